@@ -1,0 +1,31 @@
+# A thin layer over CMake: `make run` and `make test` are all a newcomer needs.
+JOBS ?= $(shell nproc)
+# CI treats compiler warnings as errors.
+CMAKE_OPTIONS ?= $(if $(filter true,$(CI)),-DVC_WARNINGS_AS_ERRORS=ON)
+
+.PHONY: all deps build run test test-asan test-tsan test-sanitizers clean
+
+all: build
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default $(CMAKE_OPTIONS)
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/default/src/video-converter
+
+test: build
+	ctest --preset default
+
+test-asan test-tsan: test-%: deps
+	cmake --preset $* $(CMAKE_OPTIONS)
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $*
+
+test-sanitizers: test-asan test-tsan
+
+clean:
+	rm -rf build

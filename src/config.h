@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every fixed choice of a conversion, settled once at start-up and only read afterwards.
+namespace config {
+
+inline const QString DEFAULT_VIDEO_CODEC = QStringLiteral("dnxhd");
+inline const QString DEFAULT_QUALITY_LEVEL = QStringLiteral("medium");
+inline const QString DEFAULT_VIDEO_PIX_FMT = QStringLiteral("yuv422p");
+inline const QString DEFAULT_CONTAINER = QStringLiteral(".mov");
+inline const QString DEFAULT_AUDIO_CODEC = QStringLiteral("pcm_s16le");
+inline const QStringList FFMPEG_GLOBAL_OPTIONS = {"-hide_banner", "-loglevel", "info"};
+inline const QStringList FFPROBE_GLOBAL_OPTIONS = {"-v", "error"};
+inline const QString FFMPEG_LOG_FILE_PATH = QStringLiteral("ffmpeg_output.log");
+inline const QString FFMPEG_PROGRESS_FILE_PATH = QStringLiteral("ffmpeg_progress.log");
+inline const QString OUTPUT_SUFFIX = QStringLiteral("_DR_compatible");
+inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
+
+// The levels in the order the window offers them.
+inline const QStringList QUALITY_LEVELS = {"low", "medium", "high", "archive"};
+
+// Resolution classes: "1440p" serves every input taller than 1080 lines.
+inline const QString RESOLUTION_CLASS_1080P = QStringLiteral("1080p");
+inline const QString RESOLUTION_CLASS_1440P = QStringLiteral("1440p");
+
+struct DnxhdProfileRow {
+  QString quality_level;
+  QString profile_1080p;
+  QString profile_1440p;
+};
+
+inline const DnxhdProfileRow DNXHD_PROFILES[] = {
+    {"low", "dnxhr_lb", "dnxhr_sq"},
+    {"medium", "dnxhr_sq", "dnxhr_hq"},
+    {"high", "dnxhr_hq", "dnxhr_hqx"},
+    {"archive", "dnxhr_hqx", "dnxhr_444"},
+};
+
+// The dnxhd encoder refuses 8-bit 4:2:2 for the HQX and 444 profiles, so each profile
+// carries the pixel format it accepts; the 8-bit profiles keep DEFAULT_VIDEO_PIX_FMT.
+struct DnxhdPixelFormat {
+  QString profile;
+  QString pix_fmt;
+};
+
+inline const DnxhdPixelFormat DNXHD_PIX_FMTS[] = {
+    {"dnxhr_lb", DEFAULT_VIDEO_PIX_FMT},
+    {"dnxhr_sq", DEFAULT_VIDEO_PIX_FMT},
+    {"dnxhr_hq", DEFAULT_VIDEO_PIX_FMT},
+    {"dnxhr_hqx", "yuv422p10le"},
+    {"dnxhr_444", "yuv444p10le"},
+};
+
+// Read once from the environment; a variable that is set is used verbatim, even when empty.
+extern const QString FFMPEG_PATH;
+extern const QString FFPROBE_PATH;
+
+// Throws std::invalid_argument for a quality level or class outside the table.
+QString dnxhd_profile(const QString& quality_level, const QString& resolution_class);
+QString dnxhd_pix_fmt(const QString& profile);
+
+}  // namespace config

@@ -1,0 +1,13 @@
+#include "config.h"
+#include "utils.h"
+
+#include <cstdio>
+
+// Prints the two tool settings, then runs a duration probe on its argument.
+int main(int argc, char** argv) {
+  std::printf("FFMPEG_PATH=%s\nFFPROBE_PATH=%s\n", qPrintable(config::FFMPEG_PATH),
+              qPrintable(config::FFPROBE_PATH));
+  std::fflush(stdout);
+  if (argc > 1) get_video_duration(QString::fromLocal8Bit(argv[1]));
+  return 0;
+}

@@ -1,0 +1,153 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdio>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace test_support {
+
+namespace {
+QString run_checked(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    throw std::runtime_error(QStringLiteral("%1 failed: %2")
+                                 .arg(program, QString::fromLocal8Bit(process.readAllStandardError()))
+                                 .toStdString());
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList lines_of(const QString& path) {
+  QStringList lines = read_text(path).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+}  // namespace
+
+QString fixture_path(const QString& name) { return QStringLiteral(TEST_FIXTURES_DIR "/") + name; }
+
+void make_clip(const QString& path, int width, int height, bool with_audio, double seconds) {
+  const QString duration = QString::number(seconds);
+  QStringList arguments{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        QStringLiteral("testsrc=size=%1x%2:rate=25:duration=%3").arg(width).arg(height).arg(duration)};
+  if (with_audio) {
+    arguments << "-f" << "lavfi" << "-i" << QStringLiteral("sine=frequency=440:duration=%1").arg(duration)
+              << "-c:a" << "aac";
+  }
+  arguments << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p" << path;
+  run_checked(QStringLiteral("ffmpeg"), arguments);
+}
+
+QJsonObject probe_first_stream(const QString& path, const QString& stream) {
+  const QString json = run_checked(
+      QStringLiteral("ffprobe"),
+      {"-v", "error", "-select_streams", stream, "-show_entries",
+       "stream=codec_name,profile,pix_fmt,nb_frames,width,height,sample_rate", "-of", "json", path});
+  const QJsonArray streams = QJsonDocument::fromJson(json.toUtf8()).object().value("streams").toArray();
+  return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
+}
+
+QString read_text(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+void write_text(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+  file.write(text);
+}
+
+StubPath::StubPath() : original_path_(qgetenv("PATH")) {
+  qputenv("PATH", dir_.path().toLocal8Bit() + ":" + original_path_);
+  qputenv("STUB_ARGS_FILE", (dir_.path() + "/arguments").toLocal8Bit());
+}
+
+StubPath::~StubPath() {
+  qputenv("PATH", original_path_);
+  qunsetenv("STUB_ARGS_FILE");
+}
+
+void StubPath::add(const QString& name, const QString& fixture) {
+  QFile::link(fixture_path(fixture), dir_.filePath(name));
+}
+
+void StubPath::add_real(const QString& name) {
+  const QString real = QStandardPaths::findExecutable(name, QString::fromLocal8Bit(original_path_).split(':'));
+  if (real.isEmpty()) throw std::runtime_error("not installed: " + name.toStdString());
+  QFile::link(real, dir_.filePath(name));
+}
+
+void StubPath::isolate() { qputenv("PATH", dir_.path().toLocal8Bit()); }
+
+QStringList StubPath::recorded_arguments() const { return lines_of(dir_.filePath("arguments")); }
+
+StubBehaviour::StubBehaviour(const QByteArray& standard_output, const QByteArray& standard_error,
+                             int exit_status) {
+  qputenv("STUB_STDOUT", standard_output);
+  qputenv("STUB_STDERR", standard_error);
+  qputenv("STUB_EXIT", QByteArray::number(exit_status));
+}
+
+StubBehaviour::~StubBehaviour() {
+  qunsetenv("STUB_STDOUT");
+  qunsetenv("STUB_STDERR");
+  qunsetenv("STUB_EXIT");
+}
+
+CapturedOutput::CapturedOutput() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  saved_stdout_ = ::dup(STDOUT_FILENO);
+  saved_stderr_ = ::dup(STDERR_FILENO);
+  const int out = ::open(QFile::encodeName(dir_.filePath("stdout")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err = ::open(QFile::encodeName(dir_.filePath("stderr")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(out, STDOUT_FILENO);
+  ::dup2(err, STDERR_FILENO);
+  ::close(out);
+  ::close(err);
+}
+
+CapturedOutput::~CapturedOutput() { restore(); }
+
+void CapturedOutput::restore() {
+  if (saved_stdout_ < 0) return;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::dup2(saved_stdout_, STDOUT_FILENO);
+  ::dup2(saved_stderr_, STDERR_FILENO);
+  ::close(saved_stdout_);
+  ::close(saved_stderr_);
+  saved_stdout_ = saved_stderr_ = -1;
+}
+
+QStringList CapturedOutput::standard_output_lines() {
+  restore();
+  return lines_of(dir_.filePath("stdout"));
+}
+
+QStringList CapturedOutput::standard_error_lines() {
+  restore();
+  return lines_of(dir_.filePath("stderr"));
+}
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous_(QDir::currentPath()) {
+  QDir::setCurrent(dir_.path());
+}
+
+TemporaryWorkingDirectory::~TemporaryWorkingDirectory() { QDir::setCurrent(previous_); }
+
+}  // namespace test_support

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Helpers shared by the test executables: generated clips, stub programs on PATH, and
+// capture of what the code under test writes to standard output and standard error.
+namespace test_support {
+
+QString fixture_path(const QString& name);
+
+// Generates a short clip with ffmpeg's lavfi sources: H.264 video, AAC sine audio if asked.
+void make_clip(const QString& path, int width, int height, bool with_audio, double seconds = 0.2);
+
+// Stream and format entries of a file as ffprobe reports them.
+QJsonObject probe_first_stream(const QString& path, const QString& stream);
+
+QString read_text(const QString& path);
+void write_text(const QString& path, const QByteArray& text);
+
+// A folder of stub programs put in front of PATH for the lifetime of the object.
+// Each name is linked to fixtures/stub-tool unless another fixture is named.
+class StubPath {
+ public:
+  StubPath();
+  ~StubPath();
+  StubPath(const StubPath&) = delete;
+  StubPath& operator=(const StubPath&) = delete;
+
+  void add(const QString& name, const QString& fixture = QStringLiteral("stub-tool"));
+  // Links a real program (found through the original PATH) under its own name.
+  void add_real(const QString& name);
+  // PATH holds only the stub folder, so every program not added is missing.
+  void isolate();
+  QString directory() const { return dir_.path(); }
+  // The arguments the last stub run received ($0 first), as written to STUB_ARGS_FILE.
+  QStringList recorded_arguments() const;
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray original_path_;
+};
+
+// Sets the stub behaviour variables for its lifetime.
+struct StubBehaviour {
+  StubBehaviour(const QByteArray& standard_output, const QByteArray& standard_error, int exit_status);
+  ~StubBehaviour();
+};
+
+// Redirects file descriptors 1 and 2 into files while alive; read them with the accessors.
+class CapturedOutput {
+ public:
+  CapturedOutput();
+  ~CapturedOutput();
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+  // Ends the capture (idempotent) and returns the lines written.
+  QStringList standard_output_lines();
+  QStringList standard_error_lines();
+
+ private:
+  void restore();
+  QTemporaryDir dir_;
+  int saved_stdout_ = -1;
+  int saved_stderr_ = -1;
+};
+
+// Makes a fresh temporary folder the current working directory while alive.
+class TemporaryWorkingDirectory {
+ public:
+  TemporaryWorkingDirectory();
+  ~TemporaryWorkingDirectory();
+  QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+}  // namespace test_support

@@ -1,0 +1,114 @@
+#include "test_support.h"
+#include "tool_runner.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <thread>
+
+using namespace test_support;
+
+class TestToolRunner : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void captures_both_streams() {
+    const ToolOutput output = run_tool({"sh", "-c", "printf 'out'; printf 'err' >&2"});
+    QCOMPARE(output.standard_output, QStringLiteral("out"));
+    QCOMPARE(output.standard_error, QStringLiteral("err"));
+  }
+
+  void arguments_never_pass_through_a_shell() {
+    const ToolOutput output = run_tool({"printf", "%s|", "$HOME", "a b", "; rm -rf x", "'\""});
+    QCOMPARE(output.standard_output, QStringLiteral("$HOME|a b|; rm -rf x|'\"|"));
+  }
+
+  void exit_status_is_reported_with_texts() {
+    try {
+      run_tool({"sh", "-c", "printf partial; printf broken >&2; exit 3"});
+      QFAIL("expected ToolExitError");
+    } catch (const ToolExitError& error) {
+      QCOMPARE(error.exit_status, 3);
+      QCOMPARE(error.standard_output, QStringLiteral("partial"));
+      QCOMPARE(error.standard_error, QStringLiteral("broken"));
+      QVERIFY(error.description().contains("returned non-zero exit status 3"));
+      QVERIFY(error.description().contains("sh -c"));
+    }
+  }
+
+  void a_signal_death_is_an_exit_error() {
+    try {
+      run_tool({"sh", "-c", "kill -SEGV $$"});
+      QFAIL("expected ToolExitError");
+    } catch (const ToolExitError& error) {
+      QCOMPARE(error.exit_status, -SIGSEGV);
+    }
+  }
+
+  void missing_program_is_not_found_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("bare name") << "no-such-program-anywhere";
+    QTest::newRow("path") << "/nonexistent/bin/ffmpeg";
+    QTest::newRow("empty") << "";
+  }
+  void missing_program_is_not_found() {
+    QFETCH(QString, program);
+    QVERIFY_THROWS_EXCEPTION(ToolNotFound, run_tool({program, "-version"}));
+  }
+
+  void standard_input_is_the_null_device() {
+    // cat on a terminal or an open pipe would wait for ever.
+    QCOMPARE(run_tool({"cat"}).standard_output, QString());
+  }
+
+  void output_goes_into_the_open_file() {
+    TemporaryWorkingDirectory cwd;
+    QFile log("log.txt");
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write("before\n");
+    run_tool({"sh", "-c", "echo one; echo two >&2"}, log);
+    log.close();
+    QCOMPARE(read_text("log.txt"), QStringLiteral("before\none\ntwo\n"));
+  }
+
+  void stop_from_another_thread_ends_child_and_grandchildren() {
+    TemporaryWorkingDirectory cwd;
+    StopToken stop;
+    std::thread stopper([&stop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      stop.request_stop();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    // The grandchild writes its pid, then would outlive a plain kill of the shell.
+    QVERIFY_THROWS_EXCEPTION(ToolStopped,
+                             run_tool({"sh", "-c", "sleep 30 & echo $! > grandchild; wait"}, &stop));
+    stopper.join();
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    const pid_t grandchild = read_text("grandchild").trimmed().toInt();
+    QVERIFY(grandchild > 0);
+    QTRY_VERIFY(::kill(grandchild, 0) != 0);
+  }
+
+  void stop_after_exit_is_harmless() {
+    StopToken stop;
+    QCOMPARE(run_tool({"echo", "done"}, &stop).standard_output, QStringLiteral("done\n"));
+    stop.request_stop();
+    QVERIFY(stop.stop_requested());
+  }
+
+  void wait_ends_early_when_stopped() {
+    StopToken stop;
+    std::thread stopper([&stop] { stop.request_stop(); });
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(stop.wait_for(std::chrono::seconds(10)));
+    stopper.join();
+    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(!StopToken().wait_for(std::chrono::milliseconds(1)));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestToolRunner)
+#include "tst_tool_runner.moc"

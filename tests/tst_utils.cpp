@@ -1,0 +1,210 @@
+#include "test_support.h"
+#include "tool_runner.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTest>
+
+using namespace test_support;
+
+namespace {
+const QString NOT_FOUND = "Error: ffprobe not found. Please ensure FFmpeg is installed and in your PATH.";
+const QByteArray NOISY_STDERR = "mpp_soc: unknown board\nreal problem\nmpp_platform: probing\n";
+}  // namespace
+
+class TestUtils : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir clips_;
+
+ private slots:
+  void initTestCase() {
+    make_clip(clips_.filePath("with_audio.mp4"), 320, 240, true);
+    make_clip(clips_.filePath("silent.mp4"), 256, 1082, false);
+  }
+
+  void output_path_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output_dir");
+    QTest::addColumn<QString>("expected");  // "{cwd}" stands for the working directory
+    QTest::newRow("other directory") << "/data/clips/trip.mp4" << "/data/out" << "/data/out/trip_DR_compatible.mov";
+    QTest::newRow("own directory, trailing slash") << "/data/clips/trip.mp4" << "/data/clips/"
+                                                   << "/data/clips/recoded_trip_DR_compatible.mov";
+    QTest::newRow("own directory via ..") << "/data/clips/trip.mp4" << "/data/x/../clips/."
+                                          << "/data/x/../clips/./recoded_trip_DR_compatible.mov";
+    QTest::newRow("relative input, cwd absolute") << "trip.mp4" << "{cwd}" << "{cwd}/recoded_trip_DR_compatible.mov";
+    QTest::newRow("relative input, cwd as .") << "trip.mp4" << "." << "./recoded_trip_DR_compatible.mov";
+    QTest::newRow("relative input in subfolder") << "sub/trip.mp4" << "{cwd}/sub" << "{cwd}/sub/recoded_trip_DR_compatible.mov";
+    QTest::newRow("several dots") << "/d/clip.final.mp4" << "/o" << "/o/clip.final_DR_compatible.mov";
+    QTest::newRow("hidden file") << "/data/clips/.hidden" << "/data/out" << "/data/out/.hidden_DR_compatible.mov";
+    QTest::newRow("ends in a dot") << "/d/movie." << "/o" << "/o/movie_DR_compatible.mov";
+    QTest::newRow("only dots") << "/d/..." << "/o" << "/o/..._DR_compatible.mov";
+    QTest::newRow("no extension") << "/d/clip" << "/o/" << "/o/clip_DR_compatible.mov";
+    QTest::newRow("spaces") << "/d/my trip.mp4" << "/o dir" << "/o dir/my trip_DR_compatible.mov";
+    QTest::newRow("quotes") << "/d/it's \"x\".mp4" << "/o" << "/o/it's \"x\"_DR_compatible.mov";
+    QTest::newRow("unicode") << "/d/Überfahrt 日本.mkv" << "/o" << "/o/Überfahrt 日本_DR_compatible.mov";
+    QTest::newRow("leading hyphen") << "-x.mp4" << "/o" << "/o/-x_DR_compatible.mov";
+    QTest::newRow("input in root") << "/clip.mp4" << "/" << "/recoded_clip_DR_compatible.mov";
+    QTest::newRow("case differs") << "/Data/clip.mp4" << "/data" << "/data/clip_DR_compatible.mov";
+    QTest::newRow("empty output dir is cwd") << "clip.mp4" << "" << "recoded_clip_DR_compatible.mov";
+  }
+  void output_path() {
+    QFETCH(QString, input);
+    QFETCH(QString, output_dir);
+    QFETCH(QString, expected);
+    const QString cwd = QDir::currentPath();
+    QCOMPARE(generate_output_path(input, output_dir.replace("{cwd}", cwd)), expected.replace("{cwd}", cwd));
+  }
+
+  void output_path_with_other_affixes() {
+    QCOMPARE(generate_output_path("/d/a.mp4", "/d", "_x", "p_", ".mkv"), QStringLiteral("/d/p_a_x.mkv"));
+  }
+
+  void absolute_normal_form_never_goes_above_root() {
+    QCOMPARE(absolute_normal_form("/../../a//b/./c/"), QStringLiteral("/a/b/c"));
+    QCOMPARE(absolute_normal_form("/"), QStringLiteral("/"));
+  }
+
+  void path_argument_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("absolute") << "/a/-b:c.mp4" << "/a/-b:c.mp4";
+    QTest::newRow("plain relative") << "clip.mp4" << "clip.mp4";
+    QTest::newRow("leading hyphen") << "-y.mp4" << "./-y.mp4";
+    QTest::newRow("colon in name") << "take:2.mp4" << "./take:2.mp4";
+    QTest::newRow("colon in first folder") << "http:x/a.mp4" << "./http:x/a.mp4";
+    QTest::newRow("colon in later folder") << "a/b:c.mp4" << "a/b:c.mp4";
+  }
+  void path_argument() {
+    QFETCH(QString, path);
+    QFETCH(QString, argument);
+    QCOMPARE(::path_argument(path), argument);
+  }
+
+  void probes_read_a_real_clip() {
+    CapturedOutput output;
+    const auto video = get_video_info(clips_.filePath("with_audio.mp4"));
+    const auto audio = get_audio_info(clips_.filePath("with_audio.mp4"));
+    const auto duration = get_video_duration(clips_.filePath("with_audio.mp4"));
+    QCOMPARE(output.standard_error_lines(), QStringList());
+    QVERIFY(video && audio && duration);
+    const QJsonObject stream = video->value("streams").toArray().first().toObject();
+    QCOMPARE(stream.value("width").toInt(), 320);
+    QCOMPARE(stream.value("height").toInt(), 240);
+    QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("h264"));
+    QCOMPARE(audio->value("streams").toArray().first().toObject().value("codec_name").toString(), QStringLiteral("aac"));
+    QVERIFY(*duration > 0.15 && *duration < 0.3);
+  }
+
+  void audio_probe_of_silent_clip_has_no_streams() {
+    CapturedOutput output;
+    const auto audio = get_audio_info(clips_.filePath("silent.mp4"));
+    QCOMPARE(output.standard_error_lines(), QStringList());
+    QVERIFY(audio);
+    QVERIFY(audio->value("streams").toArray().isEmpty());
+  }
+
+  void relative_paths_that_look_like_options_or_protocols() {
+    TemporaryWorkingDirectory cwd;
+    for (const QString name : {"-i.mp4", "take:2.mp4"}) {
+      QFile::copy(clips_.filePath("with_audio.mp4"), name);
+      CapturedOutput output;
+      const auto video = get_video_info(name);
+      QCOMPARE(output.standard_error_lines(), QStringList());
+      QVERIFY2(video && !video->value("streams").toArray().isEmpty(), qPrintable(name));
+    }
+  }
+
+  void missing_file_fails_every_probe() {
+    const QString missing = clips_.filePath("missing.mp4");
+    CapturedOutput output;
+    QVERIFY(!get_video_info(missing));
+    QVERIFY(!get_audio_info(missing));
+    QVERIFY(!get_video_duration(missing));
+    const QStringList lines = output.standard_error_lines();
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].startsWith("Error running ffprobe: Command 'ffprobe -v error -select_streams v:0"));
+    QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
+    QVERIFY(lines[1].startsWith("ffprobe Stderr: ") && lines[1].contains("No such file or directory"));
+    QVERIFY(lines[2].startsWith("Error running ffprobe: ") && lines[2].contains("a:0"));
+    QVERIFY(lines[3].startsWith("Stderr: ") && lines[3].contains("No such file or directory"));
+    QCOMPARE(lines[4], QString());  // ffprobe's own text ends with a line break
+    QVERIFY(lines[5].startsWith("Error getting video duration: Command 'ffprobe"));
+  }
+
+  void platform_noise_is_filtered_from_the_video_probe_only() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour("", NOISY_STDERR, 1);
+    CapturedOutput output;
+    QVERIFY(!get_video_info("clip.mp4"));
+    QVERIFY(!get_audio_info("clip.mp4"));
+    const QStringList lines = output.standard_error_lines();
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[0].startsWith("Error running ffprobe: "));
+    QCOMPARE(lines[1], QStringLiteral("ffprobe Stderr: real problem"));
+    QVERIFY(lines[2].startsWith("Error running ffprobe: "));
+    QCOMPARE(lines.mid(3), QStringList({"Stderr: mpp_soc: unknown board", "real problem", "mpp_platform: probing", ""}));
+  }
+
+  void only_noise_writes_nothing_on_success() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour(R"({"streams": []})", "mpp_soc: a\nmpp_platform: b", 0);
+    CapturedOutput output;
+    QVERIFY(get_video_info("clip.mp4"));
+    QVERIFY(get_audio_info("clip.mp4"));
+    QCOMPARE(output.standard_error_lines(), QStringList());
+  }
+
+  void failing_audio_probe_writes_empty_stderr_too() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour("", "", 2);
+    CapturedOutput output;
+    QVERIFY(!get_audio_info("clip.mp4"));
+    const QStringList lines = output.standard_error_lines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[1], QStringLiteral("Stderr: "));
+  }
+
+  void invalid_json_passes_to_the_caller() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour("{not json", "", 0);
+    QVERIFY_THROWS_EXCEPTION(ToolError, get_video_info("clip.mp4"));
+    QVERIFY_THROWS_EXCEPTION(ToolError, get_audio_info("clip.mp4"));
+  }
+
+  void duration_that_is_not_a_number() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour("N/A\n", "", 0);
+    CapturedOutput output;
+    QVERIFY(!get_video_duration("clip.mp4"));
+    QCOMPARE(output.standard_error_lines().value(0).left(30), QStringLiteral("Error getting video duration: "));
+  }
+
+  void duration_zero_is_a_value() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour(" 0.000000 \n", "", 0);
+    QCOMPARE(get_video_duration("clip.mp4"), std::optional<double>(0.0));
+  }
+
+  void missing_ffprobe() {
+    StubPath stubs;
+    stubs.isolate();
+    CapturedOutput output;
+    QVERIFY(!get_video_info("clip.mp4"));
+    QVERIFY(!get_audio_info("clip.mp4"));
+    QVERIFY(!get_video_duration("clip.mp4"));
+    const QStringList lines = output.standard_error_lines();
+    QCOMPARE(lines.mid(0, 2), QStringList({NOT_FOUND, NOT_FOUND}));
+    QVERIFY(lines.value(2).startsWith("Error getting video duration: "));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestUtils)
+#include "tst_utils.moc"
