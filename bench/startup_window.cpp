@@ -1,0 +1,10 @@
+#include "first_paint.h"
+#include "gui.h"
+
+// Starts exactly as the program does.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  VideoConverterGUI gui(&window);
+  return show_until_painted(app, window);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+// The dark and light appearances over the Fusion style, with a blue accent, so the window looks
+// the same on every desktop.
+namespace appearance {
+
+inline const QColor DARK_FRAME{0x12, 0x12, 0x12};
+inline const QColor LIGHT_FRAME{0xec, 0xd7, 0xb2};
+inline const QColor DARK_LINE{0x40, 0x40, 0x40};   // gray25
+inline const QColor LIGHT_LINE{0xbf, 0xbf, 0xbf};  // gray75
+inline const QColor LINK{0x40, 0x77, 0xd1};
+
+// Applies the appearance to the whole application; every widget follows at once.
+void apply(bool dark);
+
+}  // namespace appearance

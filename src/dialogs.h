@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The window's modal dialogs and message boxes go through here, so that tests can answer file
+// dialogs in advance and read back the boxes that were shown instead of blocking on them.
+namespace dialogs {
+
+enum class BoxKind { Error, Information };
+
+struct ShownBox {
+  BoxKind kind;
+  QString title;
+  QString text;
+};
+
+// Empty when the user cancels.
+QString choose_file(QWidget* parent);
+QString choose_directory(QWidget* parent);
+void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
+
+// Test mode: no dialog or box is ever shown. The next file and directory dialogs answer with
+// the queued texts (empty for "cancelled"), and every box is recorded.
+void enable_test_mode();
+void set_next_file_name(const QString& path);
+void set_next_directory(const QString& path);
+QList<ShownBox> take_shown_boxes();
+
+}  // namespace dialogs

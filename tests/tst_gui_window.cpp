@@ -1,0 +1,186 @@
+#include "dialogs.h"
+#include "gui.h"
+#include "toggle_switch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+QColor background_of(QWidget* widget) { return widget->palette().color(QPalette::Window); }
+int top_of(QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)).y(); }
+}  // namespace
+
+// Receives the addresses that the window asks the desktop to open.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestGuiWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<VideoConverterGUI> gui_;
+
+ private slots:
+  void initTestCase() { dialogs::enable_test_mode(); }
+
+  void init() {
+    window_ = std::make_unique<QWidget>();
+    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    gui_.reset();
+    window_.reset();
+    dialogs::take_shown_boxes();
+  }
+
+  void start_state() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Video Converter"));
+    QCOMPARE(window_->size(), QSize(600, 750));
+    QCOMPARE(window_->pos(), QPoint(100, 100));
+    QVERIFY(gui_->mode_switch->isChecked());
+    QCOMPARE(gui_->mode_label->text(), QStringLiteral("Dark Mode"));
+    QCOMPARE(background_of(gui_->main_frame), QColor("#121212"));
+    QCOMPARE(background_of(gui_->filepath_label), QColor("#404040"));
+    QCOMPARE(gui_->status_var(), QStringLiteral("Ready"));
+    QCOMPARE(gui_->progress->value(), 0);
+    QVERIFY(gui_->convert_button->isEnabled());
+    QVERIFY(!gui_->cancel_button->isEnabled());
+    QCOMPARE(gui_->quality_var(), QStringLiteral("medium"));
+    QCOMPARE(gui_->cookies_var(), QStringLiteral("none"));
+    QCOMPARE(gui_->url_entry->text(), QString());
+    QCOMPARE(gui_->url_entry->placeholderText(), QStringLiteral("https://..."));
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("No file selected"));
+    QCOMPARE(gui_->output_dir_path_label->text(), QStringLiteral("No directory selected"));
+    QCOMPARE(gui_->nickname_label->text(), QStringLiteral("by quelbany"));
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+  }
+
+  void option_menus_offer_their_entries_in_order() {
+    const auto entries = [](QComboBox* menu) {
+      QStringList texts;
+      for (int i = 0; i < menu->count(); ++i) texts << menu->itemText(i);
+      return texts;
+    };
+    QCOMPARE(entries(gui_->quality_menu), QStringList({"low", "medium", "high", "archive"}));
+    QCOMPARE(entries(gui_->cookies_menu), QStringList({"none", "brave", "chrome", "chromium", "edge", "firefox",
+                                                       "opera", "safari", "vivaldi", "whale"}));
+  }
+
+  void switch_changes_the_appearance() {
+    const QColor dark_window = QApplication::palette().color(QPalette::Window);
+    QTest::mouseClick(gui_->mode_switch, Qt::LeftButton);
+    QVERIFY(!gui_->mode_switch->isChecked());
+    QCOMPARE(gui_->mode_label->text(), QStringLiteral("Light Mode"));
+    QCOMPARE(background_of(gui_->main_frame), QColor("#ecd7b2"));
+    QCOMPARE(background_of(gui_->filepath_label), QColor("#bfbfbf"));
+    QCOMPARE(background_of(gui_->output_dir_path_label), QColor("#bfbfbf"));
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > dark_window.lightness());
+    QVERIFY(gui_->url_entry->palette().color(QPalette::Base).lightness() > 200);
+
+    QTest::mouseClick(gui_->mode_switch, Qt::LeftButton);
+    QCOMPARE(gui_->mode_label->text(), QStringLiteral("Dark Mode"));
+    QCOMPARE(background_of(gui_->main_frame), QColor("#121212"));
+    QCOMPARE(background_of(gui_->output_dir_path_label), QColor("#404040"));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), dark_window);
+  }
+
+  void pickers_data() {
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QStringList>("answers");  // one per click, empty for a cancelled dialog
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("file chosen") << false << QStringList{"/data/clips/trip.mp4"} << "/data/clips/trip.mp4";
+    QTest::newRow("file cancelled") << false << QStringList{""} << "No file selected";
+    QTest::newRow("file cancelled keeps earlier") << false << QStringList{"/a b/c.mkv", ""} << "/a b/c.mkv";
+    QTest::newRow("directory chosen") << true << QStringList{"/data/out"} << "/data/out";
+    QTest::newRow("directory cancelled") << true << QStringList{""} << "No directory selected";
+    QTest::newRow("directory cancelled keeps earlier") << true << QStringList{"/x", ""} << "/x";
+  }
+  void pickers() {
+    QFETCH(bool, directory);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, shown);
+    QPushButton* picker = directory ? gui_->output_dir_button : gui_->browse_button;
+    for (const QString& answer : answers) {
+      directory ? dialogs::set_next_directory(answer) : dialogs::set_next_file_name(answer);
+      QTest::mouseClick(picker, Qt::LeftButton);
+    }
+    QCOMPARE((directory ? gui_->output_dir_path_label : gui_->filepath_label)->text(), shown);
+  }
+
+  void typed_address_is_the_value_without_placeholder() {
+    QTest::keyClicks(gui_->url_entry, "https://example.test/v");
+    QCOMPARE(gui_->url_entry->text(), QStringLiteral("https://example.test/v"));
+  }
+
+  void layout_follows_the_table() {
+    const QList<QWidget*> top_down = {gui_->mode_switch, gui_->mode_label, gui_->input_label_frame,
+                                      gui_->filepath_label, gui_->browse_button, gui_->url_label,
+                                      gui_->url_entry, gui_->quality_label, gui_->quality_menu,
+                                      gui_->cookies_label, gui_->cookies_menu, gui_->output_dir_label,
+                                      gui_->output_dir_button, gui_->output_dir_path_label,
+                                      gui_->convert_button, gui_->cancel_button,
+                                      // stacked upwards from the bottom: the first one lowest
+                                      gui_->progress, gui_->status_label, gui_->footer_frame};
+    for (int i = 1; i < top_down.size(); ++i) {
+      QVERIFY2(top_of(top_down[i - 1]) < top_of(top_down[i]), qPrintable(top_down[i]->objectName()));
+    }
+    QCOMPARE(top_of(gui_->mode_switch), 10);
+    QCOMPARE(gui_->mode_switch->mapTo(window_.get(), QPoint(0, 0)).x(), 20);
+    QCOMPARE(gui_->footer_frame->mapTo(window_.get(), QPoint(0, gui_->footer_frame->height())).y(), 750 - 10);
+    QCOMPARE(gui_->filepath_label->width(), 600 - 40);
+    QCOMPARE(gui_->progress->width(), 600 - 20);
+    const int centre = 300;
+    for (QWidget* centred : QList<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button, gui_->input_label_frame}) {
+      const int middle = centred->mapTo(window_.get(), centred->rect().center()).x();
+      QVERIFY2(qAbs(middle - centre) <= 1, qPrintable(centred->objectName()));
+    }
+    const QLabel* or_label = gui_->input_label_frame->findChild<QLabel*>("or_label");
+    QVERIFY(or_label && or_label->font().bold() && or_label->font().underline());
+    QCOMPARE(or_label->text(), QStringLiteral("or"));
+    QStringList caption;
+    for (const QLabel* part : gui_->input_label_frame->findChildren<QLabel*>()) caption << part->text();
+    QCOMPARE(caption.join(QString()), QStringLiteral("Select video file or enter URL:"));
+  }
+
+  void widgets_carry_their_names() {
+    for (const char* name : {"main_frame", "footer_frame", "nickname_label", "gitea_link", "status_label", "progress",
+                             "mode_switch", "mode_label", "input_label_frame", "filepath_label", "browse_button",
+                             "url_label", "url_entry", "quality_label", "quality_menu", "cookies_label",
+                             "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
+                             "convert_button", "cancel_button"}) {
+      QVERIFY2(window_->findChild<QWidget*>(name), name);
+    }
+  }
+
+  void link_opens_in_the_browser() {
+    LinkCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QCOMPARE(gui_->gitea_link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(gui_->gitea_link->palette().color(QPalette::WindowText), QColor("#4077d1"));
+    QVERIFY(gui_->gitea_link->font().underline());
+    QTest::mouseClick(gui_->gitea_link, Qt::RightButton);
+    QVERIFY(catcher.opened.isEmpty());
+    QTest::mouseClick(gui_->gitea_link, Qt::LeftButton);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(gui_->gitea_link->text())});
+    QDesktopServices::unsetUrlHandler("https");
+  }
+};
+
+QTEST_MAIN(TestGuiWindow)
+#include "tst_gui_window.moc"
