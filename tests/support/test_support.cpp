@@ -144,6 +144,34 @@ QStringList CapturedOutput::standard_error_lines() {
   return lines_of(dir_.filePath("stderr"));
 }
 
+HttpServer::HttpServer(const QString& folder, int bytes_per_second) : process_(new QProcess) {
+  process_->setStandardInputFile(QProcess::nullDevice());
+  process_->start(QStringLiteral("python3"),
+                  {fixture_path("http_server.py"), folder, QString::number(bytes_per_second)});
+  if (!process_->waitForReadyRead(10000)) throw std::runtime_error("test HTTP server did not start");
+  port_ = QString::fromLatin1(process_->readLine()).trimmed();
+}
+
+HttpServer::~HttpServer() {
+  process_->kill();
+  process_->waitForFinished();
+  delete process_;
+}
+
+QString HttpServer::url(const QString& name) const {
+  return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_, name);
+}
+
+bool process_running_with(const QString& text) {
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile cmdline("/proc/" + pid + "/cmdline");
+    if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous_(QDir::currentPath()) {
   QDir::setCurrent(dir_.path());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,6 +68,23 @@ class CapturedOutput {
   int saved_stdout_ = -1;
   int saved_stderr_ = -1;
 };
+
+// Serves a folder over HTTP on 127.0.0.1 while alive, optionally throttled.
+class HttpServer {
+ public:
+  explicit HttpServer(const QString& folder, int bytes_per_second = 0);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+  QString url(const QString& name) const;
+
+ private:
+  QProcess* process_;
+  QString port_;
+};
+
+// True while any process runs whose command line contains the text.
+bool process_running_with(const QString& text);
 
 // Makes a fresh temporary folder the current working directory while alive.
 class TemporaryWorkingDirectory {
