@@ -49,8 +49,14 @@ QStringList last_lines_of_file(const QString& path, int count) {
   if (!file.open(QIODevice::ReadOnly)) {
     throw ToolError(QStringLiteral("%1: %2").arg(path, file.errorString()));
   }
-  QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // after the final line break
+  const QString text = QString::fromLocal8Bit(file.readAll());
+  QStringList lines;
+  for (qsizetype start = 0; start < text.size();) {
+    const qsizetype line_break = text.indexOf(QLatin1Char('\n'), start);
+    const qsizetype end = line_break < 0 ? text.size() : line_break + 1;
+    lines << text.mid(start, end - start);
+    start = end;
+  }
   return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 

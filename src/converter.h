@@ -18,5 +18,6 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
                    const QString& output_ext = config::DEFAULT_CONTAINER,
                    const StopToken* stop = nullptr);
 
-// The last `count` lines of a text file; throws ToolError when it cannot be read.
+// The last `count` lines of a text file, each with its line break; throws ToolError when it
+// cannot be read.
 QStringList last_lines_of_file(const QString& path, int count);

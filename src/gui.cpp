@@ -2,12 +2,16 @@
 
 #include "appearance.h"
 #include "config.h"
+#include "conversion_run.h"
+#include "converter.h"
+#include "progress_reader.h"
 #include "dialogs.h"
 #include "toggle_switch.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <future>
 
 #ifndef VC_PROJECT_URL
 #define VC_PROJECT_URL "https://gitea.com/quelbany/video-converter"
@@ -31,6 +36,9 @@ const QStringList COOKIE_SOURCES = {"none", "brave", "chrome", "chromium", "edge
                                     "opera", "safari", "vivaldi", "whale"};
 constexpr int PROGRESS_STEPS = 1000;
 constexpr QSize CONTROL_SIZE{140, 28};
+constexpr std::chrono::milliseconds MONITOR_INTERVAL{100};
+constexpr std::chrono::milliseconds BOX_POLL_INTERVAL{50};
+constexpr int LOG_TAIL_LINES = 10;
 
 enum class Place { Left, Centred, FullWidth };
 
@@ -94,6 +102,18 @@ void set_background(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
+// The failure, then the end of the encoder log, which usually says what went wrong.
+QString error_box_text(const QString& failure) {
+  const QString heading = QStringLiteral("An error occurred: %1\n\n").arg(failure);
+  if (!QFileInfo::exists(config::FFMPEG_LOG_FILE_PATH)) return heading + QStringLiteral("Could not find log file.");
+  try {
+    return heading + QStringLiteral("Last %1 lines of log:\n").arg(LOG_TAIL_LINES) +
+           last_lines_of_file(config::FFMPEG_LOG_FILE_PATH, LOG_TAIL_LINES).join(QString());
+  } catch (const ToolError& error) {
+    return heading + QStringLiteral("Could not read log file: ") + error.description();
+  }
+}
+
 }  // namespace
 
 VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master) {
@@ -104,7 +124,13 @@ VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master) {
   build_widgets();
 }
 
-VideoConverterGUI::~VideoConverterGUI() = default;
+// Closing the window stops the running child and lets the worker finish at once: no box waits,
+// and no change reaches the widgets any more.
+VideoConverterGUI::~VideoConverterGUI() {
+  window_closing_.request_stop();
+  if (latest_run_) latest_run_->stop.request_stop();
+  if (conversion_thread.joinable()) conversion_thread.join();
+}
 
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame(master), "main_frame");
@@ -227,7 +253,10 @@ QString VideoConverterGUI::status_var() const { return status_label->text(); }
 QString VideoConverterGUI::quality_var() const { return quality_menu->currentText(); }
 QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentText(); }
 
-void VideoConverterGUI::set_status(const QString& text) { status_label->setText(text); }
+void VideoConverterGUI::set_status(const QString& text) {
+  status_label->setText(text);
+  emit status_changed(text);
+}
 
 void VideoConverterGUI::toggle_mode() {
   const bool dark = mode_switch->isChecked();
@@ -264,6 +293,169 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void VideoConverterGUI::convert() {}
+void VideoConverterGUI::convert() {
+  QString input_path = filepath_label->text();
+  const QString url = url_entry->text();
+  const QString output_dir = output_dir_path_label->text();
+  const QString quality = quality_var();
+  if (!url.isEmpty()) {
+    input_path.clear();
+    filepath_label->setText(USING_URL);
+  } else if (input_path == NO_FILE || input_path == USING_URL) {
+    input_path.clear();
+  }
+  if (input_path.isEmpty() && url.isEmpty()) {
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+                      QStringLiteral("Please select a file or enter a URL."));
+    return;
+  }
+  if (output_dir == NO_DIRECTORY) {
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+                      QStringLiteral("Please select an output directory."));
+    return;
+  }
+  convert_button->setEnabled(false);
+  cancel_button->setEnabled(true);
+  set_status(QStringLiteral("Starting..."));
 
-void VideoConverterGUI::cancel_conversion() {}
+  auto run = std::make_shared<Run>();
+  run->id = latest_run_ ? latest_run_->id + 1 : 1;
+  latest_run_ = run;
+  latest_run_ended_ = false;
+  // Runs share the working files, so a run starts only once the worker before it has ended.
+  conversion_thread = std::thread(
+      [this, run, previous = std::move(conversion_thread), input_path, url, output_dir, quality,
+       cookies = cookies_var()]() mutable {
+        if (previous.joinable()) previous.join();
+        _run_conversion(run, input_path, url, output_dir, quality, cookies);
+      });
+}
+
+void VideoConverterGUI::cancel_conversion() {
+  set_status(QStringLiteral("Cancellation requested..."));
+  if (latest_run_) latest_run_->stop.request_stop();
+  dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Cancel"),
+                    QStringLiteral("Cancellation requested. The current operation will try to stop."));
+  convert_button->setEnabled(true);
+  cancel_button->setEnabled(false);
+}
+
+// Shows each step of a run on the window, from the worker thread.
+class VideoConverterGUI::RunStepsOnWindow : public RunSteps {
+ public:
+  RunStepsOnWindow(VideoConverterGUI* gui, std::shared_ptr<Run> run) : gui_(gui), run_(std::move(run)) {}
+
+  void downloading() override {
+    post([](VideoConverterGUI* gui) {
+      gui->set_status(QStringLiteral("Downloading video..."));
+      gui->set_progress_busy(true);
+    });
+  }
+  void download_finished() override { post([](VideoConverterGUI* gui) { gui->set_progress_busy(false); }); }
+  void converting() override {
+    post([](VideoConverterGUI* gui) { gui->set_status(QStringLiteral("Converting video...")); });
+  }
+  void encoding(std::optional<double> duration) override {
+    const bool known = duration && *duration > 0;
+    post([known](VideoConverterGUI* gui) {
+      gui->set_progress_busy(!known);
+      if (known) gui->set_progress(0);
+    });
+    run_->progress_thread = std::thread(&VideoConverterGUI::_update_progress, gui_, run_, duration);
+  }
+
+ private:
+  void post(std::function<void(VideoConverterGUI*)> change) {
+    VideoConverterGUI* gui = gui_;
+    gui_->post_for_run(run_->id, [gui, change = std::move(change)] { change(gui); });
+  }
+
+  VideoConverterGUI* gui_;
+  std::shared_ptr<Run> run_;
+};
+
+void VideoConverterGUI::_run_conversion(const std::shared_ptr<Run>& run, const QString& input_path,
+                                        const QString& url, const QString& output_dir, const QString& quality,
+                                        const QString& cookies_from_browser) {
+  const auto status = [this, &run](const QString& text) {
+    post_for_run(run->id, [this, text] { set_status(text); });
+  };
+  RunStepsOnWindow steps(this, run);
+  bool cancelled = false;
+  try {
+    cancelled = perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop) ==
+                RunOutcome::Cancelled;
+    if (!cancelled) {
+      status(QStringLiteral("Conversion successful!"));
+      post_for_run(run->id, [this] { set_progress(1); });
+      show_box_and_wait(run->id, dialogs::BoxKind::Information, QStringLiteral("Success"),
+                        QStringLiteral("Conversion completed successfully!"));
+    }
+  } catch (const std::exception& failure) {
+    cancelled = run->stop.stop_requested();
+    if (!cancelled) {
+      const QString text = QString::fromLocal8Bit(failure.what());
+      status(QStringLiteral("Error: ") + text);
+      show_box_and_wait(run->id, dialogs::BoxKind::Error, QStringLiteral("Error"), error_box_text(text));
+    }
+  }
+  if (cancelled) status(QStringLiteral("Conversion cancelled."));
+  post_for_run(run->id, [this, cancelled] { end_of_run(cancelled); });
+  run->worker_ended.request_stop();
+  if (run->progress_thread.joinable()) run->progress_thread.join();
+}
+
+void VideoConverterGUI::_update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration) {
+  ProgressFileReader reader(config::FFMPEG_PROGRESS_FILE_PATH);
+  std::optional<double> shown;
+  do {
+    const std::optional<double> fraction = reader.poll_fraction(duration);
+    if (fraction && fraction != shown) {
+      shown = fraction;
+      post_for_run(run->id, [this, value = *fraction] {
+        if (!latest_run_ended_) set_progress(value);
+      });
+    }
+  } while (!run->worker_ended.wait_for(MONITOR_INTERVAL));
+}
+
+void VideoConverterGUI::post_for_run(int run_id, std::function<void()> change) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, run_id, change = std::move(change)] {
+        if (latest_run_ && latest_run_->id == run_id) change();
+      },
+      Qt::QueuedConnection);
+}
+
+void VideoConverterGUI::show_box_and_wait(int run_id, dialogs::BoxKind kind, const QString& title,
+                                          const QString& text) {
+  auto closed = std::make_shared<std::promise<void>>();
+  std::future<void> box_closed = closed->get_future();
+  post_for_run(run_id, [this, closed, kind, title, text] {
+    dialogs::show_box(master, kind, title, text);
+    closed->set_value();
+  });
+  // A box dropped for a newer run breaks the promise, which also ends the wait.
+  while (box_closed.wait_for(BOX_POLL_INTERVAL) != std::future_status::ready) {
+    if (window_closing_.stop_requested()) return;
+  }
+}
+
+void VideoConverterGUI::end_of_run(bool cancelled) {
+  latest_run_ended_ = true;
+  convert_button->setEnabled(true);
+  cancel_button->setEnabled(false);
+  set_progress_busy(false);
+  // A cancelled run did not finish its work, so its bar ends empty, like a failed one.
+  set_progress(cancelled || status_var().contains(QLatin1String("Error")) ? 0 : 1);
+}
+
+void VideoConverterGUI::set_progress_busy(bool busy) {
+  progress->setRange(0, busy ? 0 : PROGRESS_STEPS);
+  emit progress_busy_changed(busy);
+}
+
+void VideoConverterGUI::set_progress(double fraction) {
+  progress->setValue(static_cast<int>(fraction * PROGRESS_STEPS + 0.5));
+}

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "dialogs.h"
+#include "tool_runner.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
 
 class QColor;
 class QComboBox;
@@ -33,6 +40,21 @@ class VideoConverterGUI : public QObject {
   void convert();
   void cancel_conversion();
 
+  // The state that one run shares with its worker and monitor threads.
+  struct Run {
+    int id = 0;
+    StopToken stop;          // Cancel pressed or window closed
+    StopToken worker_ended;  // ends the monitor
+    std::thread progress_thread;
+  };
+
+  // Bodies of the worker and the monitor thread of a run.
+  void _run_conversion(const std::shared_ptr<Run>& run, const QString& input_path, const QString& url,
+                       const QString& output_dir, const QString& quality, const QString& cookies_from_browser);
+  void _update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration);
+
+  std::thread conversion_thread;
+
   QWidget* master = nullptr;
   QFrame* main_frame = nullptr;
   QFrame* footer_frame = nullptr;
@@ -57,11 +79,30 @@ class VideoConverterGUI : public QObject {
   QPushButton* convert_button = nullptr;
   QPushButton* cancel_button = nullptr;
 
+ signals:
+  void status_changed(const QString& status);
+  void progress_busy_changed(bool busy);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class RunStepsOnWindow;
+
   void build_widgets();
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
+  void set_progress_busy(bool busy);
+  void set_progress(double fraction);
+  void end_of_run(bool cancelled);
+
+  // Hands a change to the GUI thread; it is dropped once a newer run has started.
+  void post_for_run(int run_id, std::function<void()> change);
+  // Shows a box on the GUI thread and waits until it is closed or the window closes.
+  void show_box_and_wait(int run_id, dialogs::BoxKind kind, const QString& title, const QString& text);
+
+  // GUI thread only.
+  std::shared_ptr<Run> latest_run_;
+  bool latest_run_ended_ = true;
+  StopToken window_closing_;
 };

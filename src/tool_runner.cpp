@@ -85,6 +85,7 @@ void prepare(QProcess& process, const QStringList& command, int output_fd) {
 // Waits for the child, stopping it when asked. Only this thread touches the process, so the
 // process group is killed only while its leader has not been reaped.
 void wait_for_exit(QProcess& process, const QStringList& command, const StopToken* stop) {
+  if (stop && stop->stop_requested()) throw ToolStopped(describe_command(command));
   process.start();
   if (!process.waitForStarted(-1)) {
     throw ToolError(QStringLiteral("Could not start '%1': %2")

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+class StopToken;
+
+// One run from a web address or a local file to a converted file, as every front-end does it.
+struct RunRequest {
+  QString input_path;  // ignored when url is not empty
+  QString url;
+  QString output_dir;
+  QString quality;
+  QString cookies_from_browser;
+};
+
+// What a front-end shows between the steps of a run; called on the thread of the run.
+class RunSteps {
+ public:
+  virtual ~RunSteps() = default;
+  virtual void downloading() = 0;
+  virtual void download_finished() = 0;
+  virtual void converting() = 0;
+  // Right before the encoder starts, with the input's duration in seconds when it is known.
+  virtual void encoding(std::optional<double> duration) = 0;
+};
+
+// A run's own failure: "Download failed." or "Conversion failed. Check logs for details.".
+class RunFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class RunOutcome { Converted, Cancelled };
+
+// Throws RunFailure, or what the engine passes on. A stop requested through `stop` ends the
+// download or the encoder and gives Cancelled.
+RunOutcome perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);

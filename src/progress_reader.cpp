@@ -1,0 +1,66 @@
+#include "progress_reader.h"
+
+#include <QFile>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+const QByteArray OUT_TIME_KEY = QByteArrayLiteral("out_time_ms");
+}
+
+std::optional<qint64> parse_out_time_line(const QByteArray& line) {
+  const QList<QByteArray> pieces = line.split('=');
+  if (pieces.size() < 2) return std::nullopt;
+  bool is_number = false;
+  const qint64 value = pieces[1].trimmed().toLongLong(&is_number);
+  return is_number ? std::optional<qint64>(value) : std::nullopt;
+}
+
+ProgressFileReader::ProgressFileReader(QString path) : path_(std::move(path)) {}
+
+void ProgressFileReader::start_over() {
+  offset_ = 0;
+  unfinished_line_.clear();
+  last_out_time_line_.clear();
+}
+
+std::optional<qint64> ProgressFileReader::poll() {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    start_over();
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(file.handle(), &status) != 0) return std::nullopt;
+  if (status.st_ino != inode_ || status.st_size < offset_) {
+    start_over();
+    inode_ = status.st_ino;
+  }
+  file.seek(offset_);
+  const QByteArray appended = file.readAll();
+  offset_ += appended.size();
+
+  // Only whole lines count: ffmpeg may be half-way through writing the last one.
+  QByteArray text = unfinished_line_ + appended;
+  const qsizetype last_break = text.lastIndexOf('\n');
+  unfinished_line_ = text.mid(last_break + 1);
+  text.truncate(last_break + 1);
+  qsizetype end = text.size();
+  while (end > 0) {
+    const qsizetype start = end >= 2 ? text.lastIndexOf('\n', end - 2) + 1 : 0;
+    const QByteArray line = text.mid(start, end - start);
+    if (line.contains(OUT_TIME_KEY)) {
+      last_out_time_line_ = line.trimmed();
+      break;
+    }
+    end = start;
+  }
+  if (last_out_time_line_.isEmpty()) return std::nullopt;
+  return parse_out_time_line(last_out_time_line_);
+}
+
+std::optional<double> ProgressFileReader::poll_fraction(std::optional<double> duration_seconds) {
+  const std::optional<qint64> out_time = poll();
+  if (!out_time || !duration_seconds || *duration_seconds <= 0) return std::nullopt;
+  return std::clamp(static_cast<double>(*out_time) / 1e6 / *duration_seconds, 0.0, 1.0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Follows the progress file that ffmpeg appends to. Each poll reads only what was appended since
+// the previous one (starting over when the file shrank or was replaced), so a poll costs the
+// same whether the encode has run for a second or for hours.
+class ProgressFileReader {
+ public:
+  explicit ProgressFileReader(QString path);
+
+  // The output time, in microseconds, of the most recent "out_time_ms" line of the file; no
+  // value while there is none, or when that line does not hold a whole number.
+  std::optional<qint64> poll();
+
+  // The same share of `duration_seconds` in 0..1, or no value without a positive duration.
+  std::optional<double> poll_fraction(std::optional<double> duration_seconds);
+
+ private:
+  void start_over();
+
+  QString path_;
+  qint64 offset_ = 0;
+  quint64 inode_ = 0;
+  QByteArray unfinished_line_;
+  QByteArray last_out_time_line_;
+};
+
+// The value of an "out_time_ms" line: the piece between the first and a second "=", read as a
+// whole number with surrounding white space allowed.
+std::optional<qint64> parse_out_time_line(const QByteArray& line);

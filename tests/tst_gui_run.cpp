@@ -1,0 +1,300 @@
+#include "dialogs.h"
+#include "gui.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace test_support;
+
+namespace {
+constexpr int FULL = 1000;
+constexpr int RUN_TIMEOUT_MS = 120000;
+const QString LONG_CLIP = "long-clip-c4e1.mp4";  // a name no other process has on its command line
+
+QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
+  QStringList texts;
+  for (const auto& box : boxes) {
+    texts << QString("%1|%2|%3").arg(box.kind == dialogs::BoxKind::Error ? "error" : "info", box.title, box.text);
+  }
+  return texts;
+}
+}  // namespace
+
+class TestGuiRun : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir clips_;
+  std::unique_ptr<HttpServer> server_;
+  std::unique_ptr<TemporaryWorkingDirectory> cwd_;
+  std::unique_ptr<QTemporaryDir> out_;
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<VideoConverterGUI> gui_;
+  QStringList statuses_;
+  QList<int> values_;
+  QList<bool> busy_changes_;
+
+  QString clip(const QString& name) const { return clips_.filePath(name); }
+
+  void choose(const QString& file, const QString& url, const QString& directory) {
+    if (!file.isEmpty()) {
+      dialogs::set_next_file_name(file);
+      QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
+    }
+    gui_->url_entry->setText(url);
+    if (!directory.isEmpty()) {
+      dialogs::set_next_directory(directory);
+      QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
+    }
+  }
+
+  void wait_for_status(const QString& status) {
+    QTRY_VERIFY_WITH_TIMEOUT(statuses_.contains(status), RUN_TIMEOUT_MS);
+  }
+
+  // The run is over once its end-of-run steps have set the buttons back.
+  void wait_for_run_end() {
+    QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(), RUN_TIMEOUT_MS);
+    QTest::qWait(200);  // a late monitor update would land now
+  }
+
+  void expect_idle_with_bar(int value) {
+    QVERIFY(gui_->convert_button->isEnabled());
+    QVERIFY(!gui_->cancel_button->isEnabled());
+    QCOMPARE(gui_->progress->maximum(), FULL);
+    QCOMPARE(gui_->progress->value(), value);
+  }
+
+ private slots:
+  void initTestCase() {
+    dialogs::enable_test_mode();
+    make_clip(clip("short.mp4"), 256, 1080, true, 0.4);
+    make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
+    write_text(clip("notes.mp4"), "not a video\n");
+    QProcess raw;
+    raw.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x240:rate=25:duration=1", "-c:v",
+                         "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
+    QVERIFY(raw.waitForFinished() && raw.exitCode() == 0);
+    server_ = std::make_unique<HttpServer>(clips_.path());
+  }
+
+  void cleanupTestCase() { server_.reset(); }
+
+  void init() {
+    cwd_ = std::make_unique<TemporaryWorkingDirectory>();
+    out_ = std::make_unique<QTemporaryDir>();
+    window_ = std::make_unique<QWidget>();
+    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    statuses_.clear();
+    values_.clear();
+    busy_changes_.clear();
+    connect(gui_.get(), &VideoConverterGUI::status_changed, this, [this](const QString& s) { statuses_ << s; });
+    connect(gui_.get(), &VideoConverterGUI::progress_busy_changed, this, [this](bool b) { busy_changes_ << b; });
+    connect(gui_->progress, &QProgressBar::valueChanged, this, [this](int v) { values_ << v; });
+    window_->show();
+    dialogs::take_shown_boxes();
+  }
+
+  void cleanup() {
+    gui_.reset();
+    window_.reset();
+    out_.reset();
+    cwd_.reset();
+  }
+
+  void successful_run_from_a_file() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QVERIFY(!gui_->convert_button->isEnabled());
+    QVERIFY(gui_->cancel_button->isEnabled());
+    wait_for_run_end();
+    QCOMPARE(statuses_, QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"info|Success|Conversion completed successfully!"});
+    QVERIFY2(std::any_of(values_.begin(), values_.end(), [](int v) { return v > 0 && v < FULL; }),
+             "the bar never showed a share between empty and full");
+    QVERIFY(std::is_sorted(values_.begin(), values_.end()));
+    QCOMPARE(busy_changes_, QList<bool>({false, false}));
+    expect_idle_with_bar(FULL);
+    QCOMPARE(gui_->status_var(), QStringLiteral("Conversion successful!"));
+    const QJsonObject video = probe_first_stream(out_->filePath("long-clip-c4e1_DR_compatible.mov"), "v:0");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("dnxhd"));
+    QCOMPARE(video.value("nb_frames").toString(), QStringLiteral("500"));
+  }
+
+  void run_from_a_web_address() {
+    choose(clip("short.mp4"), server_->url("short.mp4"), out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("Using URL"));
+    wait_for_run_end();
+    QCOMPARE(statuses_, QStringList({"Starting...", "Downloading video...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(busy_changes_.value(0), true);  // animated while downloading
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"info|Success|Conversion completed successfully!"});
+    expect_idle_with_bar(FULL);
+    QVERIFY(QFile::exists(out_->filePath("yt_dlp_downloaded_video.mp4")));
+    QCOMPARE(probe_first_stream(out_->filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov"), "v:0")
+                 .value("codec_name").toString(),
+             QStringLiteral("dnxhd"));
+  }
+
+  void convert_refuses_data() {
+    QTest::addColumn<QString>("file_line");  // text put on the file line
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("file_line_after");
+    QTest::newRow("nothing chosen") << "" << "" << true << "Please select a file or enter a URL." << "No file selected";
+    QTest::newRow("after a run from a web address") << "Using URL" << "" << true
+                                                   << "Please select a file or enter a URL." << "Using URL";
+    QTest::newRow("no directory") << "/data/clip.mp4" << "" << false << "Please select an output directory."
+                                  << "/data/clip.mp4";
+    QTest::newRow("address wins, no directory") << "/data/clip.mp4" << "https://example.test/v" << false
+                                                << "Please select an output directory." << "Using URL";
+    QTest::newRow("blanks count as an address") << "" << "   " << false << "Please select an output directory."
+                                                << "Using URL";
+  }
+  void convert_refuses() {
+    QFETCH(QString, file_line);
+    QFETCH(QString, url);
+    QFETCH(bool, directory);
+    QFETCH(QString, box);
+    QFETCH(QString, file_line_after);
+    if (!file_line.isEmpty()) gui_->filepath_label->setText(file_line);
+    choose("", url, directory ? out_->path() : "");
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"error|Error|" + box});
+    QCOMPARE(gui_->filepath_label->text(), file_line_after);
+    QCOMPARE(gui_->status_var(), QStringLiteral("Ready"));
+    QVERIFY(gui_->convert_button->isEnabled());
+    QVERIFY(!gui_->cancel_button->isEnabled());
+  }
+
+  void failure_shows_the_log_tail_data() {
+    QTest::addColumn<bool>("from_url");
+    QTest::addColumn<QString>("log");  // "none", "15 lines" or "unreadable"
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("tail");
+    QString last_ten;
+    for (int i = 6; i <= 15; ++i) last_ten += QString("log line %1\n").arg(i);
+    const QString download = "Download failed.";
+    const QString conversion = "Conversion failed. Check logs for details.";
+    QTest::newRow("download, no log") << true << "none" << download << "Could not find log file.";
+    QTest::newRow("download, earlier log") << true << "15 lines" << download << "Last 10 lines of log:\n" + last_ten;
+    QTest::newRow("download, unreadable log") << true << "unreadable" << download << "Could not read log file: ";
+    QTest::newRow("unreadable input, no log") << false << "none" << conversion << "Could not find log file.";
+  }
+  void failure_shows_the_log_tail() {
+    QFETCH(bool, from_url);
+    QFETCH(QString, log);
+    QFETCH(QString, failure);
+    QFETCH(QString, tail);
+    if (log == "15 lines") {
+      QByteArray lines;
+      for (int i = 1; i <= 15; ++i) lines += "log line " + QByteArray::number(i) + "\n";
+      write_text("ffmpeg_output.log", lines);
+    } else if (log == "unreadable") {
+      QVERIFY(QDir().mkdir("ffmpeg_output.log"));
+    }
+    choose(from_url ? "" : clip("notes.mp4"), from_url ? server_->url("missing.mp4") : "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(gui_->status_var(), "Error: " + failure);
+    const QStringList boxes = box_texts(dialogs::take_shown_boxes());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith("error|Error|An error occurred: " + failure + "\n\n" + tail), qPrintable(boxes[0]));
+    if (log != "unreadable") QCOMPARE(boxes[0], "error|Error|An error occurred: " + failure + "\n\n" + tail);
+    expect_idle_with_bar(0);
+  }
+
+  void unknown_duration_converts_with_a_busy_bar() {
+    choose(clip("raw.h264"), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
+    QCOMPARE(busy_changes_, QList<bool>({true, false}));  // busy while converting, still at the end
+    expect_idle_with_bar(FULL);
+    QVERIFY(QFile::exists(out_->filePath("raw_DR_compatible.mov")));
+  }
+
+  void cancel_stops_the_encoder() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    gui_->quality_menu->setCurrentText("archive");
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    const QString output = out_->filePath("long-clip-c4e1_DR_compatible.mov");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && process_running_with(LONG_CLIP), 30000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    QCOMPARE(gui_->status_var(), QStringLiteral("Cancellation requested..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
+    wait_for_status("Conversion cancelled.");
+    wait_for_run_end();
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Cancel|Cancellation requested. The current operation will try to stop."});
+    QCOMPARE(gui_->status_var(), QStringLiteral("Conversion cancelled."));
+    QVERIFY(!QFile::exists(output));
+    expect_idle_with_bar(0);
+  }
+
+  void cancel_stops_a_slow_download() {
+    QTemporaryDir slow_folder;
+    make_clip(slow_folder.filePath("slow-download-9b2d.mp4"), 320, 240, true, 2);
+    HttpServer slow_server(slow_folder.path(), 5000);
+    choose("", slow_server.url("slow-download-9b2d.mp4"), out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_status("Downloading video...");
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with("slow-download-9b2d"), 10000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_status("Conversion cancelled.");
+    wait_for_run_end();
+    QVERIFY(!process_running_with("slow-download-9b2d"));
+    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box only
+    QVERIFY(!statuses_.contains("Converting video..."));
+    expect_idle_with_bar(0);
+  }
+
+  void convert_right_after_cancel_waits_for_the_earlier_run() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    choose(clip("short.mp4"), "", "");
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    const qsizetype second_run_start = statuses_.lastIndexOf("Starting...");
+    wait_for_run_end();
+    QCOMPARE(statuses_.mid(second_run_start), QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
+    expect_idle_with_bar(FULL);
+    QVERIFY(!QFile::exists(out_->filePath("long-clip-c4e1_DR_compatible.mov")));
+    QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
+  }
+
+  void closing_the_window_stops_the_encoder() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    gui_->quality_menu->setCurrentText("archive");
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTimer close_when_encoding;
+    connect(&close_when_encoding, &QTimer::timeout, this, [this] {
+      if (process_running_with(LONG_CLIP)) window_->close();
+    });
+    close_when_encoding.start(50);
+    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::exec();  // returns once the window is closed
+    close_when_encoding.stop();
+    QElapsedTimer timer;
+    timer.start();
+    gui_.reset();  // what main does after the event loop returns
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!process_running_with(LONG_CLIP));
+    QVERIFY(!QFile::exists(out_->filePath("long-clip-c4e1_DR_compatible.mov")));
+  }
+};
+
+QTEST_MAIN(TestGuiRun)
+#include "tst_gui_run.moc"
