@@ -5,6 +5,8 @@
 #include "tool_runner.h"
 #include "utils.h"
 
+#include <future>
+
 RunOutcome perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
   QString input_path = request.input_path;
   if (!request.url.isEmpty()) {
@@ -17,11 +19,14 @@ RunOutcome perform_run(const RunRequest& request, RunSteps& steps, const StopTok
     input_path = *downloaded;
   }
   steps.converting();
-  const std::optional<double> duration = get_video_duration(input_path);
-  steps.encoding(duration);
+  // The duration only feeds the progress display, so its probe runs beside the conversion's own
+  // probes rather than before them; the encoding step is announced as soon as it is known.
+  auto duration_probe = std::async(std::launch::async,
+                                   [&steps, input_path] { steps.encoding(get_video_duration(input_path)); });
   const bool converted = convert_video(input_path, request.output_dir, request.quality, config::DEFAULT_VIDEO_CODEC,
                                        config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
                                        config::DEFAULT_CONTAINER, &stop);
+  duration_probe.get();
   if (stop.stop_requested()) return RunOutcome::Cancelled;
   if (!converted) throw RunFailure("Conversion failed. Check logs for details.");
   return RunOutcome::Converted;

@@ -15,14 +15,16 @@ struct RunRequest {
   QString cookies_from_browser;
 };
 
-// What a front-end shows between the steps of a run; called on the thread of the run.
+// What a front-end shows between the steps of a run. `encoding` comes from a helper thread of
+// the run; the run has waited for it before it returns.
 class RunSteps {
  public:
   virtual ~RunSteps() = default;
   virtual void downloading() = 0;
   virtual void download_finished() = 0;
   virtual void converting() = 0;
-  // Right before the encoder starts, with the input's duration in seconds when it is known.
+  // Once the input's duration in seconds is known (or known to be unknown), while the
+  // conversion is getting under way.
   virtual void encoding(std::optional<double> duration) = 0;
 };
 

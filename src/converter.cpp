@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <future>
 
 namespace {
 
@@ -65,8 +66,16 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
                    const QString& audio_codec, const QString& output_suffix,
                    const QString& output_prefix, const QString& output_ext, const StopToken* stop) {
   print_note("Analyzing input file: " + input_file_path);
+  // Most of a probe's time is ffprobe starting up, so the audio probe runs beside the video
+  // probe; its lines are held back to follow the video probe's.
+  auto audio_probe = std::async(std::launch::async, [&input_file_path] {
+    DeferredDiagnostics lines;
+    std::optional<QJsonObject> info = get_audio_info(input_file_path);
+    return std::pair(std::move(info), lines.take());
+  });
   const std::optional<QJsonObject> video_info = get_video_info(input_file_path);
-  const std::optional<QJsonObject> audio_info = get_audio_info(input_file_path);
+  auto [audio_info, audio_lines] = audio_probe.get();
+  print_lines(audio_lines);
 
   const QJsonArray video_streams = streams_of(video_info);
   if (video_streams.isEmpty()) {

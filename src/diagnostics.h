@@ -1,7 +1,34 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // One line per message: progress notes on standard output, warnings and errors on standard error.
 void print_note(const QString& line);
 void print_error(const QString& line);
+
+struct DiagnosticLine {
+  bool is_error;
+  QString text;
+};
+
+void print_line(bool is_error, const QString& line);
+
+// While alive, collects what the current thread prints instead of writing it, so that work run
+// beside other work can still report in the order a reader expects.
+class DeferredDiagnostics {
+ public:
+  DeferredDiagnostics();
+  ~DeferredDiagnostics();
+  DeferredDiagnostics(const DeferredDiagnostics&) = delete;
+  DeferredDiagnostics& operator=(const DeferredDiagnostics&) = delete;
+
+  std::vector<DiagnosticLine> take();
+
+ private:
+  friend void print_line(bool is_error, const QString& line);
+  std::vector<DiagnosticLine> lines_;
+  DeferredDiagnostics* outer_;
+};
+
+void print_lines(const std::vector<DiagnosticLine>& lines);

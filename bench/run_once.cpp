@@ -1,0 +1,69 @@
+// One conversion through the real window, offscreen: chooses the file and the folder, presses
+// Convert and waits for the end of the run. Prints the wall time of the run, this process's own
+// CPU time during it and that of its children (ffprobe and ffmpeg), in milliseconds.
+#include "dialogs.h"
+#include "gui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+double cpu_ms(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+class RunEndWatcher : public QObject {
+ public:
+  explicit RunEndWatcher(QApplication& app) : app_(app) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled()) app_.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QApplication& app_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: run_once INPUT OUTPUT_DIR QUALITY\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  dialogs::enable_test_mode();
+  QWidget window;
+  VideoConverterGUI gui(&window);
+  window.show();
+  dialogs::set_next_file_name(QString::fromLocal8Bit(argv[1]));
+  gui.browse_file();
+  dialogs::set_next_directory(QString::fromLocal8Bit(argv[2]));
+  gui.select_output_dir();
+  gui.quality_menu->setCurrentText(QString::fromLocal8Bit(argv[3]));
+
+  QElapsedTimer wall;
+  double self_before = 0;
+  // Once the window has painted, press Convert; the run is over when Convert is enabled again.
+  QTimer::singleShot(500, &gui, [&] {
+    self_before = cpu_ms(RUSAGE_SELF);
+    wall.start();
+    gui.convert();
+  });
+  RunEndWatcher watcher(app);
+  gui.convert_button->installEventFilter(&watcher);
+  app.exec();
+  const double wall_ms = wall.nsecsElapsed() / 1e6;
+  const double own_cpu_ms = cpu_ms(RUSAGE_SELF) - self_before;
+  gui.conversion_thread.join();  // the children are counted once they have been waited for
+  std::printf("%.1f %.1f %.1f %s\n", wall_ms, own_cpu_ms, cpu_ms(RUSAGE_CHILDREN),
+              qPrintable(gui.status_var()));
+  return gui.status_var() == QLatin1String("Conversion successful!") ? 0 : 1;
+}
