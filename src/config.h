@@ -21,6 +21,10 @@ inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
 // The levels in the order the window offers them.
 inline const QStringList QUALITY_LEVELS = {"low", "medium", "high", "archive"};
 
+// Browsers whose cookies yt-dlp may use; "none" uses none.
+inline const QStringList COOKIE_SOURCES = {"none",  "brave",  "chrome", "chromium", "edge",
+                                           "firefox", "opera", "safari", "vivaldi",  "whale"};
+
 // Resolution classes: "1440p" serves every input taller than 1080 lines.
 inline const QString RESOLUTION_CLASS_1080P = QStringLiteral("1080p");
 inline const QString RESOLUTION_CLASS_1440P = QStringLiteral("1440p");

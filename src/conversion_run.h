@@ -20,6 +20,8 @@ struct RunRequest {
 class RunSteps {
  public:
   virtual ~RunSteps() = default;
+  // Another run is using this working directory; this one waits until it has ended.
+  virtual void waiting_for_other_run() = 0;
   virtual void downloading() = 0;
   virtual void download_finished() = 0;
   virtual void converting() = 0;
@@ -36,6 +38,12 @@ class RunFailure : public std::runtime_error {
 
 enum class RunOutcome { Converted, Cancelled };
 
+struct RunResult {
+  RunOutcome outcome;
+  QString output_path;  // of a converted run
+};
+
 // Throws RunFailure, or what the engine passes on. A stop requested through `stop` ends the
-// download or the encoder and gives Cancelled.
-RunOutcome perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);
+// download or the encoder and gives Cancelled. Runs in one working directory share the encoder's
+// log and progress files, so a run first waits for any other run there, in any process.
+RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);

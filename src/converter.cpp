@@ -64,7 +64,8 @@ QStringList last_lines_of_file(const QString& path, int count) {
 bool convert_video(const QString& input_file_path, const QString& output_dir,
                    const QString& quality_level, const QString& video_codec,
                    const QString& audio_codec, const QString& output_suffix,
-                   const QString& output_prefix, const QString& output_ext, const StopToken* stop) {
+                   const QString& output_prefix, const QString& output_ext, const StopToken* stop,
+                   QString* chosen_output_path) {
   print_note("Analyzing input file: " + input_file_path);
   // Most of a probe's time is ffprobe starting up, so the audio probe runs beside the video
   // probe; its lines are held back to follow the video probe's.
@@ -96,6 +97,7 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
 
   const QString output_path = free_output_path(
       generate_output_path(input_file_path, output_dir, output_suffix, output_prefix, output_ext));
+  if (chosen_output_path) *chosen_output_path = output_path;
   print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
 
   QStringList command = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS;

@@ -32,8 +32,6 @@ namespace {
 const QString NO_FILE = QStringLiteral("No file selected");
 const QString USING_URL = QStringLiteral("Using URL");
 const QString NO_DIRECTORY = QStringLiteral("No directory selected");
-const QStringList COOKIE_SOURCES = {"none", "brave", "chrome", "chromium", "edge", "firefox",
-                                    "opera", "safari", "vivaldi", "whale"};
 constexpr int PROGRESS_STEPS = 1000;
 constexpr QSize CONTROL_SIZE{140, 28};
 constexpr std::chrono::milliseconds MONITOR_INTERVAL{100};
@@ -227,7 +225,7 @@ void VideoConverterGUI::build_widgets() {
 
   cookies_label = label(QStringLiteral("Cookies from Browser:"), "cookies_label");
   add_top(cookies_label, Place::Centred, {0, 15, 5});
-  cookies_menu = option_menu(COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
+  cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
   add_top(cookies_menu, Place::Centred, {0, 5, 5});
 
   output_dir_label = label(QStringLiteral("Output Directory:"), "output_dir_label");
@@ -345,6 +343,11 @@ class VideoConverterGUI::RunStepsOnWindow : public RunSteps {
  public:
   RunStepsOnWindow(VideoConverterGUI* gui, std::shared_ptr<Run> run) : gui_(gui), run_(std::move(run)) {}
 
+  void waiting_for_other_run() override {
+    post([](VideoConverterGUI* gui) {
+      gui->set_status(QStringLiteral("Waiting for another conversion in this folder to finish..."));
+    });
+  }
   void downloading() override {
     post([](VideoConverterGUI* gui) {
       gui->set_status(QStringLiteral("Downloading video..."));
@@ -383,8 +386,8 @@ void VideoConverterGUI::_run_conversion(const std::shared_ptr<Run>& run, const Q
   RunStepsOnWindow steps(this, run);
   bool cancelled = false;
   try {
-    cancelled = perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop) ==
-                RunOutcome::Cancelled;
+    cancelled = perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop)
+                    .outcome == RunOutcome::Cancelled;
     if (!cancelled) {
       status(QStringLiteral("Conversion successful!"));
       post_for_run(run->id, [this] { set_progress(1); });

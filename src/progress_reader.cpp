@@ -6,6 +6,7 @@
 
 namespace {
 const QByteArray OUT_TIME_KEY = QByteArrayLiteral("out_time_ms");
+const QByteArray SPEED_KEY = QByteArrayLiteral("speed=");
 }
 
 std::optional<qint64> parse_out_time_line(const QByteArray& line) {
@@ -22,6 +23,25 @@ void ProgressFileReader::start_over() {
   offset_ = 0;
   unfinished_line_.clear();
   last_out_time_line_.clear();
+  speed_.reset();
+}
+
+namespace {
+std::optional<double> parse_speed_line(const QByteArray& line) {
+  QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+  if (value.endsWith('x')) value.chop(1);
+  bool is_number = false;
+  const double speed = value.toDouble(&is_number);
+  return is_number && speed > 0 ? std::optional<double>(speed) : std::nullopt;
+}
+}  // namespace
+
+std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
+                                   double elapsed_seconds) {
+  const double remaining_media = (1.0 - fraction) * duration_seconds;
+  if (speed) return remaining_media / *speed;
+  if (fraction <= 0 || elapsed_seconds <= 0) return std::nullopt;
+  return elapsed_seconds * (1.0 - fraction) / fraction;
 }
 
 std::optional<qint64> ProgressFileReader::poll() {
@@ -45,15 +65,12 @@ std::optional<qint64> ProgressFileReader::poll() {
   const qsizetype last_break = text.lastIndexOf('\n');
   unfinished_line_ = text.mid(last_break + 1);
   text.truncate(last_break + 1);
-  qsizetype end = text.size();
-  while (end > 0) {
-    const qsizetype start = end >= 2 ? text.lastIndexOf('\n', end - 2) + 1 : 0;
-    const QByteArray line = text.mid(start, end - start);
-    if (line.contains(OUT_TIME_KEY)) {
-      last_out_time_line_ = line.trimmed();
-      break;
-    }
-    end = start;
+  for (qsizetype start = 0; start < text.size();) {
+    const qsizetype end = text.indexOf('\n', start) + 1;
+    const QByteArrayView line(text.constData() + start, end - start);
+    if (line.contains(OUT_TIME_KEY)) last_out_time_line_ = line.trimmed().toByteArray();
+    if (line.startsWith(SPEED_KEY)) speed_ = parse_speed_line(line.toByteArray());
+    start = end;
   }
   if (last_out_time_line_.isEmpty()) return std::nullopt;
   return parse_out_time_line(last_out_time_line_);

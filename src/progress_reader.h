@@ -18,6 +18,10 @@ class ProgressFileReader {
   // The same share of `duration_seconds` in 0..1, or no value without a positive duration.
   std::optional<double> poll_fraction(std::optional<double> duration_seconds);
 
+  // The encoding speed of the most recent "speed=" line as of the last poll, in seconds of
+  // output per second ("2.5x" is 2.5); no value while ffmpeg reports none ("N/A").
+  std::optional<double> speed() const { return speed_; }
+
  private:
   void start_over();
 
@@ -26,7 +30,13 @@ class ProgressFileReader {
   quint64 inode_ = 0;
   QByteArray unfinished_line_;
   QByteArray last_out_time_line_;
+  std::optional<double> speed_;
 };
+
+// Seconds until the encode reaches `duration_seconds`, at `speed` when ffmpeg reports one, else
+// at the pace kept over `elapsed_seconds`. No value until either is known.
+std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
+                                   double elapsed_seconds);
 
 // The value of an "out_time_ms" line: the piece between the first and a second "=", read as a
 // whole number with surrounding white space allowed.

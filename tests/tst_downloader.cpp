@@ -143,7 +143,8 @@ class TestDownloader : public QObject {
   void stop_ends_a_slow_download() {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir slow_folder;
-    make_clip(slow_folder.filePath("slow-unique-7f3a.mp4"), 320, 240, true, 2);
+    const QString name = QString("slow-%1.mp4").arg(QCoreApplication::applicationPid());
+    make_clip(slow_folder.filePath(name), 320, 240, true, 2);
     HttpServer slow_server(slow_folder.path(), 5000);
     StopToken stop;
     std::thread stopper([&stop] {
@@ -153,11 +154,11 @@ class TestDownloader : public QObject {
     CapturedOutput output;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!download_video(slow_server.url("slow-unique-7f3a.mp4"), cwd.path(), "none", &stop));
+    QVERIFY(!download_video(slow_server.url(name), cwd.path(), "none", &stop));
     stopper.join();
     QVERIFY(timer.elapsed() < 3500);
     QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
-    QVERIFY(!process_running_with("slow-unique-7f3a"));
+    QVERIFY(!process_running_with(name));
   }
 
   void output_dir_must_be_a_directory_data() {

@@ -20,7 +20,10 @@ using namespace test_support;
 namespace {
 constexpr int FULL = 1000;
 constexpr int RUN_TIMEOUT_MS = 120000;
-const QString LONG_CLIP = "long-clip-c4e1.mp4";  // a name no other process has on its command line
+// Names that no other process has on its command line, not even another run of these tests.
+const QString LONG_CLIP = QString("long-clip-%1.mp4").arg(QCoreApplication::applicationPid());
+const QString LONG_OUTPUT = QString("long-clip-%1_DR_compatible.mov").arg(QCoreApplication::applicationPid());
+const QString SLOW_DOWNLOAD = QString("slow-download-%1.mp4").arg(QCoreApplication::applicationPid());
 
 QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
   QStringList texts;
@@ -126,7 +129,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(busy_changes_, QList<bool>({false, false}));
     expect_idle_with_bar(FULL);
     QCOMPARE(gui_->status_var(), QStringLiteral("Conversion successful!"));
-    const QJsonObject video = probe_first_stream(out_->filePath("long-clip-c4e1_DR_compatible.mov"), "v:0");
+    const QJsonObject video = probe_first_stream(out_->filePath(LONG_OUTPUT), "v:0");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("dnxhd"));
     QCOMPARE(video.value("nb_frames").toString(), QStringLiteral("500"));
   }
@@ -229,7 +232,7 @@ class TestGuiRun : public QObject {
     choose(clip(LONG_CLIP), "", out_->path());
     gui_->quality_menu->setCurrentText("archive");
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    const QString output = out_->filePath("long-clip-c4e1_DR_compatible.mov");
+    const QString output = out_->filePath(LONG_OUTPUT);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && process_running_with(LONG_CLIP), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), QStringLiteral("Cancellation requested..."));
@@ -245,16 +248,16 @@ class TestGuiRun : public QObject {
 
   void cancel_stops_a_slow_download() {
     QTemporaryDir slow_folder;
-    make_clip(slow_folder.filePath("slow-download-9b2d.mp4"), 320, 240, true, 2);
+    make_clip(slow_folder.filePath(SLOW_DOWNLOAD), 320, 240, true, 2);
     HttpServer slow_server(slow_folder.path(), 5000);
-    choose("", slow_server.url("slow-download-9b2d.mp4"), out_->path());
+    choose("", slow_server.url(SLOW_DOWNLOAD), out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_status("Downloading video...");
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with("slow-download-9b2d"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(SLOW_DOWNLOAD), 10000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
-    QVERIFY(!process_running_with("slow-download-9b2d"));
+    QVERIFY(!process_running_with(SLOW_DOWNLOAD));
     QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box only
     QVERIFY(!statuses_.contains("Converting video..."));
     expect_idle_with_bar(0);
@@ -271,7 +274,7 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     QCOMPARE(statuses_.mid(second_run_start), QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
     expect_idle_with_bar(FULL);
-    QVERIFY(!QFile::exists(out_->filePath("long-clip-c4e1_DR_compatible.mov")));
+    QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
     QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
   }
 
@@ -292,7 +295,7 @@ class TestGuiRun : public QObject {
     gui_.reset();  // what main does after the event loop returns
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!process_running_with(LONG_CLIP));
-    QVERIFY(!QFile::exists(out_->filePath("long-clip-c4e1_DR_compatible.mov")));
+    QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
   }
 };
 

@@ -79,6 +79,40 @@ class TestProgressReader : public QObject {
     QCOMPARE(reader.poll(), std::optional<qint64>(2000000));
   }
 
+  void speed_follows_the_latest_report() {
+    TemporaryWorkingDirectory cwd;
+    ProgressFileReader reader(PROGRESS);
+    write_text(PROGRESS, "out_time_ms=0\nspeed=N/A\nprogress=continue\n");
+    reader.poll();
+    QVERIFY(!reader.speed());
+    append(block("2000000"));  // its speed is 2.5x
+    reader.poll();
+    QCOMPARE(reader.speed(), std::optional<double>(2.5));
+    append("out_time_ms=3000000\nspeed= 0.8x\nprogress=continue\n");
+    reader.poll();
+    QCOMPARE(reader.speed(), std::optional<double>(0.8));
+  }
+
+  void time_left_data() {
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<double>("speed");  // 0 for unknown
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<double>("expected");  // -1 for no value
+    QTest::newRow("from speed") << 0.25 << 2.0 << 10.0 << 22.5;  // 45 s of 60 s of media left, at 2x
+    QTest::newRow("from elapsed time") << 0.25 << 0.0 << 10.0 << 30.0;  // a quarter in 10 s
+    QTest::newRow("nothing known yet") << 0.0 << 0.0 << 3.0 << -1.0;
+    QTest::newRow("done") << 1.0 << 3.0 << 20.0 << 0.0;
+  }
+  void time_left() {
+    QFETCH(double, fraction);
+    QFETCH(double, speed);
+    QFETCH(double, elapsed);
+    QFETCH(double, expected);
+    const auto left = seconds_left(fraction, 60.0, speed > 0 ? std::optional<double>(speed) : std::nullopt, elapsed);
+    QCOMPARE(left.has_value(), expected >= 0);
+    if (left) QCOMPARE(*left, expected);
+  }
+
   void starts_over_when_truncated_or_replaced() {
     TemporaryWorkingDirectory cwd;
     ProgressFileReader reader(PROGRESS);
