@@ -1,0 +1,10 @@
+#include "cli.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("video-converter-cli"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VC_VERSION));
+  return run_cli(QCoreApplication::arguments());
+}

@@ -1,0 +1,185 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+
+using namespace test_support;
+
+namespace {
+const QString PID = QString::number(QCoreApplication::applicationPid());
+const QString LONG_CLIP = "long-cli-" + PID + ".mp4";  // no other process has this on its command line
+
+struct Finished {
+  int exit_code;
+  QString standard_output;
+  QString standard_error;
+};
+}  // namespace
+
+class TestCli : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir clips_;
+  QString clip(const QString& name) const { return clips_.filePath(name); }
+
+  static void start(QProcess& process, const QStringList& arguments, const QString& working_directory) {
+    process.setWorkingDirectory(working_directory);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(VIDEO_CONVERTER_CLI, arguments);
+    QVERIFY(process.waitForStarted());
+  }
+
+  static Finished finish(QProcess& process) {
+    process.waitForFinished(180000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+
+  Finished run(const QStringList& arguments, const QString& working_directory) {
+    QProcess process;
+    start(process, arguments, working_directory);
+    return finish(process);
+  }
+
+  static QString summary_of(const QString& standard_error) {
+    return standard_error.mid(standard_error.lastIndexOf("\nSummary:\n") + 1);
+  }
+
+ private slots:
+  void initTestCase() {
+    make_clip(clip("with sound.mp4"), 256, 240, true);
+    make_clip(clip("silent.mp4"), 256, 240, false);
+    make_clip(clip("tall.mp4"), 256, 1082, true);
+    make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
+    write_text(clip("notes.mp4"), "just text\n");
+  }
+
+  void converts_a_folder_of_clips() {
+    QTemporaryDir out;
+    const QStringList inputs{clip("with sound.mp4"), clip("silent.mp4"), clip("tall.mp4")};
+    const Finished finished = run(QStringList{"-q", "high", "-o", out.path()} + inputs, clips_.path());
+    QCOMPARE(finished.exit_code, 0);
+    const QStringList outputs{out.filePath("with sound_DR_compatible.mov"), out.filePath("silent_DR_compatible.mov"),
+                              out.filePath("tall_DR_compatible.mov")};
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  converted    %1 -> %2\n  converted    %3 -> %4\n  converted    %5 -> %6\n")
+                 .arg(inputs[0], outputs[0], inputs[1], outputs[1], inputs[2], outputs[2]));
+    QCOMPARE(probe_first_stream(outputs[0], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQ"));
+    QCOMPARE(probe_first_stream(outputs[0], "a:0").value("codec_name").toString(), QStringLiteral("pcm_s16le"));
+    QVERIFY(probe_first_stream(outputs[1], "a:0").isEmpty());
+    QCOMPARE(probe_first_stream(outputs[2], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQX"));
+    // Not a terminal: one line when an input starts and one when it ends.
+    QVERIFY(finished.standard_error.contains("[1/3] with sound.mp4: converting\n"));
+    QVERIFY(finished.standard_error.contains("[3/3] tall.mp4: converted in "));
+    QVERIFY(finished.standard_output.contains("Analyzing input file: " + inputs[0]));
+  }
+
+  void failures_do_not_stop_the_others() {
+    TemporaryWorkingDirectory cwd;
+    const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());
+    QCOMPARE(finished.exit_code, 1);
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  failed       %1: Conversion failed. Check logs for details.\n"
+                     "  failed       missing.mp4: Conversion failed. Check logs for details.\n"
+                     "  converted    %2 -> %3\n")
+                 .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
+  }
+
+  void converts_a_web_address() {
+    HttpServer server(clips_.path());
+    QTemporaryDir out;
+    const Finished finished = run({"-o", out.path(), server.url("with%20sound.mp4")}, out.path());
+    QCOMPARE(finished.exit_code, 0);
+    const QString output = out.filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov");
+    QVERIFY(summary_of(finished.standard_error).endsWith(" -> " + output + "\n"));
+    QCOMPARE(probe_first_stream(output, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
+  }
+
+  void usage_errors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--fast", "a.mp4"} << "Unknown option 'fast'";
+    QTest::newRow("unknown quality") << QStringList{"-q", "ultra", "a.mp4"} << "unknown quality 'ultra'";
+    QTest::newRow("unknown browser") << QStringList{"--cookies-from-browser", "lynx", "a.mp4"} << "unknown browser 'lynx'";
+    QTest::newRow("no input") << QStringList{"-q", "low"} << "no input given";
+    QTest::newRow("missing output dir") << QStringList{"-o", "/nonexistent/out", "a.mp4"}
+                                        << "output directory '/nonexistent/out' does not exist";
+  }
+  void usage_errors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    TemporaryWorkingDirectory cwd;
+    const Finished finished = run(arguments, cwd.path());
+    QCOMPARE(finished.exit_code, 2);
+    QCOMPARE(finished.standard_error,
+             QString("video-converter-cli: %1. Try 'video-converter-cli --help'.\n").arg(message));
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  void help_and_version() {
+    const Finished help = run({"--help"}, clips_.path());
+    QCOMPARE(help.exit_code, 0);
+    QVERIFY(help.standard_output.contains("[options] INPUT..."));
+    QVERIFY(help.standard_output.contains("--quality <level>"));
+    QVERIFY(help.standard_output.contains("--cookies-from-browser <browser>"));
+    const Finished version = run({"--version"}, clips_.path());
+    QCOMPARE(version.exit_code, 0);
+    QVERIFY(version.standard_output.startsWith("video-converter-cli "));
+  }
+
+  void interrupt_stops_the_encoder_and_skips_the_rest_data() {
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+  }
+  void interrupt_stops_the_encoder_and_skips_the_rest() {
+    QFETCH(int, signal_number);
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")}, out.path());
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress.log"),
+                             30000);
+    ::kill(static_cast<pid_t>(process.processId()), signal_number);
+    QElapsedTimer timer;
+    timer.start();
+    const Finished finished = finish(process);
+    QVERIFY(timer.elapsed() < 3000);
+    QCOMPARE(finished.exit_code, 130);
+    QVERIFY(!process_running_with(LONG_CLIP));
+    QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
+    QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  interrupted  %1\n  not started  %2\n").arg(clip(LONG_CLIP), clip("silent.mp4")));
+  }
+
+  void two_instances_in_one_folder_take_turns() {
+    TemporaryWorkingDirectory cwd;
+    QProcess first;
+    start(first, {"-q", "archive", clip(LONG_CLIP)}, cwd.path());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cwd.path() + "/ffmpeg_progress.log"), 30000);  // its ffmpeg runs
+    QProcess second;
+    start(second, {clip("tall.mp4")}, cwd.path());
+    QByteArray second_says;
+    QTRY_VERIFY_WITH_TIMEOUT((second_says += second.readAllStandardError()).contains("waiting for it to finish"), 10000);
+    // While the first one encodes, nothing of the second reaches the working files.
+    QTest::qWait(1000);
+    QVERIFY(first.state() == QProcess::Running);
+    const QString first_log = read_text(cwd.path() + "/ffmpeg_output.log");
+    QVERIFY(first_log.contains(LONG_CLIP));
+    QVERIFY(!first_log.contains("tall.mp4"));
+    const Finished first_finished = finish(first);
+    const Finished second_finished = finish(second);
+    QCOMPARE(first_finished.exit_code, 0);
+    QCOMPARE(second_finished.exit_code, 0);
+    QVERIFY(read_text(cwd.path() + "/ffmpeg_output.log").contains("tall.mp4"));
+    QVERIFY(!read_text(cwd.path() + "/ffmpeg_output.log").contains(LONG_CLIP));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
