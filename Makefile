@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # CI treats compiler warnings as errors.
 CMAKE_OPTIONS ?= $(if $(filter true,$(CI)),-DVC_WARNINGS_AS_ERRORS=ON)
 
-.PHONY: all deps build run test test-asan test-tsan test-sanitizers clean
+.PHONY: all deps build run test test-asan test-tsan test-sanitizers package package-check clean
 
 all: build
 
@@ -26,6 +26,14 @@ test-asan test-tsan: test-%: deps
 	ctest --preset $*
 
 test-sanitizers: test-asan test-tsan
+
+# A Debian package of both programs, the desktop entry and the icon, in build/default/.
+package: build
+	cd build/default && cpack
+
+# Installs that package on this machine, checks it, starts the installed window, removes it again.
+package-check: package
+	scripts/check-package
 
 clean:
 	rm -rf build

@@ -56,12 +56,6 @@ bool is_web_address(const QString& input) {
          input.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-QString clock(double seconds) {
-  const long long whole = static_cast<long long>(seconds + 0.5);
-  const QString minutes_seconds =
-      QStringLiteral("%1:%2").arg((whole / 60) % 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
-  return whole >= 3600 ? QStringLiteral("%1:%2").arg(whole / 3600).arg(minutes_seconds) : minutes_seconds;
-}
 
 // What the run of one input has told so far; written by the run's threads, read by the display.
 struct InputState : RunSteps {
@@ -105,7 +99,7 @@ class LiveLine {
     if (!on_terminal_) return;
     QString text;
     if (state.downloading_now) {
-      text = QStringLiteral("%1  downloading...  %2").arg(name_, clock(elapsed));
+      text = QStringLiteral("%1  downloading...  %2").arg(name_, format_clock(elapsed));
     } else if (state.encoding_started) {
       const double duration = state.duration;
       const std::optional<double> fraction =
@@ -132,11 +126,11 @@ class LiveLine {
     } else {
       text += QStringLiteral(" converting...");
     }
-    text += QStringLiteral("  %1").arg(clock(elapsed));
+    text += QStringLiteral("  %1").arg(format_clock(elapsed));
     if (speed) text += QStringLiteral("  %1x").arg(*speed, 0, 'f', 2);
     if (fraction) {
       if (const auto left = seconds_left(*fraction, duration, speed, elapsed)) {
-        text += QStringLiteral("  %1 left").arg(clock(*left));
+        text += QStringLiteral("  %1 left").arg(format_clock(*left));
       }
     }
     return text;

@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +124,8 @@ VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master) {
   master->move(100, 100);
   appearance::apply(true);
   build_widgets();
+  master->setAcceptDrops(true);
+  master->installEventFilter(this);
 }
 
 // Closing the window stops the running child and lets the worker finish at once: no box waits,
@@ -282,7 +288,65 @@ void VideoConverterGUI::select_output_dir() {
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
+namespace {
+
+struct DroppedItems {
+  QStringList local_files;
+  QString web_address;
+  bool acceptable() const { return !local_files.isEmpty() || !web_address.isEmpty(); }
+};
+
+bool is_web_address(const QUrl& url) {
+  return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
+
+// Local files, or else a web address, from dropped links or dropped text.
+DroppedItems dropped_items(const QMimeData* mime) {
+  DroppedItems items;
+  for (const QUrl& url : mime->urls()) {
+    if (url.isLocalFile()) {
+      items.local_files << url.toLocalFile();
+    } else if (items.web_address.isEmpty() && is_web_address(url)) {
+      items.web_address = url.toString();
+    }
+  }
+  const QString text = mime->text().trimmed();
+  if (!items.acceptable() && !text.contains(QRegularExpression(QStringLiteral("\\s"))) &&
+      is_web_address(QUrl(text, QUrl::StrictMode))) {
+    items.web_address = text;
+  }
+  return items;
+}
+
+}  // namespace
+
+void VideoConverterGUI::accept_drop(QDropEvent* event) {
+  const DroppedItems items = dropped_items(event->mimeData());
+  if (!items.local_files.isEmpty()) {
+    filepath_label->setText(items.local_files.first());
+    if (items.local_files.size() > 1) set_status(QStringLiteral("Several files dropped; using the first one."));
+  } else {
+    url_entry->setText(items.web_address);
+  }
+  event->acceptProposedAction();
+}
+
 bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == master && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (dropped_items(drag->mimeData()).acceptable()) {
+      drag->acceptProposedAction();
+    } else {
+      drag->ignore();  // the desktop shows its "no entry" cursor
+    }
+    return true;
+  }
+  if (watched == master && event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
+    return true;
+  }
   if (watched == gitea_link && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     open_link(gitea_link->text());
@@ -362,7 +426,9 @@ class VideoConverterGUI::RunStepsOnWindow : public RunSteps {
     const bool known = duration && *duration > 0;
     post([known](VideoConverterGUI* gui) {
       gui->set_progress_busy(!known);
-      if (known) gui->set_progress(0);
+      if (!known) return;
+      gui->set_progress(0);
+      gui->show_progress_text(std::nullopt);
     });
     run_->progress_thread = std::thread(&VideoConverterGUI::_update_progress, gui_, run_, duration);
   }
@@ -410,15 +476,22 @@ void VideoConverterGUI::_run_conversion(const std::shared_ptr<Run>& run, const Q
 
 void VideoConverterGUI::_update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration) {
   ProgressFileReader reader(config::FFMPEG_PROGRESS_FILE_PATH);
-  std::optional<double> shown;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  std::optional<std::pair<double, QString>> shown;
   do {
     const std::optional<double> fraction = reader.poll_fraction(duration);
-    if (fraction && fraction != shown) {
-      shown = fraction;
-      post_for_run(run->id, [this, value = *fraction] {
-        if (!latest_run_ended_) set_progress(value);
-      });
-    }
+    if (!fraction) continue;
+    const std::optional<double> left =
+        reader.speed() ? seconds_left(*fraction, *duration, reader.speed(), elapsed.elapsed() / 1000.0) : std::nullopt;
+    const std::pair<double, QString> update{*fraction, left ? format_clock(*left) : QString()};
+    if (update == shown) continue;
+    shown = update;
+    post_for_run(run->id, [this, fraction = *fraction, left] {
+      if (latest_run_ended_) return;
+      set_progress(fraction);
+      show_progress_text(left);
+    });
   } while (!run->worker_ended.wait_for(MONITOR_INTERVAL));
 }
 
@@ -454,7 +527,14 @@ void VideoConverterGUI::end_of_run(bool cancelled) {
   set_progress(cancelled || status_var().contains(QLatin1String("Error")) ? 0 : 1);
 }
 
+void VideoConverterGUI::show_progress_text(std::optional<double> seconds_left) {
+  progress->setFormat(seconds_left ? QStringLiteral("%p%  ·  %1 left").arg(format_clock(*seconds_left))
+                                   : QStringLiteral("%p%"));
+  progress->setTextVisible(true);
+}
+
 void VideoConverterGUI::set_progress_busy(bool busy) {
+  progress->setTextVisible(false);
   progress->setRange(0, busy ? 0 : PROGRESS_STEPS);
   emit progress_busy_changed(busy);
 }

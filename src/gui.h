@@ -11,6 +11,7 @@
 #include <thread>
 
 class QColor;
+class QDropEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -94,6 +95,9 @@ class VideoConverterGUI : public QObject {
   void set_status(const QString& text);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
+  // The percentage on the bar, with the time left once the encoder reports its speed.
+  void show_progress_text(std::optional<double> seconds_left);
+  void accept_drop(QDropEvent* event);
   void end_of_run(bool cancelled);
 
   // Hands a change to the GUI thread; it is dropped once a newer run has started.

@@ -36,6 +36,17 @@ std::optional<double> parse_speed_line(const QByteArray& line) {
 }
 }  // namespace
 
+QString format_clock(double seconds) {
+  const long long whole = static_cast<long long>(std::max(0.0, seconds) + 0.5);
+  const long long minutes = whole / 60 % 60;
+  const long long rest = whole % 60;
+  if (whole < 3600) return QStringLiteral("%1:%2").arg(whole / 60).arg(rest, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2:%3")
+      .arg(whole / 3600)
+      .arg(minutes, 2, 10, QLatin1Char('0'))
+      .arg(rest, 2, 10, QLatin1Char('0'));
+}
+
 std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
                                    double elapsed_seconds) {
   const double remaining_media = (1.0 - fraction) * duration_seconds;

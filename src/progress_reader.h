@@ -35,6 +35,9 @@ class ProgressFileReader {
 
 // Seconds until the encode reaches `duration_seconds`, at `speed` when ffmpeg reports one, else
 // at the pace kept over `elapsed_seconds`. No value until either is known.
+// "m:ss", or "h:mm:ss" from an hour on.
+QString format_clock(double seconds);
+
 std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
                                    double elapsed_seconds);
 

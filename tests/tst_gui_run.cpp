@@ -278,6 +278,28 @@ class TestGuiRun : public QObject {
     QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
   }
 
+  // The encoder is a stand-in that never ends; the test writes its progress file.
+  void bar_shows_percentage_and_time_left() {
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-hangs-after-output");
+    choose(clip("short.mp4"), "", out_->path());  // 0.4 s long
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out_->filePath("short_DR_compatible.mov")), 30000);
+    QTRY_VERIFY(gui_->progress->isTextVisible());
+    QCOMPARE(gui_->progress->text(), QStringLiteral("0%"));
+    write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n");
+    QTRY_COMPARE(gui_->progress->text(), QStringLiteral("25%"));  // no speed yet, no time left
+    write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n"
+                                      "out_time_ms=200000\nspeed=0.002x\nprogress=continue\n");
+    QTRY_COMPARE(gui_->progress->text(), QStringLiteral("50%  ·  1:40 left"));  // 0.2 s of media at 0.002x
+    QCOMPARE(gui_->status_var(), QStringLiteral("Converting video..."));
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_status("Conversion cancelled.");
+    wait_for_run_end();
+    QVERIFY(!gui_->progress->isTextVisible());
+    expect_idle_with_bar(0);
+  }
+
   void closing_the_window_stops_the_encoder() {
     choose(clip(LONG_CLIP), "", out_->path());
     gui_->quality_menu->setCurrentText("archive");

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -166,6 +167,50 @@ class TestGuiWindow : public QObject {
                              "convert_button", "cancel_button"}) {
       QVERIFY2(window_->findChild<QWidget*>(name), name);
     }
+  }
+
+  void drops_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("file_line");
+    QTest::addColumn<QString>("url_entry");
+    QTest::addColumn<QString>("status");
+    const QUrl trip = QUrl::fromLocalFile("/data/clips/trip one.mp4");
+    QTest::newRow("a local file") << QList<QUrl>{trip} << "" << true << "/data/clips/trip one.mp4" << "" << "Ready";
+    QTest::newRow("several files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4")} << "" << true
+                                   << "/data/clips/trip one.mp4" << ""
+                                   << "Several files dropped; using the first one.";
+    QTest::newRow("a web link") << QList<QUrl>{QUrl("https://example.test/watch?v=1")} << "" << true
+                                << "No file selected" << "https://example.test/watch?v=1" << "Ready";
+    QTest::newRow("an address as text") << QList<QUrl>{} << "  http://example.test/v.mp4\n" << true
+                                        << "No file selected" << "http://example.test/v.mp4" << "Ready";
+    QTest::newRow("plain text") << QList<QUrl>{} << "just some words" << false << "No file selected" << "" << "Ready";
+    QTest::newRow("other scheme") << QList<QUrl>{QUrl("ftp://example.test/a.mp4")} << "" << false
+                                  << "No file selected" << "" << "Ready";
+  }
+  void drops() {
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, file_line);
+    QFETCH(QString, url_entry);
+    QFETCH(QString, status);
+    QMimeData mime;
+    if (!urls.isEmpty()) mime.setUrls(urls);
+    if (!text.isEmpty()) mime.setText(text);
+    const QPoint middle(300, 400);
+    QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted) {
+      QDropEvent drop(QPointF(middle), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(window_.get(), &drop);
+      QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(gui_->filepath_label->text(), file_line);
+    QCOMPARE(gui_->url_entry->text(), url_entry);
+    QCOMPARE(gui_->status_var(), status);
   }
 
   void link_opens_in_the_browser() {
