@@ -1,7 +1,5 @@
 // Cost of one poll of the progress monitor against the size of the progress file, next to a
 // poll that reads the whole file every time. Between two polls ffmpeg appends one block.
-#include "progress_reader.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,12 +7,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "progress_reader.h"
+
 namespace {
 
 QByteArray block(qint64 out_time_us) {
   const QByteArray time = QByteArray::number(out_time_us);
   return "frame=1234\nfps=50.00\nstream_0_0_q=-0.0\nbitrate=N/A\ntotal_size=123456789\nout_time_us=" + time +
-         "\nout_time_ms=" + time + "\nout_time=00:01:00.000000\ndup_frames=0\ndrop_frames=0\nspeed=2.00x\n"
+         "\nout_time_ms=" + time +
+         "\nout_time=00:01:00.000000\ndup_frames=0\ndrop_frames=0\nspeed=2.00x\n"
          "progress=continue\n";
 }
 

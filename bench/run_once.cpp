@@ -1,8 +1,7 @@
 // One conversion through the real window, offscreen: chooses the file and the folder, presses
 // Convert and waits for the end of the run. Prints the wall time of the run, this process's own
 // CPU time during it and that of its children (ffprobe and ffmpeg), in milliseconds.
-#include "dialogs.h"
-#include "gui.h"
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
+
+#include "dialogs.h"
+#include "gui.h"
 
 namespace {
 double cpu_ms(int who) {

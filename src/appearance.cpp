@@ -35,7 +35,8 @@ QPalette palette_for(bool dark) {
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, disabled_text);
   }
-  palette.setColor(QPalette::Disabled, QPalette::Button, dark ? QColor(0x3a, 0x3f, 0x45) : QColor(0xb8, 0xc4, 0xd0));
+  palette.setColor(QPalette::Disabled, QPalette::Button,
+                   dark ? QColor(0x3a, 0x3f, 0x45) : QColor(0xb8, 0xc4, 0xd0));
   return palette;
 }
 }  // namespace

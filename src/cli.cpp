@@ -1,10 +1,6 @@
 #include "cli.h"
 
-#include "config.h"
-#include "conversion_run.h"
-#include "diagnostics.h"
-#include "progress_reader.h"
-#include "tool_runner.h"
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +11,12 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
+
+#include "config.h"
+#include "conversion_run.h"
+#include "diagnostics.h"
+#include "progress_reader.h"
+#include "tool_runner.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ bool is_web_address(const QString& input) {
   return input.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
          input.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
-
 
 // What the run of one input has told so far; written by the run's threads, read by the display.
 struct InputState : RunSteps {
@@ -146,7 +146,8 @@ class LiveLine {
   bool shown_ = false;
 };
 
-InputResult convert_one(const QString& input, const RunRequest& request, const QString& position, bool on_terminal) {
+InputResult convert_one(const QString& input, const RunRequest& request, const QString& position,
+                        bool on_terminal) {
   const QString name = is_web_address(input) ? input : QFileInfo(input).fileName();
   if (!on_terminal) write_stderr(QStringLiteral("%1 %2: converting\n").arg(position, name));
 
@@ -220,23 +221,28 @@ void print_summary(const QList<InputResult>& results) {
 
 int run_cli(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Converts video files and web videos, one after another, into MOV files with DNxHR video and\n"
-      "16-bit PCM audio that DaVinci Resolve imports directly.\n\n"
-      "Example: %1 -q high -o ~/resolve ~/clips/*.mp4").arg(program_name()));
-  const QCommandLineOption quality({"q", "quality"}, "low, medium, high or archive (default: medium).", "level",
-                                   config::DEFAULT_QUALITY_LEVEL);
-  const QCommandLineOption output_dir({"o", "output-dir"}, "Folder for the converted files (default: current folder).",
-                                      "dir", QDir::currentPath());
-  const QCommandLineOption cookies("cookies-from-browser", "Browser whose cookies yt-dlp may use: " +
-                                                               config::COOKIE_SOURCES.join(", ") + " (default: none).",
-                                   "browser", "none");
+  parser.setApplicationDescription(
+      QStringLiteral(
+          "Converts video files and web videos, one after another, into MOV files with DNxHR video and\n"
+          "16-bit PCM audio that DaVinci Resolve imports directly.\n\n"
+          "Example: %1 -q high -o ~/resolve ~/clips/*.mp4")
+          .arg(program_name()));
+  const QCommandLineOption quality({"q", "quality"}, "low, medium, high or archive (default: medium).",
+                                   "level", config::DEFAULT_QUALITY_LEVEL);
+  const QCommandLineOption output_dir({"o", "output-dir"},
+                                      "Folder for the converted files (default: current folder).", "dir",
+                                      QDir::currentPath());
+  const QCommandLineOption cookies(
+      "cookies-from-browser",
+      "Browser whose cookies yt-dlp may use: " + config::COOKIE_SOURCES.join(", ") + " (default: none).",
+      "browser", "none");
   parser.addOptions({quality, output_dir, cookies});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument("INPUT", "A video file, or a web address (http:// or https://).", "INPUT...");
 
-  if (!parser.parse(arguments)) return usage_error(parser.errorText().chopped(parser.errorText().endsWith('.') ? 1 : 0));
+  if (!parser.parse(arguments))
+    return usage_error(parser.errorText().chopped(parser.errorText().endsWith('.') ? 1 : 0));
   if (parser.isSet(help)) {
     std::printf("%s\n", qPrintable(parser.helpText().trimmed()));
     return EXIT_ALL_CONVERTED;

@@ -22,7 +22,7 @@ inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
 inline const QStringList QUALITY_LEVELS = {"low", "medium", "high", "archive"};
 
 // Browsers whose cookies yt-dlp may use; "none" uses none.
-inline const QStringList COOKIE_SOURCES = {"none",  "brave",  "chrome", "chromium", "edge",
+inline const QStringList COOKIE_SOURCES = {"none",    "brave", "chrome", "chromium", "edge",
                                            "firefox", "opera", "safari", "vivaldi",  "whale"};
 
 // Resolution classes: "1440p" serves every input taller than 1080 lines.
@@ -50,10 +50,8 @@ struct DnxhdPixelFormat {
 };
 
 inline const DnxhdPixelFormat DNXHD_PIX_FMTS[] = {
-    {"dnxhr_lb", DEFAULT_VIDEO_PIX_FMT},
-    {"dnxhr_sq", DEFAULT_VIDEO_PIX_FMT},
-    {"dnxhr_hq", DEFAULT_VIDEO_PIX_FMT},
-    {"dnxhr_hqx", "yuv422p10le"},
+    {"dnxhr_lb", DEFAULT_VIDEO_PIX_FMT}, {"dnxhr_sq", DEFAULT_VIDEO_PIX_FMT},
+    {"dnxhr_hq", DEFAULT_VIDEO_PIX_FMT}, {"dnxhr_hqx", "yuv422p10le"},
     {"dnxhr_444", "yuv444p10le"},
 };
 

@@ -1,14 +1,14 @@
 #include "conversion_run.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "background_task.h"
 #include "converter.h"
 #include "downloader.h"
 #include "tool_runner.h"
 #include "utils.h"
-
-#include <fcntl.h>
-#include <future>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -62,12 +62,16 @@ RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToke
   steps.converting();
   // The duration only feeds the progress display, so its probe runs beside the conversion's own
   // probes rather than before them; the encoding step is announced as soon as it is known.
-  auto duration_probe = std::async(std::launch::async,
-                                   [&steps, input_path] { steps.encoding(get_video_duration(input_path)); });
+  BackgroundTask<std::optional<double>> duration_probe([&steps, input_path] {
+    const std::optional<double> duration = get_video_duration(input_path);
+    steps.encoding(duration);
+    return duration;
+  });
   QString output_path;
-  const bool converted = convert_video(input_path, request.output_dir, request.quality, config::DEFAULT_VIDEO_CODEC,
-                                       config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
-                                       config::DEFAULT_CONTAINER, &stop, &output_path);
+  const bool converted =
+      convert_video(input_path, request.output_dir, request.quality, config::DEFAULT_VIDEO_CODEC,
+                    config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
+                    config::DEFAULT_CONTAINER, &stop, &output_path);
   duration_probe.get();
   if (stop.stop_requested()) return cancelled;
   if (!converted) throw RunFailure("Conversion failed. Check logs for details.");

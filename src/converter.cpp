@@ -1,13 +1,13 @@
 #include "converter.h"
 
-#include "diagnostics.h"
-#include "tool_runner.h"
-#include "utils.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <future>
+
+#include "background_task.h"
+#include "diagnostics.h"
+#include "tool_runner.h"
+#include "utils.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ QJsonArray streams_of(const std::optional<QJsonObject>& document) {
 QString free_output_path(const QString& first_path) {
   const PathParts parts = split_extension(first_path);
   QString candidate = first_path;
-  for (long long counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink();
-       ++counter) {
+  for (long long counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++counter) {
     const QString next = QStringLiteral("%1_%2%3").arg(parts.stem).arg(counter).arg(parts.extension);
-    print_error(QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.")
-                    .arg(first_path, next));
+    print_error(
+        QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first_path, next));
     candidate = next;
   }
   return candidate;
@@ -61,19 +60,19 @@ QStringList last_lines_of_file(const QString& path, int count) {
   return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 
-bool convert_video(const QString& input_file_path, const QString& output_dir,
-                   const QString& quality_level, const QString& video_codec,
-                   const QString& audio_codec, const QString& output_suffix,
+bool convert_video(const QString& input_file_path, const QString& output_dir, const QString& quality_level,
+                   const QString& video_codec, const QString& audio_codec, const QString& output_suffix,
                    const QString& output_prefix, const QString& output_ext, const StopToken* stop,
                    QString* chosen_output_path) {
   print_note("Analyzing input file: " + input_file_path);
   // Most of a probe's time is ffprobe starting up, so the audio probe runs beside the video
   // probe; its lines are held back to follow the video probe's.
-  auto audio_probe = std::async(std::launch::async, [&input_file_path] {
-    DeferredDiagnostics lines;
-    std::optional<QJsonObject> info = get_audio_info(input_file_path);
-    return std::pair(std::move(info), lines.take());
-  });
+  BackgroundTask<std::pair<std::optional<QJsonObject>, std::vector<DiagnosticLine>>> audio_probe(
+      [&input_file_path] {
+        DeferredDiagnostics lines;
+        std::optional<QJsonObject> info = get_audio_info(input_file_path);
+        return std::pair(std::move(info), lines.take());
+      });
   const std::optional<QJsonObject> video_info = get_video_info(input_file_path);
   auto [audio_info, audio_lines] = audio_probe.get();
   print_lines(audio_lines);
@@ -102,8 +101,7 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
 
   QStringList command = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS;
   command << "-progress" << config::FFMPEG_PROGRESS_FILE_PATH << "-i" << path_argument(input_file_path)
-          << "-c:v" << video_codec << "-profile:v" << profile << "-pix_fmt"
-          << config::dnxhd_pix_fmt(profile);
+          << "-c:v" << video_codec << "-profile:v" << profile << "-pix_fmt" << config::dnxhd_pix_fmt(profile);
   if (!streams_of(audio_info).isEmpty()) {
     command << "-c:a" << audio_codec;
   } else {
@@ -124,7 +122,8 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
   } catch (const ToolExitError& error) {
     report_ffmpeg_failure(error);
   } catch (const ToolNotFound&) {
-    print_error(QStringLiteral("Error: FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
+    print_error(
+        QStringLiteral("Error: FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
   } catch (const ToolStopped&) {
     // Its name says it is a finished conversion, and it is not.
     QFile::remove(output_path);

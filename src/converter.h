@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config.h"
-
 #include <QString>
+
+#include "config.h"
 
 class StopToken;
 
@@ -16,8 +16,8 @@ bool convert_video(const QString& input_file_path, const QString& output_dir,
                    const QString& audio_codec = config::DEFAULT_AUDIO_CODEC,
                    const QString& output_suffix = config::OUTPUT_SUFFIX,
                    const QString& output_prefix = config::OUTPUT_PREFIX,
-                   const QString& output_ext = config::DEFAULT_CONTAINER,
-                   const StopToken* stop = nullptr, QString* chosen_output_path = nullptr);
+                   const QString& output_ext = config::DEFAULT_CONTAINER, const StopToken* stop = nullptr,
+                   QString* chosen_output_path = nullptr);
 
 // The last `count` lines of a text file, each with its line break; throws ToolError when it
 // cannot be read.

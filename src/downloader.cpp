@@ -1,11 +1,11 @@
 #include "downloader.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "diagnostics.h"
 #include "tool_runner.h"
 #include "utils.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -19,8 +19,8 @@ QString as_output_template(const QString& path) {
 }
 
 QStringList download_command(const QString& url, const QString& target, const QString& cookies_from_browser) {
-  QStringList command{"yt-dlp",        "--format",  FORMAT_SELECTOR, "--output", as_output_template(target),
-                      "--no-playlist", "--quiet", "--no-warnings"};
+  QStringList command{"yt-dlp",        "--format", FORMAT_SELECTOR, "--output", as_output_template(target),
+                      "--no-playlist", "--quiet",  "--no-warnings"};
   if (!cookies_from_browser.isEmpty() && cookies_from_browser != QLatin1String("none")) {
     command << "--cookies-from-browser" << cookies_from_browser;
   }
@@ -55,8 +55,9 @@ std::optional<QString> download_video(const QString& url, const QString& output_
                                       const QString& cookies_from_browser, const StopToken* stop) {
   const QString directory = output_dir.isEmpty() ? QDir::currentPath() : output_dir;
   if (!QFileInfo(directory).isDir()) {
-    print_error(QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
-                    .arg(directory));
+    print_error(
+        QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
+            .arg(directory));
     return std::nullopt;
   }
   const QString target = join_path(directory, DOWNLOADED_FILE_NAME);
@@ -68,7 +69,8 @@ std::optional<QString> download_video(const QString& url, const QString& output_
     print_error("Error running yt-dlp: " + error.description());
     print_error("yt-dlp Stderr: " + error.standard_error);
   } catch (const ToolNotFound&) {
-    print_error(QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
+    print_error(
+        QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
   } catch (const ToolStopped&) {
     print_error(QStringLiteral("Download stopped."));
   } catch (const ToolError& error) {

@@ -1,13 +1,5 @@
 #include "gui.h"
 
-#include "appearance.h"
-#include "config.h"
-#include "conversion_run.h"
-#include "converter.h"
-#include "progress_reader.h"
-#include "dialogs.h"
-#include "toggle_switch.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -15,17 +7,25 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
-#include <QMimeData>
-#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <future>
+
+#include "appearance.h"
+#include "config.h"
+#include "conversion_run.h"
+#include "converter.h"
+#include "dialogs.h"
+#include "progress_reader.h"
+#include "toggle_switch.h"
 
 #ifndef VC_PROJECT_URL
 #define VC_PROJECT_URL "https://gitea.com/quelbany/video-converter"
@@ -107,7 +107,8 @@ void set_background(QWidget* widget, const QColor& colour) {
 // The failure, then the end of the encoder log, which usually says what went wrong.
 QString error_box_text(const QString& failure) {
   const QString heading = QStringLiteral("An error occurred: %1\n\n").arg(failure);
-  if (!QFileInfo::exists(config::FFMPEG_LOG_FILE_PATH)) return heading + QStringLiteral("Could not find log file.");
+  if (!QFileInfo::exists(config::FFMPEG_LOG_FILE_PATH))
+    return heading + QStringLiteral("Could not find log file.");
   try {
     return heading + QStringLiteral("Last %1 lines of log:\n").arg(LOG_TAIL_LINES) +
            last_lines_of_file(config::FFMPEG_LOG_FILE_PATH, LOG_TAIL_LINES).join(QString());
@@ -153,7 +154,9 @@ void VideoConverterGUI::build_widgets() {
   column->addLayout(top);
   column->addStretch(1);
   column->addLayout(bottom);
-  const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) { top->addWidget(row_for(widget, place, gaps)); };
+  const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) {
+    top->addWidget(row_for(widget, place, gaps));
+  };
   // Stacked upwards from the bottom edge: each new one goes above the ones before it.
   const auto add_bottom = [bottom](QWidget* widget, Place place, Gaps gaps) {
     bottom->insertWidget(0, row_for(widget, place, gaps));
@@ -325,7 +328,8 @@ void VideoConverterGUI::accept_drop(QDropEvent* event) {
   const DroppedItems items = dropped_items(event->mimeData());
   if (!items.local_files.isEmpty()) {
     filepath_label->setText(items.local_files.first());
-    if (items.local_files.size() > 1) set_status(QStringLiteral("Several files dropped; using the first one."));
+    if (items.local_files.size() > 1)
+      set_status(QStringLiteral("Several files dropped; using the first one."));
   } else {
     url_entry->setText(items.web_address);
   }
@@ -385,12 +389,11 @@ void VideoConverterGUI::convert() {
   latest_run_ = run;
   latest_run_ended_ = false;
   // Runs share the working files, so a run starts only once the worker before it has ended.
-  conversion_thread = std::thread(
-      [this, run, previous = std::move(conversion_thread), input_path, url, output_dir, quality,
-       cookies = cookies_var()]() mutable {
-        if (previous.joinable()) previous.join();
-        _run_conversion(run, input_path, url, output_dir, quality, cookies);
-      });
+  conversion_thread = std::thread([this, run, previous = std::move(conversion_thread), input_path, url,
+                                   output_dir, quality, cookies = cookies_var()]() mutable {
+    if (previous.joinable()) previous.join();
+    _run_conversion(run, input_path, url, output_dir, quality, cookies);
+  });
 }
 
 void VideoConverterGUI::cancel_conversion() {
@@ -418,7 +421,9 @@ class VideoConverterGUI::RunStepsOnWindow : public RunSteps {
       gui->set_progress_busy(true);
     });
   }
-  void download_finished() override { post([](VideoConverterGUI* gui) { gui->set_progress_busy(false); }); }
+  void download_finished() override {
+    post([](VideoConverterGUI* gui) { gui->set_progress_busy(false); });
+  }
   void converting() override {
     post([](VideoConverterGUI* gui) { gui->set_status(QStringLiteral("Converting video...")); });
   }
@@ -452,8 +457,9 @@ void VideoConverterGUI::_run_conversion(const std::shared_ptr<Run>& run, const Q
   RunStepsOnWindow steps(this, run);
   bool cancelled = false;
   try {
-    cancelled = perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop)
-                    .outcome == RunOutcome::Cancelled;
+    cancelled =
+        perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop).outcome ==
+        RunOutcome::Cancelled;
     if (!cancelled) {
       status(QStringLiteral("Conversion successful!"));
       post_for_run(run->id, [this] { set_progress(1); });
@@ -483,7 +489,8 @@ void VideoConverterGUI::_update_progress(const std::shared_ptr<Run>& run, std::o
     const std::optional<double> fraction = reader.poll_fraction(duration);
     if (!fraction) continue;
     const std::optional<double> left =
-        reader.speed() ? seconds_left(*fraction, *duration, reader.speed(), elapsed.elapsed() / 1000.0) : std::nullopt;
+        reader.speed() ? seconds_left(*fraction, *duration, reader.speed(), elapsed.elapsed() / 1000.0)
+                       : std::nullopt;
     const std::pair<double, QString> update{*fraction, left ? format_clock(*left) : QString()};
     if (update == shown) continue;
     shown = update;

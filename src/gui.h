@@ -1,14 +1,14 @@
 #pragma once
 
-#include "dialogs.h"
-#include "tool_runner.h"
-
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
+
+#include "dialogs.h"
+#include "tool_runner.h"
 
 class QColor;
 class QDropEvent;
@@ -51,7 +51,8 @@ class VideoConverterGUI : public QObject {
 
   // Bodies of the worker and the monitor thread of a run.
   void _run_conversion(const std::shared_ptr<Run>& run, const QString& input_path, const QString& url,
-                       const QString& output_dir, const QString& quality, const QString& cookies_from_browser);
+                       const QString& output_dir, const QString& quality,
+                       const QString& cookies_from_browser);
   void _update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration);
 
   std::thread conversion_thread;

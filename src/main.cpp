@@ -1,8 +1,8 @@
-#include "gui.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
+
+#include "gui.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,13 +1,14 @@
 #include "progress_reader.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace {
 const QByteArray OUT_TIME_KEY = QByteArrayLiteral("out_time_ms");
 const QByteArray SPEED_KEY = QByteArrayLiteral("speed=");
-}
+}  // namespace
 
 std::optional<qint64> parse_out_time_line(const QByteArray& line) {
   const QList<QByteArray> pieces = line.split('=');

@@ -1,12 +1,13 @@
 #include "tool_runner.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 ToolError::ToolError(const QString& description) : std::runtime_error(description.toStdString()) {}
 
@@ -88,8 +89,7 @@ void wait_for_exit(QProcess& process, const QStringList& command, const StopToke
   if (stop && stop->stop_requested()) throw ToolStopped(describe_command(command));
   process.start();
   if (!process.waitForStarted(-1)) {
-    throw ToolError(QStringLiteral("Could not start '%1': %2")
-                        .arg(command.first(), process.errorString()));
+    throw ToolError(QStringLiteral("Could not start '%1': %2").arg(command.first(), process.errorString()));
   }
   while (!process.waitForFinished(STOP_POLL_MS)) {
     if (process.state() == QProcess::NotRunning) break;

@@ -24,8 +24,7 @@ class ToolNotFound : public ToolError {
 
 class ToolExitError : public ToolError {
  public:
-  ToolExitError(const QString& description, int exit_status, QString standard_output,
-                QString standard_error);
+  ToolExitError(const QString& description, int exit_status, QString standard_output, QString standard_error);
   int exit_status;  // negative: killed by that signal
   QString standard_output;
   QString standard_error;

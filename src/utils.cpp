@@ -1,12 +1,12 @@
 #include "utils.h"
 
-#include "diagnostics.h"
-#include "tool_runner.h"
-
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
+
+#include "diagnostics.h"
+#include "tool_runner.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ QStringList probe_command(const QStringList& arguments, const QString& file_path
          QStringList{path_argument(file_path)};
 }
 
-QStringList stream_probe_command(const QString& stream, const QString& entries,
-                                 const QString& file_path) {
+QStringList stream_probe_command(const QString& stream, const QString& entries, const QString& file_path) {
   return probe_command({"-select_streams", stream, "-show_entries", "stream=" + entries, "-of", "json"},
                        file_path);
 }
@@ -102,8 +101,8 @@ std::optional<double> get_video_duration(const QString& file_path) {
     bool is_number = false;
     const double seconds = text.toDouble(&is_number);
     if (is_number) return seconds;
-    print_error(QStringLiteral("Error getting video duration: could not convert to a number: '%1'")
-                    .arg(text));
+    print_error(
+        QStringLiteral("Error getting video duration: could not convert to a number: '%1'").arg(text));
   } catch (const ToolExitError& error) {
     print_error("Error getting video duration: " + error.description());
   } catch (const ToolNotFound& error) {
@@ -143,8 +142,8 @@ QString join_path(const QString& directory, const QString& name) {
   return directory + "/" + name;
 }
 
-QString generate_output_path(const QString& input_file_path, const QString& output_dir,
-                             const QString& suffix, const QString& prefix, const QString& new_extension) {
+QString generate_output_path(const QString& input_file_path, const QString& output_dir, const QString& suffix,
+                             const QString& prefix, const QString& new_extension) {
   const QString stem = split_extension(last_component(input_file_path)).stem;
   QString name = stem + suffix + new_extension;
   if (absolute_normal_form(output_dir) == absolute_normal_form(directory_of(input_file_path))) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "config.h"
-
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+
+#include "config.h"
 
 // Probes run ffprobe and report expected failures as a line on standard error and an empty
 // result. Output that is not JSON throws ToolError.

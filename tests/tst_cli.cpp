@@ -1,11 +1,11 @@
-#include "test_support.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+
+#include "test_support.h"
 
 using namespace test_support;
 
@@ -63,14 +63,16 @@ class TestCli : public QObject {
     QTemporaryDir out;
     const QStringList inputs{clip("with sound.mp4"), clip("silent.mp4"), clip("tall.mp4")};
     const Finished finished = run(QStringList{"-q", "high", "-o", out.path()} + inputs, clips_.path());
-    QCOMPARE(finished.exit_code, 0);
-    const QStringList outputs{out.filePath("with sound_DR_compatible.mov"), out.filePath("silent_DR_compatible.mov"),
+    QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
+    const QStringList outputs{out.filePath("with sound_DR_compatible.mov"),
+                              out.filePath("silent_DR_compatible.mov"),
                               out.filePath("tall_DR_compatible.mov")};
     QCOMPARE(summary_of(finished.standard_error),
              QString("Summary:\n  converted    %1 -> %2\n  converted    %3 -> %4\n  converted    %5 -> %6\n")
                  .arg(inputs[0], outputs[0], inputs[1], outputs[1], inputs[2], outputs[2]));
     QCOMPARE(probe_first_stream(outputs[0], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQ"));
-    QCOMPARE(probe_first_stream(outputs[0], "a:0").value("codec_name").toString(), QStringLiteral("pcm_s16le"));
+    QCOMPARE(probe_first_stream(outputs[0], "a:0").value("codec_name").toString(),
+             QStringLiteral("pcm_s16le"));
     QVERIFY(probe_first_stream(outputs[1], "a:0").isEmpty());
     QCOMPARE(probe_first_stream(outputs[2], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQX"));
     // Not a terminal: one line when an input starts and one when it ends.
@@ -82,7 +84,7 @@ class TestCli : public QObject {
   void failures_do_not_stop_the_others() {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());
-    QCOMPARE(finished.exit_code, 1);
+    QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
     QCOMPARE(summary_of(finished.standard_error),
              QString("Summary:\n  failed       %1: Conversion failed. Check logs for details.\n"
                      "  failed       missing.mp4: Conversion failed. Check logs for details.\n"
@@ -94,7 +96,7 @@ class TestCli : public QObject {
     HttpServer server(clips_.path());
     QTemporaryDir out;
     const Finished finished = run({"-o", out.path(), server.url("with%20sound.mp4")}, out.path());
-    QCOMPARE(finished.exit_code, 0);
+    QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
     const QString output = out.filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov");
     QVERIFY(summary_of(finished.standard_error).endsWith(" -> " + output + "\n"));
     QCOMPARE(probe_first_stream(output, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
@@ -105,7 +107,8 @@ class TestCli : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"--fast", "a.mp4"} << "Unknown option 'fast'";
     QTest::newRow("unknown quality") << QStringList{"-q", "ultra", "a.mp4"} << "unknown quality 'ultra'";
-    QTest::newRow("unknown browser") << QStringList{"--cookies-from-browser", "lynx", "a.mp4"} << "unknown browser 'lynx'";
+    QTest::newRow("unknown browser") << QStringList{"--cookies-from-browser", "lynx", "a.mp4"}
+                                     << "unknown browser 'lynx'";
     QTest::newRow("no input") << QStringList{"-q", "low"} << "no input given";
     QTest::newRow("missing output dir") << QStringList{"-o", "/nonexistent/out", "a.mp4"}
                                         << "output directory '/nonexistent/out' does not exist";
@@ -115,7 +118,7 @@ class TestCli : public QObject {
     QFETCH(QString, message);
     TemporaryWorkingDirectory cwd;
     const Finished finished = run(arguments, cwd.path());
-    QCOMPARE(finished.exit_code, 2);
+    QVERIFY2(finished.exit_code == 2, qPrintable(finished.standard_error));
     QCOMPARE(finished.standard_error,
              QString("video-converter-cli: %1. Try 'video-converter-cli --help'.\n").arg(message));
     QCOMPARE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
@@ -123,12 +126,12 @@ class TestCli : public QObject {
 
   void help_and_version() {
     const Finished help = run({"--help"}, clips_.path());
-    QCOMPARE(help.exit_code, 0);
+    QVERIFY2(help.exit_code == 0, qPrintable(help.standard_error));
     QVERIFY(help.standard_output.contains("[options] INPUT..."));
     QVERIFY(help.standard_output.contains("--quality <level>"));
     QVERIFY(help.standard_output.contains("--cookies-from-browser <browser>"));
     const Finished version = run({"--version"}, clips_.path());
-    QCOMPARE(version.exit_code, 0);
+    QVERIFY2(version.exit_code == 0, qPrintable(version.standard_error));
     QVERIFY(version.standard_output.startsWith("video-converter-cli "));
   }
 
@@ -142,19 +145,20 @@ class TestCli : public QObject {
     QTemporaryDir out;
     QProcess process;
     start(process, {"-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")}, out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress.log"),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress.log"), 30000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     QElapsedTimer timer;
     timer.start();
     const Finished finished = finish(process);
     QVERIFY(timer.elapsed() < 3000);
-    QCOMPARE(finished.exit_code, 130);
+    QVERIFY2(finished.exit_code == 130, qPrintable(finished.standard_error));
     QVERIFY(!process_running_with(LONG_CLIP));
     QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
     QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
-    QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  interrupted  %1\n  not started  %2\n").arg(clip(LONG_CLIP), clip("silent.mp4")));
+    QCOMPARE(
+        summary_of(finished.standard_error),
+        QString("Summary:\n  interrupted  %1\n  not started  %2\n").arg(clip(LONG_CLIP), clip("silent.mp4")));
   }
 
   void two_instances_in_one_folder_take_turns() {
@@ -165,7 +169,8 @@ class TestCli : public QObject {
     QProcess second;
     start(second, {clip("tall.mp4")}, cwd.path());
     QByteArray second_says;
-    QTRY_VERIFY_WITH_TIMEOUT((second_says += second.readAllStandardError()).contains("waiting for it to finish"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (second_says += second.readAllStandardError()).contains("waiting for it to finish"), 10000);
     // While the first one encodes, nothing of the second reaches the working files.
     QTest::qWait(1000);
     QVERIFY(first.state() == QProcess::Running);
@@ -174,8 +179,8 @@ class TestCli : public QObject {
     QVERIFY(!first_log.contains("tall.mp4"));
     const Finished first_finished = finish(first);
     const Finished second_finished = finish(second);
-    QCOMPARE(first_finished.exit_code, 0);
-    QCOMPARE(second_finished.exit_code, 0);
+    QVERIFY2(first_finished.exit_code == 0, qPrintable(first_finished.standard_error));
+    QVERIFY2(second_finished.exit_code == 0, qPrintable(second_finished.standard_error));
     QVERIFY(read_text(cwd.path() + "/ffmpeg_output.log").contains("tall.mp4"));
     QVERIFY(!read_text(cwd.path() + "/ffmpeg_output.log").contains(LONG_CLIP));
   }

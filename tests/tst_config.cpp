@@ -1,8 +1,8 @@
-#include "config.h"
-#include "test_support.h"
-
 #include <QProcess>
 #include <QTest>
+
+#include "config.h"
+#include "test_support.h"
 
 using namespace test_support;
 
@@ -15,27 +15,37 @@ class TestConfig : public QObject {
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("profile");
     QTest::addColumn<QString>("pix_fmt");
-    QTest::newRow("low 720") << "low" << 720 << "dnxhr_lb" << "yuv422p";
-    QTest::newRow("low 1440") << "low" << 1440 << "dnxhr_sq" << "yuv422p";
-    QTest::newRow("medium 1080") << "medium" << 1080 << "dnxhr_sq" << "yuv422p";
-    QTest::newRow("medium 2160") << "medium" << 2160 << "dnxhr_hq" << "yuv422p";
-    QTest::newRow("high 1080") << "high" << 1080 << "dnxhr_hq" << "yuv422p";
-    QTest::newRow("high 1081") << "high" << 1081 << "dnxhr_hqx" << "yuv422p10le";
-    QTest::newRow("archive 1080") << "archive" << 1080 << "dnxhr_hqx" << "yuv422p10le";
-    QTest::newRow("archive 1440") << "archive" << 1440 << "dnxhr_444" << "yuv444p10le";
+    QTest::newRow("low 720") << "low" << 720 << "dnxhr_lb"
+                             << "yuv422p";
+    QTest::newRow("low 1440") << "low" << 1440 << "dnxhr_sq"
+                              << "yuv422p";
+    QTest::newRow("medium 1080") << "medium" << 1080 << "dnxhr_sq"
+                                 << "yuv422p";
+    QTest::newRow("medium 2160") << "medium" << 2160 << "dnxhr_hq"
+                                 << "yuv422p";
+    QTest::newRow("high 1080") << "high" << 1080 << "dnxhr_hq"
+                               << "yuv422p";
+    QTest::newRow("high 1081") << "high" << 1081 << "dnxhr_hqx"
+                               << "yuv422p10le";
+    QTest::newRow("archive 1080") << "archive" << 1080 << "dnxhr_hqx"
+                                  << "yuv422p10le";
+    QTest::newRow("archive 1440") << "archive" << 1440 << "dnxhr_444"
+                                  << "yuv444p10le";
   }
   void profile_table() {
     QFETCH(QString, quality);
     QFETCH(int, height);
     QFETCH(QString, profile);
     QFETCH(QString, pix_fmt);
-    const QString resolution_class = height > 1080 ? config::RESOLUTION_CLASS_1440P : config::RESOLUTION_CLASS_1080P;
+    const QString resolution_class =
+        height > 1080 ? config::RESOLUTION_CLASS_1440P : config::RESOLUTION_CLASS_1080P;
     QCOMPARE(config::dnxhd_profile(quality, resolution_class), profile);
     QCOMPARE(config::dnxhd_pix_fmt(profile), pix_fmt);
   }
 
   void unknown_quality_is_refused() {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, config::dnxhd_profile("ultra", config::RESOLUTION_CLASS_1080P));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             config::dnxhd_profile("ultra", config::RESOLUTION_CLASS_1080P));
   }
 
   // The settings are read once at start-up, so each environment gets a process of its own.
@@ -45,11 +55,14 @@ class TestConfig : public QObject {
     QTest::addColumn<QString>("ffprobe_path");
     QTest::addColumn<bool>("stub_probe_runs");
     const QString stub = fixture_path("stub-tool");
-    QTest::newRow("neither set") << QStringList{"-FFMPEG_PATH", "-FFPROBE_PATH"} << "ffmpeg" << "ffprobe" << false;
-    QTest::newRow("ffprobe full path") << QStringList{"-FFMPEG_PATH", "FFPROBE_PATH=" + stub} << "ffmpeg" << stub << true;
+    QTest::newRow("neither set") << QStringList{"-FFMPEG_PATH", "-FFPROBE_PATH"} << "ffmpeg"
+                                 << "ffprobe" << false;
+    QTest::newRow("ffprobe full path")
+        << QStringList{"-FFMPEG_PATH", "FFPROBE_PATH=" + stub} << "ffmpeg" << stub << true;
     QTest::newRow("both set") << QStringList{"FFMPEG_PATH=/opt/ff/ffmpeg", "FFPROBE_PATH=" + stub}
                               << "/opt/ff/ffmpeg" << stub << true;
-    QTest::newRow("set but empty") << QStringList{"FFMPEG_PATH=", "FFPROBE_PATH="} << "" << "" << false;
+    QTest::newRow("set but empty") << QStringList{"FFMPEG_PATH=", "FFPROBE_PATH="} << ""
+                                   << "" << false;
   }
   void tool_paths_from_environment() {
     QFETCH(QStringList, environment);
@@ -59,8 +72,10 @@ class TestConfig : public QObject {
     TemporaryWorkingDirectory cwd;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : environment) {
-      if (entry.startsWith('-')) env.remove(entry.mid(1));
-      else env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+      if (entry.startsWith('-'))
+        env.remove(entry.mid(1));
+      else
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     }
     env.insert("STUB_ARGS_FILE", cwd.path() + "/arguments");
     env.insert("STUB_STDOUT", "12.5\n");

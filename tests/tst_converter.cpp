@@ -1,12 +1,12 @@
-#include "converter.h"
-#include "test_support.h"
-#include "tool_runner.h"
-
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
 #include <thread>
+
+#include "converter.h"
+#include "test_support.h"
+#include "tool_runner.h"
 
 using namespace test_support;
 
@@ -46,8 +46,10 @@ class TestConverter : public QObject {
     for (const auto& row : rows) {
       for (bool audio : {true, false}) {
         const char* sound = audio ? "audio" : "silent";
-        QTest::addRow("%s 1080 %s", row.quality, sound) << row.quality << 1080 << audio << row.profile_1080 << row.pix_fmt_1080;
-        QTest::addRow("%s 1082 %s", row.quality, sound) << row.quality << 1082 << audio << row.profile_1440 << row.pix_fmt_1440;
+        QTest::addRow("%s 1080 %s", row.quality, sound)
+            << row.quality << 1080 << audio << row.profile_1080 << row.pix_fmt_1080;
+        QTest::addRow("%s 1082 %s", row.quality, sound)
+            << row.quality << 1082 << audio << row.profile_1440 << row.pix_fmt_1440;
       }
     }
   }
@@ -66,16 +68,23 @@ class TestConverter : public QObject {
     const QStringList errors = output.standard_error_lines();
     QVERIFY2(converted, qPrintable(errors.join('\n')));
 
-    const QString expected = QStringLiteral("%1/clip_%2_%3_DR_compatible.mov").arg(out.path()).arg(height).arg(audio ? "audio" : "silent");
-    QCOMPARE(notes, QStringList({"Analyzing input file: " + input, QStringLiteral("Converting '%1' to '%2'").arg(input, expected)}));
-    QCOMPARE(errors, audio ? QStringList() : QStringList{"Warning: No audio stream found or parsed. Output will be video-only."});
+    const QString expected = QStringLiteral("%1/clip_%2_%3_DR_compatible.mov")
+                                 .arg(out.path())
+                                 .arg(height)
+                                 .arg(audio ? "audio" : "silent");
+    QCOMPARE(notes, QStringList({"Analyzing input file: " + input,
+                                 QStringLiteral("Converting '%1' to '%2'").arg(input, expected)}));
+    QCOMPARE(errors,
+             audio ? QStringList()
+                   : QStringList{"Warning: No audio stream found or parsed. Output will be video-only."});
 
     const QJsonObject video = probe_first_stream(expected, "v:0");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("dnxhd"));
     QCOMPARE(video.value("profile").toString(), profile);
     QCOMPARE(video.value("pix_fmt").toString(), pix_fmt);
     QCOMPARE(video.value("height").toInt(), height);
-    QCOMPARE(video.value("nb_frames").toString(), probe_first_stream(input, "v:0").value("nb_frames").toString());
+    QCOMPARE(video.value("nb_frames").toString(),
+             probe_first_stream(input, "v:0").value("nb_frames").toString());
     const QJsonObject sound = probe_first_stream(expected, "a:0");
     QCOMPARE(sound.value("codec_name").toString(), audio ? QStringLiteral("pcm_s16le") : QString());
     QVERIFY(read_text(config::FFMPEG_LOG_FILE_PATH).contains("Output #0, mov"));
@@ -90,8 +99,9 @@ class TestConverter : public QObject {
     QVERIFY(convert_video(clip(1082, true), "/tmp/out-dir"));
     QCOMPARE(stubs.recorded_arguments(),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-progress",
-                          "ffmpeg_progress.log", "-i", clip(1082, true), "-c:v", "dnxhd", "-profile:v", "dnxhr_hq",
-                          "-pix_fmt", "yuv422p", "-c:a", "pcm_s16le", "/tmp/out-dir/clip_1082_audio_DR_compatible.mov"}));
+                          "ffmpeg_progress.log", "-i", clip(1082, true), "-c:v", "dnxhd", "-profile:v",
+                          "dnxhr_hq", "-pix_fmt", "yuv422p", "-c:a", "pcm_s16le",
+                          "/tmp/out-dir/clip_1082_audio_DR_compatible.mov"}));
   }
 
   void taken_names_count_upwards() {
@@ -103,9 +113,12 @@ class TestConverter : public QObject {
     CapturedOutput output;
     QVERIFY(convert_video(clip(1080, true), out.path(), "low"));
     const QString second = out.filePath("clip_1080_audio_DR_compatible_2.mov");
-    QCOMPARE(output.standard_error_lines(),
-             QStringList({QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first, out.filePath("clip_1080_audio_DR_compatible_1.mov")),
-                          QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first, second)}));
+    QCOMPARE(
+        output.standard_error_lines(),
+        QStringList(
+            {QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.")
+                 .arg(first, out.filePath("clip_1080_audio_DR_compatible_1.mov")),
+             QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first, second)}));
     QCOMPARE(read_text(first), QStringLiteral("keep me"));
     QCOMPARE(probe_first_stream(second, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
   }
@@ -114,10 +127,18 @@ class TestConverter : public QObject {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output_dir");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("leading hyphen, same folder") << "-y.mp4" << "." << "./recoded_-y_DR_compatible.mov";
-    QTest::newRow("colon, same folder") << "take:2.mp4" << "." << "./recoded_take:2_DR_compatible.mov";
-    QTest::newRow("hyphen output folder") << "plain.mp4" << "-out" << "-out/plain_DR_compatible.mov";
-    QTest::newRow("colon output folder") << "plain.mp4" << "file:out" << "file:out/plain_DR_compatible.mov";
+    QTest::newRow("leading hyphen, same folder") << "-y.mp4"
+                                                 << "."
+                                                 << "./recoded_-y_DR_compatible.mov";
+    QTest::newRow("colon, same folder") << "take:2.mp4"
+                                        << "."
+                                        << "./recoded_take:2_DR_compatible.mov";
+    QTest::newRow("hyphen output folder") << "plain.mp4"
+                                          << "-out"
+                                          << "-out/plain_DR_compatible.mov";
+    QTest::newRow("colon output folder") << "plain.mp4"
+                                         << "file:out"
+                                         << "file:out/plain_DR_compatible.mov";
   }
   void relative_names_that_look_like_options_or_protocols() {
     QFETCH(QString, input);
@@ -129,8 +150,10 @@ class TestConverter : public QObject {
     CapturedOutput output;
     const bool converted = convert_video(input, output_dir);
     QVERIFY2(converted, qPrintable(output.standard_error_lines().join('\n')));
-    QCOMPARE(output.standard_output_lines().value(1), QStringLiteral("Converting '%1' to '%2'").arg(input, expected));
-    QCOMPARE(probe_first_stream(cwd.path() + "/" + expected, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
+    QCOMPARE(output.standard_output_lines().value(1),
+             QStringLiteral("Converting '%1' to '%2'").arg(input, expected));
+    QCOMPARE(probe_first_stream(cwd.path() + "/" + expected, "v:0").value("codec_name").toString(),
+             QStringLiteral("dnxhd"));
   }
 
   void failing_ffmpeg_shows_last_ten_log_lines() {
@@ -144,7 +167,8 @@ class TestConverter : public QObject {
     QVERIFY(!convert_video(clip(1080, true), cwd.path()));
     const QStringList lines = output.standard_error_lines();
     QCOMPARE(lines.size(), 13);
-    QVERIFY(lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel info"));
+    QVERIFY(
+        lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel info"));
     QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
     QCOMPARE(lines[1], QStringLiteral("Check ffmpeg_output.log for details."));
     QCOMPARE(lines[2], QStringLiteral("Last 10 lines of FFmpeg log:"));
@@ -172,7 +196,8 @@ class TestConverter : public QObject {
     QVERIFY(!convert_video("notes.mp4", cwd.path()));
     const QStringList lines = output.standard_error_lines();
     QVERIFY(lines.first().startsWith("Error running ffprobe: "));
-    QCOMPARE(lines.last(), QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
+    QCOMPARE(lines.last(),
+             QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
     QVERIFY(stubs.recorded_arguments().isEmpty());
     QCOMPARE(read_text(config::FFMPEG_LOG_FILE_PATH), QStringLiteral("log of an earlier run\n"));
   }
@@ -241,8 +266,8 @@ class TestConverter : public QObject {
     });
     CapturedOutput output;
     const bool converted = convert_video(clip(1080, true), cwd.path(), "medium", config::DEFAULT_VIDEO_CODEC,
-                                         config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
-                                         config::DEFAULT_CONTAINER, &stop);
+                                         config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX,
+                                         config::OUTPUT_PREFIX, config::DEFAULT_CONTAINER, &stop);
     stopper.join();
     QVERIFY(!converted);
     QVERIFY(!QFile::exists(output_path));

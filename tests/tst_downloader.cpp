@@ -1,13 +1,13 @@
-#include "converter.h"
-#include "downloader.h"
-#include "test_support.h"
-#include "tool_runner.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <thread>
+
+#include "converter.h"
+#include "downloader.h"
+#include "test_support.h"
+#include "tool_runner.h"
 
 using namespace test_support;
 
@@ -47,7 +47,8 @@ class TestDownloader : public QObject {
     QCOMPARE(QFile(*path).size(), QFile(served_.filePath("clip.mp4")).size());
     QVERIFY(convert_video(*path, output_dir));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_yt_dlp_downloaded_video_DR_compatible.mov", "v:0")
-                 .value("codec_name").toString(),
+                 .value("codec_name")
+                 .toString(),
              QStringLiteral("dnxhd"));
   }
 
@@ -174,9 +175,11 @@ class TestDownloader : public QObject {
     stubs.add("yt-dlp");
     CapturedOutput output;
     QVERIFY(!download_video("https://example.test/v", cwd.path() + "/" + name));
-    QCOMPARE(output.standard_error_lines(),
-             QStringList{QStringLiteral("Error: Output directory '%1/%2' for download does not exist or is not a directory.")
-                             .arg(cwd.path(), name)});
+    QCOMPARE(
+        output.standard_error_lines(),
+        QStringList{QStringLiteral(
+                        "Error: Output directory '%1/%2' for download does not exist or is not a directory.")
+                        .arg(cwd.path(), name)});
     QVERIFY(stubs.recorded_arguments().isEmpty());
   }
 

@@ -1,11 +1,7 @@
-#include "dialogs.h"
-#include "gui.h"
-#include "test_support.h"
-
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +10,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include "dialogs.h"
+#include "gui.h"
+#include "test_support.h"
 
 using namespace test_support;
 
@@ -28,7 +28,8 @@ const QString SLOW_DOWNLOAD = QString("slow-download-%1.mp4").arg(QCoreApplicati
 QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
   QStringList texts;
   for (const auto& box : boxes) {
-    texts << QString("%1|%2|%3").arg(box.kind == dialogs::BoxKind::Error ? "error" : "info", box.title, box.text);
+    texts << QString("%1|%2|%3")
+                 .arg(box.kind == dialogs::BoxKind::Error ? "error" : "info", box.title, box.text);
   }
   return texts;
 }
@@ -67,7 +68,8 @@ class TestGuiRun : public QObject {
 
   // The run is over once its end-of-run steps have set the buttons back.
   void wait_for_run_end() {
-    QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(),
+                             RUN_TIMEOUT_MS);
     QTest::qWait(200);  // a late monitor update would land now
   }
 
@@ -85,8 +87,8 @@ class TestGuiRun : public QObject {
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
     write_text(clip("notes.mp4"), "not a video\n");
     QProcess raw;
-    raw.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x240:rate=25:duration=1", "-c:v",
-                         "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
+    raw.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x240:rate=25:duration=1",
+                         "-c:v", "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
     QVERIFY(raw.waitForFinished() && raw.exitCode() == 0);
     server_ = std::make_unique<HttpServer>(clips_.path());
   }
@@ -101,8 +103,10 @@ class TestGuiRun : public QObject {
     statuses_.clear();
     values_.clear();
     busy_changes_.clear();
-    connect(gui_.get(), &VideoConverterGUI::status_changed, this, [this](const QString& s) { statuses_ << s; });
-    connect(gui_.get(), &VideoConverterGUI::progress_busy_changed, this, [this](bool b) { busy_changes_ << b; });
+    connect(gui_.get(), &VideoConverterGUI::status_changed, this,
+            [this](const QString& s) { statuses_ << s; });
+    connect(gui_.get(), &VideoConverterGUI::progress_busy_changed, this,
+            [this](bool b) { busy_changes_ << b; });
     connect(gui_->progress, &QProgressBar::valueChanged, this, [this](int v) { values_ << v; });
     window_->show();
     dialogs::take_shown_boxes();
@@ -122,7 +126,8 @@ class TestGuiRun : public QObject {
     QVERIFY(gui_->cancel_button->isEnabled());
     wait_for_run_end();
     QCOMPARE(statuses_, QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"info|Success|Conversion completed successfully!"});
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Success|Conversion completed successfully!"});
     QVERIFY2(std::any_of(values_.begin(), values_.end(), [](int v) { return v > 0 && v < FULL; }),
              "the bar never showed a share between empty and full");
     QVERIFY(std::is_sorted(values_.begin(), values_.end()));
@@ -139,13 +144,16 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QCOMPARE(gui_->filepath_label->text(), QStringLiteral("Using URL"));
     wait_for_run_end();
-    QCOMPARE(statuses_, QStringList({"Starting...", "Downloading video...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(statuses_, QStringList({"Starting...", "Downloading video...", "Converting video...",
+                                     "Conversion successful!"}));
     QCOMPARE(busy_changes_.value(0), true);  // animated while downloading
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"info|Success|Conversion completed successfully!"});
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Success|Conversion completed successfully!"});
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("yt_dlp_downloaded_video.mp4")));
     QCOMPARE(probe_first_stream(out_->filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov"), "v:0")
-                 .value("codec_name").toString(),
+                 .value("codec_name")
+                 .toString(),
              QStringLiteral("dnxhd"));
   }
 
@@ -155,14 +163,21 @@ class TestGuiRun : public QObject {
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("file_line_after");
-    QTest::newRow("nothing chosen") << "" << "" << true << "Please select a file or enter a URL." << "No file selected";
-    QTest::newRow("after a run from a web address") << "Using URL" << "" << true
-                                                   << "Please select a file or enter a URL." << "Using URL";
-    QTest::newRow("no directory") << "/data/clip.mp4" << "" << false << "Please select an output directory."
+    QTest::newRow("nothing chosen") << ""
+                                    << "" << true << "Please select a file or enter a URL."
+                                    << "No file selected";
+    QTest::newRow("after a run from a web address") << "Using URL"
+                                                    << "" << true << "Please select a file or enter a URL."
+                                                    << "Using URL";
+    QTest::newRow("no directory") << "/data/clip.mp4"
+                                  << "" << false << "Please select an output directory."
                                   << "/data/clip.mp4";
-    QTest::newRow("address wins, no directory") << "/data/clip.mp4" << "https://example.test/v" << false
-                                                << "Please select an output directory." << "Using URL";
-    QTest::newRow("blanks count as an address") << "" << "   " << false << "Please select an output directory."
+    QTest::newRow("address wins, no directory")
+        << "/data/clip.mp4"
+        << "https://example.test/v" << false << "Please select an output directory."
+        << "Using URL";
+    QTest::newRow("blanks count as an address") << ""
+                                                << "   " << false << "Please select an output directory."
                                                 << "Using URL";
   }
   void convert_refuses() {
@@ -191,8 +206,10 @@ class TestGuiRun : public QObject {
     const QString download = "Download failed.";
     const QString conversion = "Conversion failed. Check logs for details.";
     QTest::newRow("download, no log") << true << "none" << download << "Could not find log file.";
-    QTest::newRow("download, earlier log") << true << "15 lines" << download << "Last 10 lines of log:\n" + last_ten;
-    QTest::newRow("download, unreadable log") << true << "unreadable" << download << "Could not read log file: ";
+    QTest::newRow("download, earlier log")
+        << true << "15 lines" << download << "Last 10 lines of log:\n" + last_ten;
+    QTest::newRow("download, unreadable log")
+        << true << "unreadable" << download << "Could not read log file: ";
     QTest::newRow("unreadable input, no log") << false << "none" << conversion << "Could not find log file.";
   }
   void failure_shows_the_log_tail() {
@@ -213,7 +230,8 @@ class TestGuiRun : public QObject {
     QCOMPARE(gui_->status_var(), "Error: " + failure);
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith("error|Error|An error occurred: " + failure + "\n\n" + tail), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].startsWith("error|Error|An error occurred: " + failure + "\n\n" + tail),
+             qPrintable(boxes[0]));
     if (log != "unreadable") QCOMPARE(boxes[0], "error|Error|An error occurred: " + failure + "\n\n" + tail);
     expect_idle_with_bar(0);
   }
@@ -272,7 +290,8 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const qsizetype second_run_start = statuses_.lastIndexOf("Starting...");
     wait_for_run_end();
-    QCOMPARE(statuses_.mid(second_run_start), QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(statuses_.mid(second_run_start),
+             QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
     expect_idle_with_bar(FULL);
     QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
     QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
@@ -289,8 +308,9 @@ class TestGuiRun : public QObject {
     QCOMPARE(gui_->progress->text(), QStringLiteral("0%"));
     write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n");
     QTRY_COMPARE(gui_->progress->text(), QStringLiteral("25%"));  // no speed yet, no time left
-    write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n"
-                                      "out_time_ms=200000\nspeed=0.002x\nprogress=continue\n");
+    write_text("ffmpeg_progress.log",
+               "out_time_ms=100000\nspeed=N/A\nprogress=continue\n"
+               "out_time_ms=200000\nspeed=0.002x\nprogress=continue\n");
     QTRY_COMPARE(gui_->progress->text(), QStringLiteral("50%  ·  1:40 left"));  // 0.2 s of media at 0.002x
     QCOMPARE(gui_->status_var(), QStringLiteral("Converting video..."));
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);

@@ -1,7 +1,3 @@
-#include "dialogs.h"
-#include "gui.h"
-#include "toggle_switch.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -13,6 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+#include "dialogs.h"
+#include "gui.h"
+#include "toggle_switch.h"
 
 namespace {
 QColor background_of(QWidget* widget) { return widget->palette().color(QPalette::Window); }
@@ -79,8 +79,8 @@ class TestGuiWindow : public QObject {
       return texts;
     };
     QCOMPARE(entries(gui_->quality_menu), QStringList({"low", "medium", "high", "archive"}));
-    QCOMPARE(entries(gui_->cookies_menu), QStringList({"none", "brave", "chrome", "chromium", "edge", "firefox",
-                                                       "opera", "safari", "vivaldi", "whale"}));
+    QCOMPARE(entries(gui_->cookies_menu), QStringList({"none", "brave", "chrome", "chromium", "edge",
+                                                       "firefox", "opera", "safari", "vivaldi", "whale"}));
   }
 
   void switch_changes_the_appearance() {
@@ -130,14 +130,13 @@ class TestGuiWindow : public QObject {
   }
 
   void layout_follows_the_table() {
-    const QList<QWidget*> top_down = {gui_->mode_switch, gui_->mode_label, gui_->input_label_frame,
-                                      gui_->filepath_label, gui_->browse_button, gui_->url_label,
-                                      gui_->url_entry, gui_->quality_label, gui_->quality_menu,
-                                      gui_->cookies_label, gui_->cookies_menu, gui_->output_dir_label,
-                                      gui_->output_dir_button, gui_->output_dir_path_label,
-                                      gui_->convert_button, gui_->cancel_button,
-                                      // stacked upwards from the bottom: the first one lowest
-                                      gui_->progress, gui_->status_label, gui_->footer_frame};
+    const QList<QWidget*> top_down = {
+        gui_->mode_switch, gui_->mode_label, gui_->input_label_frame, gui_->filepath_label,
+        gui_->browse_button, gui_->url_label, gui_->url_entry, gui_->quality_label, gui_->quality_menu,
+        gui_->cookies_label, gui_->cookies_menu, gui_->output_dir_label, gui_->output_dir_button,
+        gui_->output_dir_path_label, gui_->convert_button, gui_->cancel_button,
+        // stacked upwards from the bottom: the first one lowest
+        gui_->progress, gui_->status_label, gui_->footer_frame};
     for (int i = 1; i < top_down.size(); ++i) {
       QVERIFY2(top_of(top_down[i - 1]) < top_of(top_down[i]), qPrintable(top_down[i]->objectName()));
     }
@@ -147,7 +146,8 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->filepath_label->width(), 600 - 40);
     QCOMPARE(gui_->progress->width(), 600 - 20);
     const int centre = 300;
-    for (QWidget* centred : QList<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button, gui_->input_label_frame}) {
+    for (QWidget* centred : QList<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button,
+                                            gui_->input_label_frame}) {
       const int middle = centred->mapTo(window_.get(), centred->rect().center()).x();
       QVERIFY2(qAbs(middle - centre) <= 1, qPrintable(centred->objectName()));
     }
@@ -160,11 +160,12 @@ class TestGuiWindow : public QObject {
   }
 
   void widgets_carry_their_names() {
-    for (const char* name : {"main_frame", "footer_frame", "nickname_label", "gitea_link", "status_label", "progress",
-                             "mode_switch", "mode_label", "input_label_frame", "filepath_label", "browse_button",
-                             "url_label", "url_entry", "quality_label", "quality_menu", "cookies_label",
-                             "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
-                             "convert_button", "cancel_button"}) {
+    for (const char* name :
+         {"main_frame",     "footer_frame", "nickname_label",   "gitea_link",        "status_label",
+          "progress",       "mode_switch",  "mode_label",       "input_label_frame", "filepath_label",
+          "browse_button",  "url_label",    "url_entry",        "quality_label",     "quality_menu",
+          "cookies_label",  "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
+          "convert_button", "cancel_button"}) {
       QVERIFY2(window_->findChild<QWidget*>(name), name);
     }
   }
@@ -177,17 +178,28 @@ class TestGuiWindow : public QObject {
     QTest::addColumn<QString>("url_entry");
     QTest::addColumn<QString>("status");
     const QUrl trip = QUrl::fromLocalFile("/data/clips/trip one.mp4");
-    QTest::newRow("a local file") << QList<QUrl>{trip} << "" << true << "/data/clips/trip one.mp4" << "" << "Ready";
+    QTest::newRow("a local file") << QList<QUrl>{trip} << "" << true << "/data/clips/trip one.mp4"
+                                  << ""
+                                  << "Ready";
     QTest::newRow("several files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4")} << "" << true
-                                   << "/data/clips/trip one.mp4" << ""
+                                   << "/data/clips/trip one.mp4"
+                                   << ""
                                    << "Several files dropped; using the first one.";
     QTest::newRow("a web link") << QList<QUrl>{QUrl("https://example.test/watch?v=1")} << "" << true
-                                << "No file selected" << "https://example.test/watch?v=1" << "Ready";
-    QTest::newRow("an address as text") << QList<QUrl>{} << "  http://example.test/v.mp4\n" << true
-                                        << "No file selected" << "http://example.test/v.mp4" << "Ready";
-    QTest::newRow("plain text") << QList<QUrl>{} << "just some words" << false << "No file selected" << "" << "Ready";
+                                << "No file selected"
+                                << "https://example.test/watch?v=1"
+                                << "Ready";
+    QTest::newRow("an address as text") << QList<QUrl>{} << "  http://example.test/v.mp4\n"
+                                        << true << "No file selected"
+                                        << "http://example.test/v.mp4"
+                                        << "Ready";
+    QTest::newRow("plain text") << QList<QUrl>{} << "just some words" << false << "No file selected"
+                                << ""
+                                << "Ready";
     QTest::newRow("other scheme") << QList<QUrl>{QUrl("ftp://example.test/a.mp4")} << "" << false
-                                  << "No file selected" << "" << "Ready";
+                                  << "No file selected"
+                                  << ""
+                                  << "Ready";
   }
   void drops() {
     QFETCH(QList<QUrl>, urls);

@@ -1,8 +1,8 @@
-#include "progress_reader.h"
-#include "test_support.h"
-
 #include <QFile>
 #include <QTest>
+
+#include "progress_reader.h"
+#include "test_support.h"
 
 using namespace test_support;
 
@@ -32,7 +32,8 @@ class TestProgressReader : public QObject {
     QTest::newRow("half") << block("15000000") + block("30000000", "end") << 60.0 << 0.5;
     QTest::newRow("beyond the duration") << block("90000000") << 60.0 << 1.0;
     QTest::newRow("negative") << block("-5000") << 60.0 << 0.0;
-    QTest::newRow("blanks around the number") << QByteArray("out_time_ms=  6000000 \nprogress=continue\n") << 60.0 << 0.1;
+    QTest::newRow("blanks around the number")
+        << QByteArray("out_time_ms=  6000000 \nprogress=continue\n") << 60.0 << 0.1;
     QTest::newRow("piece up to a second =") << QByteArray("out_time_ms=3000000=x\n") << 6.0 << 0.5;
     QTest::newRow("not a whole number") << block("12000000") + "out_time_ms=N/A\n" << 60.0 << -1.0;
     QTest::newRow("decimal is not whole") << QByteArray("out_time_ms=1.5\n") << 60.0 << -1.0;
@@ -71,7 +72,7 @@ class TestProgressReader : public QObject {
     append(block("1000000"));
     QCOMPARE(reader.poll(), std::optional<qint64>(1000000));
     QCOMPARE(reader.poll(), std::optional<qint64>(1000000));  // nothing new: the latest entry stands
-    append("frame=20\nout_time_ms=20");                        // half-written by ffmpeg
+    append("frame=20\nout_time_ms=20");                       // half-written by ffmpeg
     QCOMPARE(reader.poll(), std::optional<qint64>(1000000));
     append("00000\nprogress=continue\n");
     QCOMPARE(reader.poll(), std::optional<qint64>(2000000));
@@ -97,8 +98,8 @@ class TestProgressReader : public QObject {
     QTest::addColumn<double>("fraction");
     QTest::addColumn<double>("speed");  // 0 for unknown
     QTest::addColumn<double>("elapsed");
-    QTest::addColumn<double>("expected");  // -1 for no value
-    QTest::newRow("from speed") << 0.25 << 2.0 << 10.0 << 22.5;  // 45 s of 60 s of media left, at 2x
+    QTest::addColumn<double>("expected");                               // -1 for no value
+    QTest::newRow("from speed") << 0.25 << 2.0 << 10.0 << 22.5;         // 45 s of 60 s of media left, at 2x
     QTest::newRow("from elapsed time") << 0.25 << 0.0 << 10.0 << 30.0;  // a quarter in 10 s
     QTest::newRow("nothing known yet") << 0.0 << 0.0 << 3.0 << -1.0;
     QTest::newRow("done") << 1.0 << 3.0 << 20.0 << 0.0;
@@ -108,7 +109,8 @@ class TestProgressReader : public QObject {
     QFETCH(double, speed);
     QFETCH(double, elapsed);
     QFETCH(double, expected);
-    const auto left = seconds_left(fraction, 60.0, speed > 0 ? std::optional<double>(speed) : std::nullopt, elapsed);
+    const auto left =
+        seconds_left(fraction, 60.0, speed > 0 ? std::optional<double>(speed) : std::nullopt, elapsed);
     QCOMPARE(left.has_value(), expected >= 0);
     if (left) QCOMPARE(*left, expected);
   }

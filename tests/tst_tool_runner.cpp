@@ -1,11 +1,11 @@
-#include "test_support.h"
-#include "tool_runner.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <csignal>
 #include <thread>
+
+#include "test_support.h"
+#include "tool_runner.h"
 
 using namespace test_support;
 

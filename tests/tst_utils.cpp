@@ -1,10 +1,10 @@
-#include "test_support.h"
-#include "tool_runner.h"
-#include "utils.h"
-
 #include <QDir>
 #include <QJsonArray>
 #include <QTest>
+
+#include "test_support.h"
+#include "tool_runner.h"
+#include "utils.h"
 
 using namespace test_support;
 
@@ -28,26 +28,60 @@ class TestUtils : public QObject {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output_dir");
     QTest::addColumn<QString>("expected");  // "{cwd}" stands for the working directory
-    QTest::newRow("other directory") << "/data/clips/trip.mp4" << "/data/out" << "/data/out/trip_DR_compatible.mov";
-    QTest::newRow("own directory, trailing slash") << "/data/clips/trip.mp4" << "/data/clips/"
+    QTest::newRow("other directory") << "/data/clips/trip.mp4"
+                                     << "/data/out"
+                                     << "/data/out/trip_DR_compatible.mov";
+    QTest::newRow("own directory, trailing slash") << "/data/clips/trip.mp4"
+                                                   << "/data/clips/"
                                                    << "/data/clips/recoded_trip_DR_compatible.mov";
-    QTest::newRow("own directory via ..") << "/data/clips/trip.mp4" << "/data/x/../clips/."
+    QTest::newRow("own directory via ..") << "/data/clips/trip.mp4"
+                                          << "/data/x/../clips/."
                                           << "/data/x/../clips/./recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input, cwd absolute") << "trip.mp4" << "{cwd}" << "{cwd}/recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input, cwd as .") << "trip.mp4" << "." << "./recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input in subfolder") << "sub/trip.mp4" << "{cwd}/sub" << "{cwd}/sub/recoded_trip_DR_compatible.mov";
-    QTest::newRow("several dots") << "/d/clip.final.mp4" << "/o" << "/o/clip.final_DR_compatible.mov";
-    QTest::newRow("hidden file") << "/data/clips/.hidden" << "/data/out" << "/data/out/.hidden_DR_compatible.mov";
-    QTest::newRow("ends in a dot") << "/d/movie." << "/o" << "/o/movie_DR_compatible.mov";
-    QTest::newRow("only dots") << "/d/..." << "/o" << "/o/..._DR_compatible.mov";
-    QTest::newRow("no extension") << "/d/clip" << "/o/" << "/o/clip_DR_compatible.mov";
-    QTest::newRow("spaces") << "/d/my trip.mp4" << "/o dir" << "/o dir/my trip_DR_compatible.mov";
-    QTest::newRow("quotes") << "/d/it's \"x\".mp4" << "/o" << "/o/it's \"x\"_DR_compatible.mov";
-    QTest::newRow("unicode") << "/d/Überfahrt 日本.mkv" << "/o" << "/o/Überfahrt 日本_DR_compatible.mov";
-    QTest::newRow("leading hyphen") << "-x.mp4" << "/o" << "/o/-x_DR_compatible.mov";
-    QTest::newRow("input in root") << "/clip.mp4" << "/" << "/recoded_clip_DR_compatible.mov";
-    QTest::newRow("case differs") << "/Data/clip.mp4" << "/data" << "/data/clip_DR_compatible.mov";
-    QTest::newRow("empty output dir is cwd") << "clip.mp4" << "" << "recoded_clip_DR_compatible.mov";
+    QTest::newRow("relative input, cwd absolute") << "trip.mp4"
+                                                  << "{cwd}"
+                                                  << "{cwd}/recoded_trip_DR_compatible.mov";
+    QTest::newRow("relative input, cwd as .") << "trip.mp4"
+                                              << "."
+                                              << "./recoded_trip_DR_compatible.mov";
+    QTest::newRow("relative input in subfolder") << "sub/trip.mp4"
+                                                 << "{cwd}/sub"
+                                                 << "{cwd}/sub/recoded_trip_DR_compatible.mov";
+    QTest::newRow("several dots") << "/d/clip.final.mp4"
+                                  << "/o"
+                                  << "/o/clip.final_DR_compatible.mov";
+    QTest::newRow("hidden file") << "/data/clips/.hidden"
+                                 << "/data/out"
+                                 << "/data/out/.hidden_DR_compatible.mov";
+    QTest::newRow("ends in a dot") << "/d/movie."
+                                   << "/o"
+                                   << "/o/movie_DR_compatible.mov";
+    QTest::newRow("only dots") << "/d/..."
+                               << "/o"
+                               << "/o/..._DR_compatible.mov";
+    QTest::newRow("no extension") << "/d/clip"
+                                  << "/o/"
+                                  << "/o/clip_DR_compatible.mov";
+    QTest::newRow("spaces") << "/d/my trip.mp4"
+                            << "/o dir"
+                            << "/o dir/my trip_DR_compatible.mov";
+    QTest::newRow("quotes") << "/d/it's \"x\".mp4"
+                            << "/o"
+                            << "/o/it's \"x\"_DR_compatible.mov";
+    QTest::newRow("unicode") << "/d/Überfahrt 日本.mkv"
+                             << "/o"
+                             << "/o/Überfahrt 日本_DR_compatible.mov";
+    QTest::newRow("leading hyphen") << "-x.mp4"
+                                    << "/o"
+                                    << "/o/-x_DR_compatible.mov";
+    QTest::newRow("input in root") << "/clip.mp4"
+                                   << "/"
+                                   << "/recoded_clip_DR_compatible.mov";
+    QTest::newRow("case differs") << "/Data/clip.mp4"
+                                  << "/data"
+                                  << "/data/clip_DR_compatible.mov";
+    QTest::newRow("empty output dir is cwd") << "clip.mp4"
+                                             << ""
+                                             << "recoded_clip_DR_compatible.mov";
   }
   void output_path() {
     QFETCH(QString, input);
@@ -69,12 +103,18 @@ class TestUtils : public QObject {
   void path_argument_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("absolute") << "/a/-b:c.mp4" << "/a/-b:c.mp4";
-    QTest::newRow("plain relative") << "clip.mp4" << "clip.mp4";
-    QTest::newRow("leading hyphen") << "-y.mp4" << "./-y.mp4";
-    QTest::newRow("colon in name") << "take:2.mp4" << "./take:2.mp4";
-    QTest::newRow("colon in first folder") << "http:x/a.mp4" << "./http:x/a.mp4";
-    QTest::newRow("colon in later folder") << "a/b:c.mp4" << "a/b:c.mp4";
+    QTest::newRow("absolute") << "/a/-b:c.mp4"
+                              << "/a/-b:c.mp4";
+    QTest::newRow("plain relative") << "clip.mp4"
+                                    << "clip.mp4";
+    QTest::newRow("leading hyphen") << "-y.mp4"
+                                    << "./-y.mp4";
+    QTest::newRow("colon in name") << "take:2.mp4"
+                                   << "./take:2.mp4";
+    QTest::newRow("colon in first folder") << "http:x/a.mp4"
+                                           << "./http:x/a.mp4";
+    QTest::newRow("colon in later folder") << "a/b:c.mp4"
+                                           << "a/b:c.mp4";
   }
   void path_argument() {
     QFETCH(QString, path);
@@ -93,7 +133,8 @@ class TestUtils : public QObject {
     QCOMPARE(stream.value("width").toInt(), 320);
     QCOMPARE(stream.value("height").toInt(), 240);
     QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("h264"));
-    QCOMPARE(audio->value("streams").toArray().first().toObject().value("codec_name").toString(), QStringLiteral("aac"));
+    QCOMPARE(audio->value("streams").toArray().first().toObject().value("codec_name").toString(),
+             QStringLiteral("aac"));
     QVERIFY(*duration > 0.15 && *duration < 0.3);
   }
 
@@ -145,7 +186,8 @@ class TestUtils : public QObject {
     QVERIFY(lines[0].startsWith("Error running ffprobe: "));
     QCOMPARE(lines[1], QStringLiteral("ffprobe Stderr: real problem"));
     QVERIFY(lines[2].startsWith("Error running ffprobe: "));
-    QCOMPARE(lines.mid(3), QStringList({"Stderr: mpp_soc: unknown board", "real problem", "mpp_platform: probing", ""}));
+    QCOMPARE(lines.mid(3),
+             QStringList({"Stderr: mpp_soc: unknown board", "real problem", "mpp_platform: probing", ""}));
   }
 
   void only_noise_writes_nothing_on_success() {
@@ -183,7 +225,8 @@ class TestUtils : public QObject {
     StubBehaviour behaviour("N/A\n", "", 0);
     CapturedOutput output;
     QVERIFY(!get_video_duration("clip.mp4"));
-    QCOMPARE(output.standard_error_lines().value(0).left(30), QStringLiteral("Error getting video duration: "));
+    QCOMPARE(output.standard_error_lines().value(0).left(30),
+             QStringLiteral("Error getting video duration: "));
   }
 
   void duration_zero_is_a_value() {

@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,9 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace test_support {
 
@@ -38,13 +39,27 @@ QString fixture_path(const QString& name) { return QStringLiteral(TEST_FIXTURES_
 
 void make_clip(const QString& path, int width, int height, bool with_audio, double seconds) {
   const QString duration = QString::number(seconds);
-  QStringList arguments{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                        QStringLiteral("testsrc=size=%1x%2:rate=25:duration=%3").arg(width).arg(height).arg(duration)};
+  QStringList arguments{
+      "-hide_banner",
+      "-loglevel",
+      "error",
+      "-y",
+      "-f",
+      "lavfi",
+      "-i",
+      QStringLiteral("testsrc=size=%1x%2:rate=25:duration=%3").arg(width).arg(height).arg(duration)};
   if (with_audio) {
-    arguments << "-f" << "lavfi" << "-i" << QStringLiteral("sine=frequency=440:duration=%1").arg(duration)
-              << "-c:a" << "aac";
+    arguments << "-f"
+              << "lavfi"
+              << "-i" << QStringLiteral("sine=frequency=440:duration=%1").arg(duration) << "-c:a"
+              << "aac";
   }
-  arguments << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p" << path;
+  arguments << "-c:v"
+            << "libx264"
+            << "-preset"
+            << "ultrafast"
+            << "-pix_fmt"
+            << "yuv420p" << path;
   run_checked(QStringLiteral("ffmpeg"), arguments);
 }
 
@@ -86,7 +101,8 @@ void StubPath::add(const QString& name, const QString& fixture) {
 }
 
 void StubPath::add_real(const QString& name) {
-  const QString real = QStandardPaths::findExecutable(name, QString::fromLocal8Bit(original_path_).split(':'));
+  const QString real =
+      QStandardPaths::findExecutable(name, QString::fromLocal8Bit(original_path_).split(':'));
   if (real.isEmpty()) throw std::runtime_error("not installed: " + name.toStdString());
   QFile::link(real, dir_.filePath(name));
 }
@@ -113,8 +129,10 @@ CapturedOutput::CapturedOutput() {
   std::fflush(stderr);
   saved_stdout_ = ::dup(STDOUT_FILENO);
   saved_stderr_ = ::dup(STDERR_FILENO);
-  const int out = ::open(QFile::encodeName(dir_.filePath("stdout")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int err = ::open(QFile::encodeName(dir_.filePath("stderr")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int out =
+      ::open(QFile::encodeName(dir_.filePath("stdout")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err =
+      ::open(QFile::encodeName(dir_.filePath("stderr")).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
   ::close(out);
