@@ -34,14 +34,11 @@ bool entry_exists(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
-// The file may show up a moment after yt-dlp has exited.
+// The file may show up a moment after yt-dlp has exited. Throws ToolStopped when stopped.
 std::optional<QString> wait_for_file(const QString& target, const StopToken& stop) {
   for (int check = 1; check <= FILE_CHECKS; ++check) {
     if (entry_exists(target)) return target;
-    if (stop.wait_for(FILE_CHECK_INTERVAL)) {
-      print_error(QStringLiteral("Download stopped."));
-      return std::nullopt;
-    }
+    if (stop.wait_for(FILE_CHECK_INTERVAL)) throw ToolStopped(QStringLiteral("waiting for ") + target);
   }
   print_error(QStringLiteral("Error: Downloaded file not found at expected path after %1 retries: %2")
                   .arg(FILE_CHECKS)

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <future>
@@ -315,8 +314,8 @@ DroppedItems dropped_items(const QMimeData* mime) {
     }
   }
   const QString text = mime->text().trimmed();
-  if (!items.acceptable() && !text.contains(QRegularExpression(QStringLiteral("\\s"))) &&
-      is_web_address(QUrl(text, QUrl::StrictMode))) {
+  const bool one_word = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+  if (!items.acceptable() && one_word && is_web_address(QUrl(text, QUrl::StrictMode))) {
     items.web_address = text;
   }
   return items;

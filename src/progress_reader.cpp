@@ -8,6 +8,14 @@
 namespace {
 const QByteArray OUT_TIME_KEY = QByteArrayLiteral("out_time_ms");
 const QByteArray SPEED_KEY = QByteArrayLiteral("speed=");
+
+std::optional<double> parse_speed_line(const QByteArray& line) {
+  QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+  if (value.endsWith('x')) value.chop(1);
+  bool is_number = false;
+  const double speed = value.toDouble(&is_number);
+  return is_number && speed > 0 ? std::optional<double>(speed) : std::nullopt;
+}
 }  // namespace
 
 std::optional<qint64> parse_out_time_line(const QByteArray& line) {
@@ -26,16 +34,6 @@ void ProgressFileReader::start_over() {
   last_out_time_line_.clear();
   speed_.reset();
 }
-
-namespace {
-std::optional<double> parse_speed_line(const QByteArray& line) {
-  QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
-  if (value.endsWith('x')) value.chop(1);
-  bool is_number = false;
-  const double speed = value.toDouble(&is_number);
-  return is_number && speed > 0 ? std::optional<double>(speed) : std::nullopt;
-}
-}  // namespace
 
 QString format_clock(double seconds) {
   const long long whole = static_cast<long long>(std::max(0.0, seconds) + 0.5);

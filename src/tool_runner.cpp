@@ -42,6 +42,11 @@ bool StopToken::wait_for(std::chrono::milliseconds duration) const {
   return stopped_.wait_for(lock, duration, [this] { return stop_requested_; });
 }
 
+namespace {
+
+constexpr int STOP_POLL_MS = 50;
+
+// The command as one line, for messages.
 QString describe_command(const QStringList& command) {
   QStringList shown;
   for (const QString& argument : command) {
@@ -50,10 +55,6 @@ QString describe_command(const QStringList& command) {
   }
   return shown.join(QLatin1Char(' '));
 }
-
-namespace {
-
-constexpr int STOP_POLL_MS = 50;
 
 QString resolve_program(const QString& program) {
   if (program.contains(QLatin1Char('/'))) {

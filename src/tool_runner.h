@@ -62,6 +62,3 @@ struct ToolOutput {
 ToolOutput run_tool(const QStringList& command, const StopToken* stop = nullptr);
 // Sends standard output and standard error of the child into an open file.
 void run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
-
-// The command as one line, for messages.
-QString describe_command(const QStringList& command);
