@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "dialogs.h"
-#include "gui.h"
+#include "main_window.h"
 
 namespace {
 double cpu_ms(int who) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   app.exec();
   const double wall_ms = wall.nsecsElapsed() / 1e6;
   const double own_cpu_ms = cpu_ms(RUSAGE_SELF) - self_before;
-  gui.conversion_thread.join();  // the children are counted once they have been waited for
+  // The run reports its end only after every child has been waited for, so all are counted.
   std::printf("%.1f %.1f %.1f %s\n", wall_ms, own_cpu_ms, cpu_ms(RUSAGE_CHILDREN),
               qPrintable(gui.status_var()));
   return gui.status_var() == QLatin1String("Conversion successful!") ? 0 : 1;

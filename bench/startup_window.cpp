@@ -1,5 +1,5 @@
 #include "first_paint.h"
-#include "gui.h"
+#include "main_window.h"
 
 // Starts exactly as the program does.
 int main(int argc, char** argv) {

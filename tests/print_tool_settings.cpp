@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "config.h"
-#include "utils.h"
+#include "probes.h"
 
 // Prints the two tool settings, then runs a duration probe on its argument.
 int main(int argc, char** argv) {

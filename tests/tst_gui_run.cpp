@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "dialogs.h"
-#include "gui.h"
+#include "main_window.h"
 #include "test_support.h"
 
 using namespace test_support;

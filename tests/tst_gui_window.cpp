@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "dialogs.h"
-#include "gui.h"
+#include "main_window.h"
 #include "toggle_switch.h"
 
 namespace {

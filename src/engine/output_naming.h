@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
-#include <optional>
+#include <functional>
 
 #include "config.h"
-
-// Probes run ffprobe and report expected failures as a line on standard error and an empty
-// result. Output that is not JSON throws ToolError.
-std::optional<QJsonObject> get_video_info(const QString& file_path);
-std::optional<QJsonObject> get_audio_info(const QString& file_path);
-std::optional<double> get_video_duration(const QString& file_path);
 
 QString generate_output_path(const QString& input_file_path, const QString& output_dir,
                              const QString& suffix = config::OUTPUT_SUFFIX,
                              const QString& prefix = config::OUTPUT_PREFIX,
                              const QString& new_extension = config::DEFAULT_CONTAINER);
+
+// The path itself while nothing exists there, else the first free "<stem>_<n><extension>".
+// `on_taken` hears of each name found taken, with the one tried next.
+QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {});
 
 // Path rules of output naming.
 struct PathParts {
@@ -25,7 +22,5 @@ struct PathParts {
 PathParts split_extension(const QString& path);
 QString absolute_normal_form(const QString& path);
 QString join_path(const QString& directory, const QString& name);
-
-// A path as a positional argument of ffmpeg or ffprobe: a relative path that starts with "-"
-// would be read as an option, and one whose first component holds ":" as a protocol.
-QString path_argument(const QString& path);
+QString directory_of(const QString& path);
+QString last_component(const QString& path);

@@ -1,10 +1,10 @@
-#include "gui.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
-#include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,19 +16,21 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <future>
 
 #include "appearance.h"
 #include "config.h"
 #include "conversion_run.h"
-#include "converter.h"
 #include "dialogs.h"
+#include "layout_helpers.h"
 #include "progress_reader.h"
+#include "run_controller.h"
 #include "toggle_switch.h"
 
 #ifndef VC_PROJECT_URL
 #define VC_PROJECT_URL "https://gitea.com/quelbany/video-converter"
 #endif
+
+using namespace layout;
 
 namespace {
 
@@ -36,57 +38,10 @@ const QString NO_FILE = QStringLiteral("No file selected");
 const QString USING_URL = QStringLiteral("Using URL");
 const QString NO_DIRECTORY = QStringLiteral("No directory selected");
 constexpr int PROGRESS_STEPS = 1000;
-constexpr QSize CONTROL_SIZE{140, 28};
-constexpr std::chrono::milliseconds MONITOR_INTERVAL{100};
-constexpr std::chrono::milliseconds BOX_POLL_INTERVAL{50};
-constexpr int LOG_TAIL_LINES = 10;
-
-enum class Place { Left, Centred, FullWidth };
-
-struct Gaps {
-  int left_right = 0;
-  int above = 0;
-  int below = 0;
-};
-
-// Wraps a widget in a transparent row that carries its gaps and its place in the row.
-QWidget* row_for(QWidget* widget, Place place, Gaps gaps) {
-  auto* row = new QWidget;
-  row->setObjectName(widget->objectName() + "_row");
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(gaps.left_right, gaps.above, gaps.left_right, gaps.below);
-  layout->setSpacing(0);
-  if (place == Place::Centred) layout->addStretch(1);
-  layout->addWidget(widget, place == Place::FullWidth ? 1 : 0);
-  if (place != Place::FullWidth) layout->addStretch(1);
-  return row;
-}
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QLabel* label(const QString& text, const char* name) { return named(new QLabel(text), name); }
-
-QPushButton* button(const QString& text, const char* name) {
-  auto* push_button = named(new QPushButton(text), name);
-  push_button->setMinimumSize(CONTROL_SIZE);
-  return push_button;
-}
-
-QComboBox* option_menu(const QStringList& entries, const QString& chosen, const char* name) {
-  auto* menu = named(new QComboBox, name);
-  menu->addItems(entries);
-  menu->setCurrentText(chosen);
-  menu->setMinimumSize(CONTROL_SIZE);
-  return menu;
-}
 
 // A display line whose background follows the appearance.
-QLabel* display_line(const QString& text, const char* name) {
-  QLabel* line = label(text, name);
+ElidedLabel* display_line(const QString& text, const char* name) {
+  auto* line = named(new ElidedLabel(text), name);
   line->setAutoFillBackground(true);
   line->setMargin(4);
   line->setMinimumHeight(28);
@@ -95,46 +50,31 @@ QLabel* display_line(const QString& text, const char* name) {
   return line;
 }
 
-// The application palette with a background of the widget's own; set again at every change of
-// appearance, since a widget with a palette of its own no longer follows the application's.
-void set_background(QWidget* widget, const QColor& colour) {
-  QPalette palette = QApplication::palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
-// The failure, then the end of the encoder log, which usually says what went wrong.
-QString error_box_text(const QString& failure) {
-  const QString heading = QStringLiteral("An error occurred: %1\n\n").arg(failure);
-  if (!QFileInfo::exists(config::FFMPEG_LOG_FILE_PATH))
-    return heading + QStringLiteral("Could not find log file.");
-  try {
-    return heading + QStringLiteral("Last %1 lines of log:\n").arg(LOG_TAIL_LINES) +
-           last_lines_of_file(config::FFMPEG_LOG_FILE_PATH, LOG_TAIL_LINES).join(QString());
-  } catch (const ToolError& error) {
-    return heading + QStringLiteral("Could not read log file: ") + error.description();
+// The failure, then the end of the encoder log when this run's encoder wrote one.
+QString error_box_text(const QString& reason, const QStringList& encoder_log_tail) {
+  QString text = QStringLiteral("An error occurred: %1").arg(reason);
+  if (!encoder_log_tail.isEmpty()) {
+    text += QStringLiteral("\n\nLast %1 lines of log:\n").arg(encoder_log_tail.size()) +
+            encoder_log_tail.join(QLatin1Char('\n'));
   }
+  return text;
 }
 
 }  // namespace
 
-VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master) {
+VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master), run_(new RunController(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
   master->resize(600, 750);
   master->move(100, 100);
   appearance::apply(true);
   build_widgets();
+  connect_run();
   master->setAcceptDrops(true);
   master->installEventFilter(this);
 }
 
-// Closing the window stops the running child and lets the worker finish at once: no box waits,
-// and no change reaches the widgets any more.
-VideoConverterGUI::~VideoConverterGUI() {
-  window_closing_.request_stop();
-  if (latest_run_) latest_run_->stop.request_stop();
-  if (conversion_thread.joinable()) conversion_thread.join();
-}
+// The run controller, a child of this object, stops the run and waits for its worker.
+VideoConverterGUI::~VideoConverterGUI() = default;
 
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame(master), "main_frame");
@@ -179,9 +119,9 @@ void VideoConverterGUI::build_widgets() {
   footer_layout->addWidget(gitea_link);
   add_bottom(footer_frame, Place::FullWidth, {0, 5, 10});
 
-  status_label = label(QStringLiteral("Ready"), "status_label");
+  status_label = named(new ElidedLabel(QStringLiteral("Ready")), "status_label");
   status_label->setAlignment(Qt::AlignCenter);
-  status_label->setWordWrap(true);
+  status_ = status_label->full_text();
   add_bottom(status_label, Place::FullWidth, {10, 5, 0});
 
   progress = named(new QProgressBar, "progress");
@@ -255,12 +195,12 @@ void VideoConverterGUI::build_widgets() {
   toggle_mode();  // the lines created after the switch take its appearance too
 }
 
-QString VideoConverterGUI::status_var() const { return status_label->text(); }
 QString VideoConverterGUI::quality_var() const { return quality_menu->currentText(); }
 QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentText(); }
 
 void VideoConverterGUI::set_status(const QString& text) {
-  status_label->setText(text);
+  status_ = text;
+  status_label->set_full_text(text);
   emit status_changed(text);
 }
 
@@ -280,12 +220,19 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 
 void VideoConverterGUI::browse_file() {
   const QString chosen = dialogs::choose_file(master);
-  if (!chosen.isEmpty()) filepath_label->setText(chosen);
+  if (!chosen.isEmpty()) set_input_file(chosen);
 }
 
 void VideoConverterGUI::select_output_dir() {
   const QString chosen = dialogs::choose_directory(master);
-  if (!chosen.isEmpty()) output_dir_path_label->setText(chosen);
+  if (chosen.isEmpty()) return;
+  output_dir_ = chosen;
+  output_dir_path_label->set_full_text(chosen);
+}
+
+void VideoConverterGUI::set_input_file(const QString& path) {
+  input_path_ = path;
+  filepath_label->set_full_text(path);
 }
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
@@ -326,7 +273,7 @@ DroppedItems dropped_items(const QMimeData* mime) {
 void VideoConverterGUI::accept_drop(QDropEvent* event) {
   const DroppedItems items = dropped_items(event->mimeData());
   if (!items.local_files.isEmpty()) {
-    filepath_label->setText(items.local_files.first());
+    set_input_file(items.local_files.first());
     if (items.local_files.size() > 1)
       set_status(QStringLiteral("Several files dropped; using the first one."));
   } else {
@@ -350,6 +297,10 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
     if (dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
     return true;
   }
+  if (watched == master && event->type() == QEvent::Close) {
+    if (!may_close()) event->ignore();
+    return !event->isAccepted();
+  }
   if (watched == gitea_link && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     open_link(gitea_link->text());
@@ -359,22 +310,20 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VideoConverterGUI::convert() {
-  QString input_path = filepath_label->text();
+  QString input_path = input_path_;
   const QString url = url_entry->text();
-  const QString output_dir = output_dir_path_label->text();
-  const QString quality = quality_var();
   if (!url.isEmpty()) {
+    // The address wins, and the file choice is given up for it.
     input_path.clear();
-    filepath_label->setText(USING_URL);
-  } else if (input_path == NO_FILE || input_path == USING_URL) {
-    input_path.clear();
+    input_path_.clear();
+    filepath_label->set_full_text(USING_URL);
   }
   if (input_path.isEmpty() && url.isEmpty()) {
     dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select a file or enter a URL."));
     return;
   }
-  if (output_dir == NO_DIRECTORY) {
+  if (output_dir_.isEmpty()) {
     dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select an output directory."));
     return;
@@ -382,155 +331,77 @@ void VideoConverterGUI::convert() {
   convert_button->setEnabled(false);
   cancel_button->setEnabled(true);
   set_status(QStringLiteral("Starting..."));
-
-  auto run = std::make_shared<Run>();
-  run->id = latest_run_ ? latest_run_->id + 1 : 1;
-  latest_run_ = run;
-  latest_run_ended_ = false;
-  // Runs share the working files, so a run starts only once the worker before it has ended.
-  conversion_thread = std::thread([this, run, previous = std::move(conversion_thread), input_path, url,
-                                   output_dir, quality, cookies = cookies_var()]() mutable {
-    if (previous.joinable()) previous.join();
-    _run_conversion(run, input_path, url, output_dir, quality, cookies);
-  });
+  run_->start({input_path, url, output_dir_, quality_var(), cookies_var()});
 }
 
 void VideoConverterGUI::cancel_conversion() {
   set_status(QStringLiteral("Cancellation requested..."));
-  if (latest_run_) latest_run_->stop.request_stop();
+  run_->stop();
   dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Cancel"),
                     QStringLiteral("Cancellation requested. The current operation will try to stop."));
   convert_button->setEnabled(true);
   cancel_button->setEnabled(false);
 }
 
-// Shows each step of a run on the window, from the worker thread.
-class VideoConverterGUI::RunStepsOnWindow : public RunSteps {
- public:
-  RunStepsOnWindow(VideoConverterGUI* gui, std::shared_ptr<Run> run) : gui_(gui), run_(std::move(run)) {}
-
-  void waiting_for_other_run() override {
-    post([](VideoConverterGUI* gui) {
-      gui->set_status(QStringLiteral("Waiting for another conversion in this folder to finish..."));
-    });
-  }
-  void downloading() override {
-    post([](VideoConverterGUI* gui) {
-      gui->set_status(QStringLiteral("Downloading video..."));
-      gui->set_progress_busy(true);
-    });
-  }
-  void download_finished() override {
-    post([](VideoConverterGUI* gui) { gui->set_progress_busy(false); });
-  }
-  void converting() override {
-    post([](VideoConverterGUI* gui) { gui->set_status(QStringLiteral("Converting video...")); });
-  }
-  void encoding(std::optional<double> duration) override {
-    const bool known = duration && *duration > 0;
-    post([known](VideoConverterGUI* gui) {
-      gui->set_progress_busy(!known);
-      if (!known) return;
-      gui->set_progress(0);
-      gui->show_progress_text(std::nullopt);
-    });
-    run_->progress_thread = std::thread(&VideoConverterGUI::_update_progress, gui_, run_, duration);
-  }
-
- private:
-  void post(std::function<void(VideoConverterGUI*)> change) {
-    VideoConverterGUI* gui = gui_;
-    gui_->post_for_run(run_->id, [gui, change = std::move(change)] { change(gui); });
-  }
-
-  VideoConverterGUI* gui_;
-  std::shared_ptr<Run> run_;
-};
-
-void VideoConverterGUI::_run_conversion(const std::shared_ptr<Run>& run, const QString& input_path,
-                                        const QString& url, const QString& output_dir, const QString& quality,
-                                        const QString& cookies_from_browser) {
-  const auto status = [this, &run](const QString& text) {
-    post_for_run(run->id, [this, text] { set_status(text); });
-  };
-  RunStepsOnWindow steps(this, run);
-  bool cancelled = false;
-  try {
-    cancelled =
-        perform_run({input_path, url, output_dir, quality, cookies_from_browser}, steps, run->stop).outcome ==
-        RunOutcome::Cancelled;
-    if (!cancelled) {
-      status(QStringLiteral("Conversion successful!"));
-      post_for_run(run->id, [this] { set_progress(1); });
-      show_box_and_wait(run->id, dialogs::BoxKind::Information, QStringLiteral("Success"),
-                        QStringLiteral("Conversion completed successfully!"));
-    }
-  } catch (const std::exception& failure) {
-    cancelled = run->stop.stop_requested();
-    if (!cancelled) {
-      const QString text = QString::fromLocal8Bit(failure.what());
-      status(QStringLiteral("Error: ") + text);
-      show_box_and_wait(run->id, dialogs::BoxKind::Error, QStringLiteral("Error"), error_box_text(text));
-    }
-  }
-  if (cancelled) status(QStringLiteral("Conversion cancelled."));
-  post_for_run(run->id, [this, cancelled] { end_of_run(cancelled); });
-  run->worker_ended.request_stop();
-  if (run->progress_thread.joinable()) run->progress_thread.join();
-}
-
-void VideoConverterGUI::_update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration) {
-  ProgressFileReader reader(config::FFMPEG_PROGRESS_FILE_PATH);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  std::optional<std::pair<double, QString>> shown;
-  do {
-    const std::optional<double> fraction = reader.poll_fraction(duration);
-    if (!fraction) continue;
-    const std::optional<double> left =
-        reader.speed() ? seconds_left(*fraction, *duration, reader.speed(), elapsed.elapsed() / 1000.0)
-                       : std::nullopt;
-    const std::pair<double, QString> update{*fraction, left ? format_clock(*left) : QString()};
-    if (update == shown) continue;
-    shown = update;
-    post_for_run(run->id, [this, fraction = *fraction, left] {
-      if (latest_run_ended_) return;
-      set_progress(fraction);
-      show_progress_text(left);
-    });
-  } while (!run->worker_ended.wait_for(MONITOR_INTERVAL));
-}
-
-void VideoConverterGUI::post_for_run(int run_id, std::function<void()> change) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, run_id, change = std::move(change)] {
-        if (latest_run_ && latest_run_->id == run_id) change();
-      },
-      Qt::QueuedConnection);
-}
-
-void VideoConverterGUI::show_box_and_wait(int run_id, dialogs::BoxKind kind, const QString& title,
-                                          const QString& text) {
-  auto closed = std::make_shared<std::promise<void>>();
-  std::future<void> box_closed = closed->get_future();
-  post_for_run(run_id, [this, closed, kind, title, text] {
-    dialogs::show_box(master, kind, title, text);
-    closed->set_value();
+void VideoConverterGUI::connect_run() {
+  connect(run_, &RunController::waiting_for_other_run, this, [this] {
+    set_status(QStringLiteral("Waiting for another conversion in this folder to finish..."));
   });
-  // A box dropped for a newer run breaks the promise, which also ends the wait.
-  while (box_closed.wait_for(BOX_POLL_INTERVAL) != std::future_status::ready) {
-    if (window_closing_.stop_requested()) return;
-  }
+  connect(run_, &RunController::downloading, this, [this] {
+    set_status(QStringLiteral("Downloading video..."));
+    set_progress_busy(true);
+  });
+  connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
+  connect(run_, &RunController::converting, this, [this] { set_status(QStringLiteral("Converting video...")); });
+  connect(run_, &RunController::encoding, this, [this](bool duration_known) {
+    set_progress_busy(!duration_known);
+    if (!duration_known) return;
+    set_progress(0);
+    show_progress_text(std::nullopt);
+  });
+  connect(run_, &RunController::progressed, this, [this](double fraction, std::optional<double> left) {
+    set_progress(fraction);
+    show_progress_text(left);
+  });
+  connect(run_, &RunController::converted, this, [this] {
+    set_status(QStringLiteral("Conversion successful!"));
+    set_progress(1);
+    dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Success"),
+                      QStringLiteral("Conversion completed successfully!"));
+    end_of_run(true);
+  });
+  connect(run_, &RunController::failed, this, [this](const QString& reason, const QStringList& log_tail) {
+    set_status(QStringLiteral("Error: ") + reason);
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"), error_box_text(reason, log_tail));
+    end_of_run(false);
+  });
+  connect(run_, &RunController::cancelled, this, [this] {
+    set_status(QStringLiteral("Conversion cancelled."));
+    end_of_run(false);
+  });
 }
 
-void VideoConverterGUI::end_of_run(bool cancelled) {
-  latest_run_ended_ = true;
+bool VideoConverterGUI::may_close() {
+  if (!run_->running() || closing_confirmed_) return true;
+  if (!dialogs::ask(master, QStringLiteral("Video Converter"),
+                    QStringLiteral("A conversion is running. Stop it and close?"))) {
+    return false;
+  }
+  run_->stop();
+  return true;
+}
+
+void VideoConverterGUI::close_stopping_run() {
+  closing_confirmed_ = true;
+  run_->stop();
+  master->close();
+}
+
+void VideoConverterGUI::end_of_run(bool full_bar) {
   convert_button->setEnabled(true);
   cancel_button->setEnabled(false);
   set_progress_busy(false);
-  // A cancelled run did not finish its work, so its bar ends empty, like a failed one.
-  set_progress(cancelled || status_var().contains(QLatin1String("Error")) ? 0 : 1);
+  set_progress(full_bar ? 1 : 0);
 }
 
 void VideoConverterGUI::show_progress_text(std::optional<double> seconds_left) {

@@ -62,6 +62,8 @@ struct InputState : RunSteps {
   std::atomic<bool> downloading_now{false};
   std::atomic<bool> encoding_started{false};
   std::atomic<double> duration{0};  // 0 while unknown
+  // Set before encoding_started, read after it.
+  QString progress_file;
 
   void waiting_for_other_run() override {
     print_error(QStringLiteral("Another conversion is running in this folder; waiting for it to finish..."));
@@ -69,7 +71,8 @@ struct InputState : RunSteps {
   void downloading() override { downloading_now = true; }
   void download_finished() override { downloading_now = false; }
   void converting() override {}
-  void encoding(std::optional<double> seconds) override {
+  void encoding(std::optional<double> seconds, const QString& progress) override {
+    progress_file = progress;
     duration = seconds && *seconds > 0 ? *seconds : 0;
     encoding_started = true;
   }
@@ -95,17 +98,18 @@ class LiveLine {
     clear_locked();
   }
 
-  void refresh(InputState& state, ProgressFileReader& progress, double elapsed) {
+  void refresh(InputState& state, double elapsed) {
     if (!on_terminal_) return;
     QString text;
     if (state.downloading_now) {
       text = QStringLiteral("%1  downloading...  %2").arg(name_, format_clock(elapsed));
     } else if (state.encoding_started) {
+      if (!progress_) progress_.emplace(state.progress_file);
       const double duration = state.duration;
       const std::optional<double> fraction =
-          progress.poll_fraction(duration > 0 ? std::optional<double>(duration) : std::nullopt);
-      if (!QFileInfo::exists(config::FFMPEG_PROGRESS_FILE_PATH)) return;  // ffmpeg has not begun yet
-      text = describe(fraction, progress.speed(), duration, elapsed);
+          progress_->poll_fraction(duration > 0 ? std::optional<double>(duration) : std::nullopt);
+      if (!QFileInfo::exists(state.progress_file)) return;  // ffmpeg has not begun yet
+      text = describe(fraction, progress_->speed(), duration, elapsed);
     } else {
       return;
     }
@@ -144,6 +148,7 @@ class LiveLine {
   QString name_;
   bool on_terminal_;
   bool shown_ = false;
+  std::optional<ProgressFileReader> progress_;
 };
 
 InputResult convert_one(const QString& input, const RunRequest& request, const QString& position,
@@ -161,9 +166,9 @@ InputResult convert_one(const QString& input, const RunRequest& request, const Q
       result.kind = run.outcome == RunOutcome::Converted ? InputResult::Kind::Converted
                                                          : InputResult::Kind::Interrupted;
       result.detail = run.output_path;
-    } catch (const std::exception& failure) {
+    } catch (const RunFailure& failure) {
       result.kind = InputResult::Kind::Failed;
-      result.detail = QString::fromLocal8Bit(failure.what());
+      result.detail = failure.reason();
     }
     finished = true;
   });
@@ -172,15 +177,14 @@ InputResult convert_one(const QString& input, const RunRequest& request, const Q
   elapsed.start();
   {
     LiveLine line(name, on_terminal);
-    ProgressFileReader progress(config::FFMPEG_PROGRESS_FILE_PATH);
     while (!finished) {
       if (interrupted) stop.request_stop();
-      line.refresh(state, progress, elapsed.elapsed() / 1000.0);
+      line.refresh(state, elapsed.elapsed() / 1000.0);
       std::this_thread::sleep_for(REFRESH_INTERVAL);
     }
     worker.join();
   }
-  if (interrupted) result.kind = InputResult::Kind::Interrupted;
+  if (interrupted && result.kind != InputResult::Kind::Converted) result.kind = InputResult::Kind::Interrupted;
 
   const QString took = QStringLiteral("%1 s").arg(elapsed.elapsed() / 1000.0, 0, 'f', 1);
   switch (result.kind) {

@@ -2,7 +2,8 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "gui.h"
+#include "main_window.h"
+#include "termination_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("video-converter")));
   QWidget window;
   VideoConverterGUI gui(&window);
+  on_termination_signal([&gui] { gui.close_stopping_run(); });
   window.show();
   return app.exec();
 }

@@ -4,7 +4,7 @@
 
 #include "test_support.h"
 #include "tool_runner.h"
-#include "utils.h"
+#include "probes.h"
 
 using namespace test_support;
 
@@ -13,7 +13,7 @@ const QString NOT_FOUND = "Error: ffprobe not found. Please ensure FFmpeg is ins
 const QByteArray NOISY_STDERR = "mpp_soc: unknown board\nreal problem\nmpp_platform: probing\n";
 }  // namespace
 
-class TestUtils : public QObject {
+class TestProbes : public QObject {
   Q_OBJECT
 
   QTemporaryDir clips_;
@@ -22,82 +22,6 @@ class TestUtils : public QObject {
   void initTestCase() {
     make_clip(clips_.filePath("with_audio.mp4"), 320, 240, true);
     make_clip(clips_.filePath("silent.mp4"), 256, 1082, false);
-  }
-
-  void output_path_data() {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("output_dir");
-    QTest::addColumn<QString>("expected");  // "{cwd}" stands for the working directory
-    QTest::newRow("other directory") << "/data/clips/trip.mp4"
-                                     << "/data/out"
-                                     << "/data/out/trip_DR_compatible.mov";
-    QTest::newRow("own directory, trailing slash") << "/data/clips/trip.mp4"
-                                                   << "/data/clips/"
-                                                   << "/data/clips/recoded_trip_DR_compatible.mov";
-    QTest::newRow("own directory via ..") << "/data/clips/trip.mp4"
-                                          << "/data/x/../clips/."
-                                          << "/data/x/../clips/./recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input, cwd absolute") << "trip.mp4"
-                                                  << "{cwd}"
-                                                  << "{cwd}/recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input, cwd as .") << "trip.mp4"
-                                              << "."
-                                              << "./recoded_trip_DR_compatible.mov";
-    QTest::newRow("relative input in subfolder") << "sub/trip.mp4"
-                                                 << "{cwd}/sub"
-                                                 << "{cwd}/sub/recoded_trip_DR_compatible.mov";
-    QTest::newRow("several dots") << "/d/clip.final.mp4"
-                                  << "/o"
-                                  << "/o/clip.final_DR_compatible.mov";
-    QTest::newRow("hidden file") << "/data/clips/.hidden"
-                                 << "/data/out"
-                                 << "/data/out/.hidden_DR_compatible.mov";
-    QTest::newRow("ends in a dot") << "/d/movie."
-                                   << "/o"
-                                   << "/o/movie_DR_compatible.mov";
-    QTest::newRow("only dots") << "/d/..."
-                               << "/o"
-                               << "/o/..._DR_compatible.mov";
-    QTest::newRow("no extension") << "/d/clip"
-                                  << "/o/"
-                                  << "/o/clip_DR_compatible.mov";
-    QTest::newRow("spaces") << "/d/my trip.mp4"
-                            << "/o dir"
-                            << "/o dir/my trip_DR_compatible.mov";
-    QTest::newRow("quotes") << "/d/it's \"x\".mp4"
-                            << "/o"
-                            << "/o/it's \"x\"_DR_compatible.mov";
-    QTest::newRow("unicode") << "/d/Überfahrt 日本.mkv"
-                             << "/o"
-                             << "/o/Überfahrt 日本_DR_compatible.mov";
-    QTest::newRow("leading hyphen") << "-x.mp4"
-                                    << "/o"
-                                    << "/o/-x_DR_compatible.mov";
-    QTest::newRow("input in root") << "/clip.mp4"
-                                   << "/"
-                                   << "/recoded_clip_DR_compatible.mov";
-    QTest::newRow("case differs") << "/Data/clip.mp4"
-                                  << "/data"
-                                  << "/data/clip_DR_compatible.mov";
-    QTest::newRow("empty output dir is cwd") << "clip.mp4"
-                                             << ""
-                                             << "recoded_clip_DR_compatible.mov";
-  }
-  void output_path() {
-    QFETCH(QString, input);
-    QFETCH(QString, output_dir);
-    QFETCH(QString, expected);
-    const QString cwd = QDir::currentPath();
-    QCOMPARE(generate_output_path(input, output_dir.replace("{cwd}", cwd)), expected.replace("{cwd}", cwd));
-  }
-
-  void output_path_with_other_affixes() {
-    QCOMPARE(generate_output_path("/d/a.mp4", "/d", "_x", "p_", ".mkv"), QStringLiteral("/d/p_a_x.mkv"));
-  }
-
-  void absolute_normal_form_never_goes_above_root() {
-    QCOMPARE(absolute_normal_form("/../../a//b/./c/"), QStringLiteral("/a/b/c"));
-    QCOMPARE(absolute_normal_form("/"), QStringLiteral("/"));
   }
 
   void path_argument_data() {
@@ -249,5 +173,5 @@ class TestUtils : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestUtils)
-#include "tst_utils.moc"
+QTEST_GUILESS_MAIN(TestProbes)
+#include "tst_probes.moc"

@@ -10,6 +10,7 @@ struct TestAnswers {
   bool enabled = false;
   QStringList file_names;
   QStringList directories;
+  QList<bool> answers;
   QList<ShownBox> shown;
 };
 
@@ -43,9 +44,19 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
   }
 }
 
+bool ask(QWidget* parent, const QString& title, const QString& text) {
+  if (test_answers().enabled) {
+    test_answers().shown.append({BoxKind::Question, title, text});
+    return !test_answers().answers.isEmpty() && test_answers().answers.takeFirst();
+  }
+  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 void enable_test_mode() { test_answers().enabled = true; }
 void set_next_file_name(const QString& path) { test_answers().file_names.append(path); }
 void set_next_directory(const QString& path) { test_answers().directories.append(path); }
+void set_next_answer(bool yes) { test_answers().answers.append(yes); }
 
 QList<ShownBox> take_shown_boxes() {
   QList<ShownBox> shown;

@@ -2,13 +2,11 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <memory>
+#include <QStringList>
 #include <optional>
-#include <thread>
 
 #include "dialogs.h"
-#include "tool_runner.h"
+#include "layout_helpers.h"
 
 class QColor;
 class QDropEvent;
@@ -19,6 +17,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+class RunController;
 class ToggleSwitch;
 
 // The program's only window: input, quality, cookies and output choices, Convert and Cancel,
@@ -30,7 +29,7 @@ class VideoConverterGUI : public QObject {
   explicit VideoConverterGUI(QWidget* master);
   ~VideoConverterGUI() override;
 
-  QString status_var() const;
+  QString status_var() const { return status_; }
   QString quality_var() const;
   QString cookies_var() const;
 
@@ -40,34 +39,21 @@ class VideoConverterGUI : public QObject {
   void open_link(const QString& address);
   void convert();
   void cancel_conversion();
-
-  // The state that one run shares with its worker and monitor threads.
-  struct Run {
-    int id = 0;
-    StopToken stop;          // Cancel pressed or window closed
-    StopToken worker_ended;  // ends the monitor
-    std::thread progress_thread;
-  };
-
-  // Bodies of the worker and the monitor thread of a run.
-  void _run_conversion(const std::shared_ptr<Run>& run, const QString& input_path, const QString& url,
-                       const QString& output_dir, const QString& quality,
-                       const QString& cookies_from_browser);
-  void _update_progress(const std::shared_ptr<Run>& run, std::optional<double> duration);
-
-  std::thread conversion_thread;
+  // Ends the program as a confirmed close does: the run is stopped and its unfinished output
+  // removed. For the desktop's request to quit.
+  void close_stopping_run();
 
   QWidget* master = nullptr;
   QFrame* main_frame = nullptr;
   QFrame* footer_frame = nullptr;
   QLabel* nickname_label = nullptr;
   QLabel* gitea_link = nullptr;
-  QLabel* status_label = nullptr;
+  ElidedLabel* status_label = nullptr;
   QProgressBar* progress = nullptr;
   ToggleSwitch* mode_switch = nullptr;
   QLabel* mode_label = nullptr;
   QFrame* input_label_frame = nullptr;
-  QLabel* filepath_label = nullptr;
+  ElidedLabel* filepath_label = nullptr;
   QPushButton* browse_button = nullptr;
   QLabel* url_label = nullptr;
   QLineEdit* url_entry = nullptr;
@@ -77,7 +63,7 @@ class VideoConverterGUI : public QObject {
   QComboBox* cookies_menu = nullptr;
   QLabel* output_dir_label = nullptr;
   QPushButton* output_dir_button = nullptr;
-  QLabel* output_dir_path_label = nullptr;
+  ElidedLabel* output_dir_path_label = nullptr;
   QPushButton* convert_button = nullptr;
   QPushButton* cancel_button = nullptr;
 
@@ -89,25 +75,23 @@ class VideoConverterGUI : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class RunStepsOnWindow;
-
   void build_widgets();
+  void connect_run();
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
+  void set_input_file(const QString& path);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
   // The percentage on the bar, with the time left once the encoder reports its speed.
   void show_progress_text(std::optional<double> seconds_left);
   void accept_drop(QDropEvent* event);
-  void end_of_run(bool cancelled);
+  // True when the window may close: no run, or the person agreed to stop it.
+  bool may_close();
+  void end_of_run(bool full_bar);
 
-  // Hands a change to the GUI thread; it is dropped once a newer run has started.
-  void post_for_run(int run_id, std::function<void()> change);
-  // Shows a box on the GUI thread and waits until it is closed or the window closes.
-  void show_box_and_wait(int run_id, dialogs::BoxKind kind, const QString& title, const QString& text);
-
-  // GUI thread only.
-  std::shared_ptr<Run> latest_run_;
-  bool latest_run_ended_ = true;
-  StopToken window_closing_;
+  RunController* run_ = nullptr;
+  QString status_;
+  QString input_path_;  // empty: none chosen
+  QString output_dir_;  // empty: none chosen
+  bool closing_confirmed_ = false;
 };

@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <exception>
 #include <stdexcept>
+#include <vector>
+
+#include "stop_token.h"
 
 class QFile;
 
@@ -36,20 +37,6 @@ class ToolStopped : public ToolError {
   explicit ToolStopped(const QString& command);
 };
 
-// Lets another thread stop the child that run_tool is waiting for, and cut short a wait.
-class StopToken {
- public:
-  void request_stop();
-  bool stop_requested() const;
-  // Sleeps for the given time or until a stop is requested; true when stopped.
-  bool wait_for(std::chrono::milliseconds duration) const;
-
- private:
-  mutable std::mutex mutex_;
-  mutable std::condition_variable stopped_;
-  bool stop_requested_ = false;
-};
-
 struct ToolOutput {
   QString standard_output;
   QString standard_error;
@@ -57,8 +44,20 @@ struct ToolOutput {
 
 // Runs command[0] with the remaining arguments, never through a shell; a bare name is
 // looked up through PATH. Standard input is the null device, so no child can wait for an
-// answer. Both variants wait for the child and throw ToolExitError, ToolNotFound,
-// ToolStopped or ToolError.
+// answer. The child leads a process group of its own, so that a stop ends whatever it started
+// too. Both variants wait for the child and throw ToolExitError, ToolNotFound, ToolStopped or
+// ToolError.
 ToolOutput run_tool(const QStringList& command, const StopToken* stop = nullptr);
 // Sends standard output and standard error of the child into an open file.
 void run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
+
+// What one of several commands gave: its output, or the failure run_tool would have thrown.
+struct ToolResult {
+  ToolOutput output;
+  std::exception_ptr failure;
+  ToolOutput get() const;  // the output, or the failure rethrown
+};
+
+// Runs the commands side by side in the calling thread and waits for all of them; a stop ends
+// them all. The results come in the order of the commands.
+std::vector<ToolResult> run_tools(const std::vector<QStringList>& commands, const StopToken* stop = nullptr);

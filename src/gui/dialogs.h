@@ -9,7 +9,7 @@ class QWidget;
 // dialogs in advance and read back the boxes that were shown instead of blocking on them.
 namespace dialogs {
 
-enum class BoxKind { Error, Information };
+enum class BoxKind { Error, Information, Question };
 
 struct ShownBox {
   BoxKind kind;
@@ -21,12 +21,16 @@ struct ShownBox {
 QString choose_file(QWidget* parent);
 QString choose_directory(QWidget* parent);
 void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
+// A yes/no question; true for yes.
+bool ask(QWidget* parent, const QString& title, const QString& text);
 
 // Test mode: no dialog or box is ever shown. The next file and directory dialogs answer with
 // the queued texts (empty for "cancelled"), and every box is recorded.
 void enable_test_mode();
 void set_next_file_name(const QString& path);
 void set_next_directory(const QString& path);
+// The answer to the next question; questions without a queued answer are answered no.
+void set_next_answer(bool yes);
 QList<ShownBox> take_shown_boxes();
 
 }  // namespace dialogs

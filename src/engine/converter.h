@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include "config.h"
+#include "probes.h"
+
+// Converts one local video file into a DNxHR MOV in output_dir. Handled failures are written to
+// standard error and give false; failures of the probes that they do not handle pass upwards.
+// A stop requested through `stop` ends ffmpeg, removes its unfinished output and gives false.
+// `chosen_output_path` receives the output path once it has been chosen.
+bool convert_video(const QString& input_file_path, const QString& output_dir,
+                   const QString& quality_level = config::DEFAULT_QUALITY_LEVEL,
+                   const QString& video_codec = config::DEFAULT_VIDEO_CODEC,
+                   const QString& audio_codec = config::DEFAULT_AUDIO_CODEC,
+                   const QString& output_suffix = config::OUTPUT_SUFFIX,
+                   const QString& output_prefix = config::OUTPUT_PREFIX,
+                   const QString& output_ext = config::DEFAULT_CONTAINER, const StopToken* stop = nullptr,
+                   QString* chosen_output_path = nullptr);
+
+// The encoder's log and progress file of a run.
+struct WorkingFiles {
+  QString log = config::FFMPEG_LOG_FILE_PATH;
+  QString progress = config::FFMPEG_PROGRESS_FILE_PATH;
+};
+
+struct EncodeSettings {
+  QString quality_level = config::DEFAULT_QUALITY_LEVEL;
+  QString video_codec = config::DEFAULT_VIDEO_CODEC;
+  QString audio_codec = config::DEFAULT_AUDIO_CODEC;
+  QString output_suffix = config::OUTPUT_SUFFIX;
+  QString output_prefix = config::OUTPUT_PREFIX;
+  QString output_ext = config::DEFAULT_CONTAINER;
+};
+
+// What the two stream probes found out about an input.
+struct InputStreams {
+  Probed<QJsonObject> video;
+  Probed<QJsonObject> audio;
+};
+
+// Writes "Analyzing input file: ..." and the stream probes' lines, the probes run side by side.
+InputStreams analyze_input(const QString& input_file_path, const StopToken* stop);
+
+// The conversion of an analysed input, as a run does it: returns the output path, throws
+// RunFailure with the reason, or ToolStopped when stopped.
+QString encode_video(const QString& input_file_path, const InputStreams& streams, const QString& output_dir,
+                     const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop);
+
+// The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
+// updates with "\r", so those count as line breaks too. Throws ToolError when it cannot be read.
+QStringList encoder_log_tail(const QString& path, int count = 10);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <mutex>
+
+// One line per message: progress notes on standard output, warnings and errors on standard error.
+void print_note(const QString& line);
+void print_error(const QString& line);
+
+// For a front-end that keeps a line of its own on the terminal: `before_each_line` runs, under
+// the output lock, right before any diagnostic line is written. Draw that line under the lock too.
+void set_before_each_line(std::function<void()> before_each_line);
+std::mutex& output_lock();

@@ -1,0 +1,66 @@
+#include "output_naming.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString directory_of(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return {};
+  QString directory = path.left(slash + 1);
+  while (directory.size() > 1 && directory.endsWith(QLatin1Char('/'))) directory.chop(1);
+  return directory;
+}
+
+QString last_component(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+PathParts split_extension(const QString& path) {
+  const QString component = last_component(path);
+  const qsizetype dot = component.lastIndexOf(QLatin1Char('.'));
+  bool has_name_before_dot = false;
+  for (qsizetype i = 0; i < dot; ++i) {
+    if (component[i] != QLatin1Char('.')) has_name_before_dot = true;
+  }
+  if (dot <= 0 || !has_name_before_dot) return {path, {}};
+  const qsizetype extension_start = path.size() - component.size() + dot;
+  return {path.left(extension_start), path.mid(extension_start)};
+}
+
+QString absolute_normal_form(const QString& path) {
+  const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + "/" + path;
+  QStringList components;
+  for (const QString& component : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (component == QLatin1String(".")) continue;
+    if (component == QLatin1String("..")) {
+      if (!components.isEmpty()) components.removeLast();
+      continue;
+    }
+    components << component;
+  }
+  return "/" + components.join(QLatin1Char('/'));
+}
+
+QString join_path(const QString& directory, const QString& name) {
+  if (directory.isEmpty() || directory.endsWith(QLatin1Char('/'))) return directory + name;
+  return directory + "/" + name;
+}
+
+QString generate_output_path(const QString& input_file_path, const QString& output_dir, const QString& suffix,
+                             const QString& prefix, const QString& new_extension) {
+  const QString stem = split_extension(last_component(input_file_path)).stem;
+  QString name = stem + suffix + new_extension;
+  if (absolute_normal_form(output_dir) == absolute_normal_form(directory_of(input_file_path))) {
+    name = prefix + name;
+  }
+  return join_path(output_dir, name);
+}
+
+QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken) {
+  const PathParts parts = split_extension(path);
+  QString candidate = path;
+  for (long long counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++counter) {
+    const QString next = QStringLiteral("%1_%2%3").arg(parts.stem).arg(counter).arg(parts.extension);
+    if (on_taken) on_taken(next);
+    candidate = next;
+  }
+  return candidate;
+}

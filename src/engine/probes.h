@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "tool_runner.h"
+
+// Probes run ffprobe and report expected failures as a line on standard error and an empty
+// result. Output that is not JSON throws ToolError; a stop throws ToolStopped.
+std::optional<QJsonObject> get_video_info(const QString& file_path, const StopToken* stop = nullptr);
+std::optional<QJsonObject> get_audio_info(const QString& file_path, const StopToken* stop = nullptr);
+std::optional<double> get_video_duration(const QString& file_path, const StopToken* stop = nullptr);
+
+// A probe's answer, or why there is none.
+template <typename Value>
+struct Probed {
+  std::optional<Value> value;
+  QString failure;
+};
+
+// Each probe in two halves, so that a run can start several ffprobe processes at once and still
+// write each probe's lines in their usual order: the command, and the reading of its result.
+enum class Probe { VideoInfo, AudioInfo, Duration };
+QStringList probe_command(Probe probe, const QString& file_path);
+Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result);
+Probed<double> read_video_duration(const ToolResult& result);
+
+// A path as a positional argument of ffmpeg or ffprobe: a relative path that starts with "-"
+// would be read as an option, and one whose first component holds ":" as a protocol.
+QString path_argument(const QString& path);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// The one way the engine hands a failure upwards: what went wrong, in words a person can act
+// on, and the end of the encoder's log when this run's encoder wrote one.
+class RunFailure : public std::runtime_error {
+ public:
+  explicit RunFailure(const QString& reason, QStringList encoder_log_tail = {})
+      : std::runtime_error(reason.toStdString()), encoder_log_tail(std::move(encoder_log_tail)) {}
+  QString reason() const { return QString::fromStdString(what()); }
+
+  QStringList encoder_log_tail;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+// Lets another thread stop the child that run_tool is waiting for, and cut short a wait.
+class StopToken {
+ public:
+  void request_stop();
+  bool stop_requested() const;
+  // Sleeps for the given time or until a stop is requested; true when stopped.
+  bool wait_for(std::chrono::milliseconds duration) const;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable stopped_;
+  bool stop_requested_ = false;
+};

@@ -1,0 +1,37 @@
+#include "termination_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
+
+namespace {
+
+int wake_write_end = -1;
+
+extern "C" void note_signal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wake_write_end, &byte, 1);
+}
+
+}  // namespace
+
+void on_termination_signal(std::function<void()> on_signal) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  wake_write_end = ends[1];
+  auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [read_end = ends[0], on_signal] {
+    char bytes[16];
+    while (::read(read_end, bytes, sizeof bytes) > 0) {
+    }
+    on_signal();
+  });
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
