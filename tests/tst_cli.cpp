@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 
@@ -85,11 +88,27 @@ class TestCli : public QObject {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());
     QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
-    QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  failed       %1: Conversion failed. Check logs for details.\n"
-                     "  failed       missing.mp4: Conversion failed. Check logs for details.\n"
-                     "  converted    %2 -> %3\n")
-                 .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
+    QCOMPARE(
+        summary_of(finished.standard_error),
+        QString(
+            "Summary:\n  failed       %1: Could not read '%1': %1: Invalid data found when processing input\n"
+            "  failed       missing.mp4: Could not read 'missing.mp4': missing.mp4: No such file or "
+            "directory\n"
+            "  converted    %2 -> %3\n")
+            .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
+  }
+
+  // The probes run side by side, yet their lines keep the order of the run's steps.
+  void lines_keep_their_order() {
+    TemporaryWorkingDirectory cwd;
+    const QString first = run({"missing.mp4"}, cwd.path()).standard_error;
+    QVERIFY2(first.indexOf("Error getting video duration") < first.indexOf("Error running ffprobe"),
+             qPrintable(first));
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(run({"missing.mp4"}, cwd.path())
+                   .standard_error.section("\nSummary", 0, 0)
+                   .remove(QRegularExpression("after [0-9.]+ s")),
+               QString(first.section("\nSummary", 0, 0)).remove(QRegularExpression("after [0-9.]+ s")));
   }
 
   void converts_a_web_address() {
@@ -97,7 +116,7 @@ class TestCli : public QObject {
     QTemporaryDir out;
     const Finished finished = run({"-o", out.path(), server.url("with%20sound.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
-    const QString output = out.filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov");
+    const QString output = out.filePath("recoded_with sound_DR_compatible.mov");
     QVERIFY(summary_of(finished.standard_error).endsWith(" -> " + output + "\n"));
     QCOMPARE(probe_first_stream(output, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
   }
@@ -153,12 +172,63 @@ class TestCli : public QObject {
     const Finished finished = finish(process);
     QVERIFY(timer.elapsed() < 3000);
     QVERIFY2(finished.exit_code == 130, qPrintable(finished.standard_error));
-    QVERIFY(!process_running_with(LONG_CLIP));
+    // The child guardian carries the program's command line and leaves a moment after it.
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
     QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
     QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
     QCOMPARE(
         summary_of(finished.standard_error),
         QString("Summary:\n  interrupted  %1\n  not started  %2\n").arg(clip(LONG_CLIP), clip("silent.mp4")));
+  }
+
+  // ffprobe blocks on a named pipe that nobody writes, as on a hung network mount.
+  void interrupt_stops_a_probe_that_never_ends() {
+    QTemporaryDir out;
+    const QString pipe = out.filePath(QString("pipe-%1.mp4").arg(QCoreApplication::applicationPid()));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QProcess process;
+    start(process, {"-o", out.path(), pipe}, out.path());
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(pipe), 10000);
+    QTest::qWait(300);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    QElapsedTimer timer;
+    timer.start();
+    const Finished finished = finish(process);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(finished.exit_code, 130);
+    // The child guardian carries the program's command line and leaves a moment after it.
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(pipe), 1000);
+  }
+
+  // Nothing a run started outlives the program, not even what its children started.
+  void kill_9_leaves_no_child_behind() {
+    StubPath stubs;
+    stubs.add("yt-dlp", "yt-dlp-starts-a-child");
+    const QByteArray seconds = QByteArray::number(700000 + QCoreApplication::applicationPid());
+    qputenv("STUB_SLEEP_SECONDS", seconds);
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-o", out.path(), "https://example.test/v"}, out.path());
+    qunsetenv("STUB_SLEEP_SECONDS");
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(seconds), 10000);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    finish(process);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(seconds), 1000);
+  }
+
+  // A launcher may start programs in "/", where nothing can be written.
+  void unwritable_working_folder_uses_the_state_folder() {
+    QTemporaryDir out;
+    QTemporaryDir state;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", state.path());
+    process.setProcessEnvironment(environment);
+    start(process, {"-o", out.path(), clip("silent.mp4")}, "/proc");
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
+    QVERIFY(QFile::exists(out.filePath("silent_DR_compatible.mov")));
+    QVERIFY(read_text(state.path() + "/video-converter/ffmpeg_output.log").contains("silent.mp4"));
   }
 
   void two_instances_in_one_folder_take_turns() {

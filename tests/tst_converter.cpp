@@ -175,6 +175,19 @@ class TestConverter : public QObject {
     for (int i = 0; i < 10; ++i) QCOMPARE(lines[3 + i], QStringLiteral("log line %1").arg(6 + i));
   }
 
+  // ffmpeg ends its status updates with "\r": each counts as a line of its own, blank ones none.
+  void log_tail_splits_status_updates() {
+    TemporaryWorkingDirectory cwd;
+    QByteArray log = "Input #0\n";
+    for (int i = 1; i <= 12; ++i) log += "frame=" + QByteArray::number(i) + "\r";
+    log += "\n\n   \nav_interleaved_write_frame(): No space left on device\r\n";
+    write_text("log", log);
+    QStringList expected;
+    for (int i = 4; i <= 12; ++i) expected << QString("frame=%1").arg(i);
+    expected << "av_interleaved_write_frame(): No space left on device";
+    QCOMPARE(encoder_log_tail("log"), expected);
+  }
+
   void missing_ffmpeg() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
@@ -271,7 +284,25 @@ class TestConverter : public QObject {
     stopper.join();
     QVERIFY(!converted);
     QVERIFY(!QFile::exists(output_path));
-    QVERIFY(output.standard_error_lines().last().startsWith("Conversion stopped"));
+    QCOMPARE(output.standard_error_lines().last(),
+             "Conversion stopped; removed the unfinished '" + output_path + "'.");
+  }
+
+  // A stop that came before ffmpeg started removes nothing, not even a file that another
+  // program has just put at the chosen name, and says nothing was removed.
+  void stop_before_ffmpeg_starts_removes_nothing() {
+    TemporaryWorkingDirectory cwd;
+    StubPath stubs;
+    stubs.add("ffmpeg");
+    const QString input = clip(1080, true);
+    StopToken never;
+    const InputStreams streams = analyze_input(input, &never);
+    StopToken stop;
+    stop.request_stop();
+    CapturedOutput output;
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, streams, cwd.path(), {}, {}, &stop));
+    QCOMPARE(output.standard_error_lines().last(), QStringLiteral("Conversion stopped."));
+    QVERIFY(stubs.recorded_arguments().isEmpty());
   }
 };
 

@@ -42,14 +42,41 @@ class TestDownloader : public QObject {
     CapturedOutput output;
     const std::optional<QString> path = download_video(server_->url("clip.mp4"), output_dir, "none");
     QVERIFY2(path, qPrintable(output.standard_error_lines().join('\n')));
-    QCOMPARE(*path, output_dir + "/yt_dlp_downloaded_video.mp4");
+    QCOMPARE(*path, output_dir + "/clip.mp4");  // named after the video's title
     QCOMPARE(QDir(cwd.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{folder});
     QCOMPARE(QFile(*path).size(), QFile(served_.filePath("clip.mp4")).size());
     QVERIFY(convert_video(*path, output_dir));
-    QCOMPARE(probe_first_stream(output_dir + "/recoded_yt_dlp_downloaded_video_DR_compatible.mov", "v:0")
+    QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
+    QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")
                  .value("codec_name")
                  .toString(),
              QStringLiteral("dnxhd"));
+  }
+
+  // Each address is downloaded afresh into a file that did not exist before: neither a finished
+  // download nor a stopped one's part file of an earlier address is taken for this one's.
+  void every_address_gets_its_own_file() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir served;
+    make_clip(served.filePath("first.mp4"), 320, 240, false, 0.2);
+    make_clip(served.filePath("second.mp4"), 640, 480, false, 0.2);
+    QVERIFY(QFile::copy(served.filePath("first.mp4"), served.filePath("same.mp4")));
+    HttpServer server(served.path());
+    write_text("same.mp4", "a file of the person's own");
+    write_text("second.mp4.part", "what a stopped download of another address left");
+    CapturedOutput output;
+    QCOMPARE(download_video(server.url("first.mp4"), cwd.path()),
+             std::optional<QString>(cwd.path() + "/first.mp4"));
+    QCOMPARE(download_video(server.url("second.mp4"), cwd.path()),
+             std::optional<QString>(cwd.path() + "/second.mp4"));
+    QCOMPARE(download_video(server.url("same.mp4"), cwd.path()),
+             std::optional<QString>(cwd.path() + "/same_1.mp4"));
+    QCOMPARE(probe_first_stream(cwd.path() + "/second.mp4", "v:0").value("width").toInt(), 640);
+    QCOMPARE(probe_first_stream(cwd.path() + "/same_1.mp4", "v:0").value("width").toInt(), 320);
+    QCOMPARE(read_text("same.mp4"), QStringLiteral("a file of the person's own"));
+    QCOMPARE(read_text("second.mp4.part"), QStringLiteral("what a stopped download of another address left"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 5);
   }
 
   void address_with_leading_hyphen_stays_an_address() {
@@ -74,25 +101,32 @@ class TestDownloader : public QObject {
     TemporaryWorkingDirectory cwd;
     QDir().mkdir("50% off");
     StubPath stubs;
-    stubs.add("yt-dlp");
-    write_text("50% off/yt_dlp_downloaded_video.mp4", "left by an earlier download");
-    const QString target = cwd.path() + "/50% off/yt_dlp_downloaded_video.mp4";
+    stubs.add("yt-dlp", "yt-dlp-writes-file");
+    write_text("50% off/stub.mp4", "left by an earlier download");
     CapturedOutput output;
-    QCOMPARE(download_video("--version", cwd.path() + "/50% off", cookies), std::optional<QString>(target));
-    QCOMPARE(stubs.recorded_arguments(),
-             QStringList({stubs.directory() + "/yt-dlp", "--format", FORMAT, "--output",
-                          cwd.path() + "/50%% off/yt_dlp_downloaded_video.mp4", "--no-playlist", "--quiet",
-                          "--no-warnings"}) +
+    QCOMPARE(download_video("--version", cwd.path() + "/50% off", cookies),
+             std::optional<QString>(cwd.path() + "/50% off/stub_1.mp4"));
+    QCOMPARE(read_text("50% off/stub.mp4"), QStringLiteral("left by an earlier download"));
+    QStringList arguments = stubs.recorded_arguments();
+    // yt-dlp works in a fresh folder of the run's own beside the output, "%" escaped.
+    const QString output_template = arguments.value(4);
+    QVERIFY2(output_template.startsWith(cwd.path() + "/50%% off/.video-converter-download-") &&
+                 output_template.endsWith("/%(title).180B.%(ext)s"),
+             qPrintable(output_template));
+    arguments[4] = "{template}";
+    QCOMPARE(arguments,
+             QStringList({stubs.directory() + "/yt-dlp", "--format", FORMAT, "--output", "{template}",
+                          "--no-playlist", "--quiet", "--no-warnings", "--print", "after_move:filepath"}) +
                  cookie_arguments + QStringList({"--", "--version"}));
+    QCOMPARE(QDir("50% off").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"stub.mp4", "stub_1.mp4"}));
   }
 
   void output_dir_left_out_is_the_working_directory() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
-    stubs.add("yt-dlp");
-    write_text("yt_dlp_downloaded_video.mp4", "x");
-    QCOMPARE(download_video("https://example.test/v"),
-             std::optional<QString>(cwd.path() + "/yt_dlp_downloaded_video.mp4"));
+    stubs.add("yt-dlp", "yt-dlp-writes-file");
+    QCOMPARE(download_video("https://example.test/v"), std::optional<QString>(cwd.path() + "/stub.mp4"));
   }
 
   void yt_dlp_failure_reports_its_error_text() {
@@ -114,31 +148,10 @@ class TestDownloader : public QObject {
     StubPath stubs;
     stubs.add("yt-dlp");
     CapturedOutput output;
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!download_video("https://example.test/v", cwd.path()));
-    QVERIFY(timer.elapsed() >= 4500);
     QCOMPARE(output.standard_error_lines(),
-             QStringList{"Error: Downloaded file not found at expected path after 5 retries: " + cwd.path() +
-                         "/yt_dlp_downloaded_video.mp4"});
-  }
-
-  void stop_cuts_the_wait_for_the_file_short() {
-    TemporaryWorkingDirectory cwd;
-    StubPath stubs;
-    stubs.add("yt-dlp");
-    StopToken stop;
-    std::thread stopper([&stop] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-      stop.request_stop();
-    });
-    CapturedOutput output;
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!download_video("https://example.test/v", cwd.path(), "none", &stop));
-    stopper.join();
-    QVERIFY(timer.elapsed() < 3500);
-    QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
+             QStringList{"Error: yt-dlp did not report the file it downloaded."});
+    QVERIFY(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
   }
 
   void stop_ends_a_slow_download() {
@@ -160,6 +173,8 @@ class TestDownloader : public QObject {
     QVERIFY(timer.elapsed() < 3500);
     QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
     QVERIFY(!process_running_with(name));
+    // The part file went with the run's own folder, so no later address can resume it.
+    QVERIFY(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
   }
 
   void output_dir_must_be_a_directory_data() {

@@ -29,7 +29,10 @@ QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
   QStringList texts;
   for (const auto& box : boxes) {
     texts << QString("%1|%2|%3")
-                 .arg(box.kind == dialogs::BoxKind::Error ? "error" : "info", box.title, box.text);
+                 .arg(box.kind == dialogs::BoxKind::Error      ? "error"
+                      : box.kind == dialogs::BoxKind::Question ? "question"
+                                                               : "info",
+                      box.title, box.text);
   }
   return texts;
 }
@@ -150,15 +153,15 @@ class TestGuiRun : public QObject {
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!"});
     expect_idle_with_bar(FULL);
-    QVERIFY(QFile::exists(out_->filePath("yt_dlp_downloaded_video.mp4")));
-    QCOMPARE(probe_first_stream(out_->filePath("recoded_yt_dlp_downloaded_video_DR_compatible.mov"), "v:0")
+    QVERIFY(QFile::exists(out_->filePath("short.mp4")));
+    QCOMPARE(probe_first_stream(out_->filePath("recoded_short_DR_compatible.mov"), "v:0")
                  .value("codec_name")
                  .toString(),
              QStringLiteral("dnxhd"));
   }
 
   void convert_refuses_data() {
-    QTest::addColumn<QString>("file_line");  // text put on the file line
+    QTest::addColumn<QString>("file");  // chosen with Browse
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QString>("box");
@@ -166,9 +169,6 @@ class TestGuiRun : public QObject {
     QTest::newRow("nothing chosen") << ""
                                     << "" << true << "Please select a file or enter a URL."
                                     << "No file selected";
-    QTest::newRow("after a run from a web address") << "Using URL"
-                                                    << "" << true << "Please select a file or enter a URL."
-                                                    << "Using URL";
     QTest::newRow("no directory") << "/data/clip.mp4"
                                   << "" << false << "Please select an output directory."
                                   << "/data/clip.mp4";
@@ -181,58 +181,75 @@ class TestGuiRun : public QObject {
                                                 << "Using URL";
   }
   void convert_refuses() {
-    QFETCH(QString, file_line);
+    QFETCH(QString, file);
     QFETCH(QString, url);
     QFETCH(bool, directory);
     QFETCH(QString, box);
     QFETCH(QString, file_line_after);
-    if (!file_line.isEmpty()) gui_->filepath_label->setText(file_line);
-    choose("", url, directory ? out_->path() : "");
+    choose(file, url, directory ? out_->path() : "");
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"error|Error|" + box});
     QCOMPARE(gui_->filepath_label->text(), file_line_after);
     QCOMPARE(gui_->status_var(), QStringLiteral("Ready"));
     QVERIFY(gui_->convert_button->isEnabled());
     QVERIFY(!gui_->cancel_button->isEnabled());
+    if (file_line_after == "Using URL") {  // the address took the place of the file choice
+      gui_->url_entry->clear();
+      choose("", "", out_->path());
+      QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+      QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+               QStringList{"error|Error|Please select a file or enter a URL."});
+    }
   }
 
-  void failure_shows_the_log_tail_data() {
-    QTest::addColumn<bool>("from_url");
-    QTest::addColumn<QString>("log");  // "none", "15 lines" or "unreadable"
-    QTest::addColumn<QString>("failure");
+  // The box names this run's own reason; an encoder log appears only when this run's encoder
+  // wrote it, split at ffmpeg's "\r" status updates too.
+  void failure_shows_its_own_reason_data() {
+    QTest::addColumn<QString>("input");  // "404", "text file" or "encoder fails"
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("tail");
-    QString last_ten;
-    for (int i = 6; i <= 15; ++i) last_ten += QString("log line %1\n").arg(i);
-    const QString download = "Download failed.";
-    const QString conversion = "Conversion failed. Check logs for details.";
-    QTest::newRow("download, no log") << true << "none" << download << "Could not find log file.";
-    QTest::newRow("download, earlier log")
-        << true << "15 lines" << download << "Last 10 lines of log:\n" + last_ten;
-    QTest::newRow("download, unreadable log")
-        << true << "unreadable" << download << "Could not read log file: ";
-    QTest::newRow("unreadable input, no log") << false << "none" << conversion << "Could not find log file.";
+    QTest::newRow("download, 404")
+        << "404"
+        << "Download failed: [generic] None: Unable to download webpage: HTTP Error 404"
+        << "";
+    QTest::newRow("not a video")
+        << "text file"
+        << "Could not read '{notes}': {notes}: Invalid data found when processing input"
+        << "";
+    QString tail = "Last 10 lines of log:\n";
+    for (int i = 3; i <= 11; ++i) tail += QString("frame=%1\n").arg(i);
+    tail += "Error writing trailer: No space left on device";
+    QTest::newRow("encoder fails") << "encoder fails"
+                                   << "ffmpeg stopped with exit status 1." << tail;
   }
-  void failure_shows_the_log_tail() {
-    QFETCH(bool, from_url);
-    QFETCH(QString, log);
-    QFETCH(QString, failure);
+  void failure_shows_its_own_reason() {
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
     QFETCH(QString, tail);
-    if (log == "15 lines") {
-      QByteArray lines;
-      for (int i = 1; i <= 15; ++i) lines += "log line " + QByteArray::number(i) + "\n";
-      write_text("ffmpeg_output.log", lines);
-    } else if (log == "unreadable") {
-      QVERIFY(QDir().mkdir("ffmpeg_output.log"));
+    // What an earlier run left behind must not be taken for this run's log.
+    write_text("ffmpeg_output.log", "an earlier run's log line\n");
+    StubPath stubs;
+    std::unique_ptr<StubBehaviour> behaviour;
+    if (input == "encoder fails") {
+      stubs.add("ffmpeg");
+      QByteArray status_updates;
+      for (int i = 1; i <= 11; ++i) status_updates += "frame=" + QByteArray::number(i) + "\r";
+      behaviour = std::make_unique<StubBehaviour>(
+          "", status_updates + "\nError writing trailer: No space left on device\n", 1);
     }
-    choose(from_url ? "" : clip("notes.mp4"), from_url ? server_->url("missing.mp4") : "", out_->path());
+    const QString notes = clip("notes.mp4");
+    choose(input == "404"         ? ""
+           : input == "text file" ? notes
+                                  : clip("short.mp4"),
+           input == "404" ? server_->url("missing.mp4") : "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(gui_->status_var(), "Error: " + failure);
+    reason.replace("{notes}", notes);
+    QVERIFY2(gui_->status_var().startsWith("Error: " + reason), qPrintable(gui_->status_var()));
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith("error|Error|An error occurred: " + failure + "\n\n" + tail),
-             qPrintable(boxes[0]));
-    if (log != "unreadable") QCOMPARE(boxes[0], "error|Error|An error occurred: " + failure + "\n\n" + tail);
+    const QString expected = "error|Error|An error occurred: " + gui_->status_var().mid(7);
+    QCOMPARE(boxes[0], tail.isEmpty() ? expected : expected + "\n\n" + tail);
     expect_idle_with_bar(0);
   }
 
@@ -301,6 +318,8 @@ class TestGuiRun : public QObject {
   void bar_shows_percentage_and_time_left() {
     StubPath stubs;
     stubs.add("ffmpeg", "ffmpeg-hangs-after-output");
+    // An earlier run's figures are never this run's.
+    write_text("ffmpeg_progress.log", "out_time_ms=400000\nspeed=1x\nprogress=end\n");
     choose(clip("short.mp4"), "", out_->path());  // 0.4 s long
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out_->filePath("short_DR_compatible.mov")), 30000);
@@ -312,6 +331,7 @@ class TestGuiRun : public QObject {
                "out_time_ms=100000\nspeed=N/A\nprogress=continue\n"
                "out_time_ms=200000\nspeed=0.002x\nprogress=continue\n");
     QTRY_COMPARE(gui_->progress->text(), QStringLiteral("50%  ·  1:40 left"));  // 0.2 s of media at 0.002x
+    QVERIFY(!values_.contains(FULL));
     QCOMPARE(gui_->status_var(), QStringLiteral("Converting video..."));
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_status("Conversion cancelled.");
@@ -329,6 +349,7 @@ class TestGuiRun : public QObject {
       if (process_running_with(LONG_CLIP)) window_->close();
     });
     close_when_encoding.start(50);
+    dialogs::set_next_answer(true);
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::exec();  // returns once the window is closed
     close_when_encoding.stop();
@@ -338,6 +359,23 @@ class TestGuiRun : public QObject {
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!process_running_with(LONG_CLIP));
     QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"question|Video Converter|A conversion is running. Stop it and close?"});
+  }
+
+  void close_during_a_run_can_be_refused() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    dialogs::set_next_answer(false);
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(process_running_with(LONG_CLIP));
+    QCOMPARE(dialogs::take_shown_boxes().size(), 1);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_run_end();
+    QVERIFY(window_->close());                        // no run, no question
+    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box
   }
 };
 

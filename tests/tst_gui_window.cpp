@@ -8,10 +8,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "dialogs.h"
 #include "main_window.h"
+#include "termination_signals.h"
 #include "toggle_switch.h"
 
 namespace {
@@ -122,6 +124,32 @@ class TestGuiWindow : public QObject {
       QTest::mouseClick(picker, Qt::LeftButton);
     }
     QCOMPARE((directory ? gui_->output_dir_path_label : gui_->filepath_label)->text(), shown);
+  }
+
+  // Long texts are elided in the middle, with the whole text as a tooltip; the window keeps its width.
+  void long_texts_never_widen_the_window() {
+    const QString folder = "/media/" + QString(150, 'f') + "/" + QString(80, 'g');
+    dialogs::set_next_file_name(folder + "/clip.mp4");
+    QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
+    dialogs::set_next_directory(folder);
+    QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(window_->width(), 600);
+    QCOMPARE(window_->sizeHint().width() <= 600, true);
+    for (ElidedLabel* line : {gui_->filepath_label, gui_->output_dir_path_label}) {
+      QVERIFY(line->text().contains(QChar(0x2026)));
+      QVERIFY(line->width() <= 600);
+    }
+    QCOMPARE(gui_->filepath_label->toolTip(), folder + "/clip.mp4");
+    QVERIFY(gui_->filepath_label->text().endsWith("/clip.mp4"));
+    QCOMPARE(gui_->output_dir_path_label->toolTip(), folder);
+  }
+
+  void termination_signal_reaches_the_event_loop() {
+    bool called = false;
+    on_termination_signal([&called] { called = true; });
+    ::raise(SIGTERM);
+    QTRY_VERIFY(called);
   }
 
   void typed_address_is_the_value_without_placeholder() {

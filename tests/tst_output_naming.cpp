@@ -82,7 +82,6 @@ class TestOutputNaming : public QObject {
     QCOMPARE(absolute_normal_form("/../../a//b/./c/"), QStringLiteral("/a/b/c"));
     QCOMPARE(absolute_normal_form("/"), QStringLiteral("/"));
   }
-
 };
 
 QTEST_GUILESS_MAIN(TestOutputNaming)

@@ -2,9 +2,9 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include "probes.h"
 #include "test_support.h"
 #include "tool_runner.h"
-#include "probes.h"
 
 using namespace test_support;
 

@@ -184,7 +184,8 @@ InputResult convert_one(const QString& input, const RunRequest& request, const Q
     }
     worker.join();
   }
-  if (interrupted && result.kind != InputResult::Kind::Converted) result.kind = InputResult::Kind::Interrupted;
+  if (interrupted && result.kind != InputResult::Kind::Converted)
+    result.kind = InputResult::Kind::Interrupted;
 
   const QString took = QStringLiteral("%1 s").arg(elapsed.elapsed() / 1000.0, 0, 'f', 1);
   switch (result.kind) {

@@ -40,7 +40,7 @@ __attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void
   std::int32_t record = 0;
   for (;;) {
     const long got = syscall(SYS_read, 3, &record, sizeof record);
-    if (got == -1) continue;  // interrupted
+    if (got == -1) continue;                             // interrupted
     if (got != static_cast<long>(sizeof record)) break;  // end of file: the program has gone
     if (record > 0 && count < MAX_GROUPS) {
       groups[count++] = record;

@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "converter.h"
 #include "diagnostics.h"
@@ -50,7 +50,8 @@ bool acquire(WorkingFolderLock& lock, RunSteps& steps, const StopToken& stop) {
 
 WorkingFiles working_files_in(const QString& folder) {
   if (folder == QDir::currentPath()) return {};  // the names people know, relative as ever
-  return {join_path(folder, config::FFMPEG_LOG_FILE_PATH), join_path(folder, config::FFMPEG_PROGRESS_FILE_PATH)};
+  return {join_path(folder, config::FFMPEG_LOG_FILE_PATH),
+          join_path(folder, config::FFMPEG_PROGRESS_FILE_PATH)};
 }
 
 QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
@@ -75,10 +76,10 @@ QString convert(const RunRequest& request, RunSteps& steps, const StopToken& sto
   steps.converting();
   // Most of a probe's time is ffprobe starting up, so the three run at once; their lines are
   // written afterwards, in the order of the run's steps.
-  const std::vector<ToolResult> probes = run_tools({probe_command(Probe::Duration, input_path),
-                                                    probe_command(Probe::VideoInfo, input_path),
-                                                    probe_command(Probe::AudioInfo, input_path)},
-                                                   &stop);
+  const std::vector<ToolResult> probes =
+      run_tools({probe_command(Probe::Duration, input_path), probe_command(Probe::VideoInfo, input_path),
+                 probe_command(Probe::AudioInfo, input_path)},
+                &stop);
   const std::optional<double> duration = read_video_duration(probes[0]).value;
   print_note("Analyzing input file: " + input_path);
   InputStreams streams;
@@ -94,7 +95,8 @@ QString convert(const RunRequest& request, RunSteps& steps, const StopToken& sto
 
 QString working_folder() {
   const QString current = QDir::currentPath();
-  if (QFileInfo(current).isWritable()) return current;
+  // Tried rather than asked, since a read-only file system says yes to an administrator.
+  if (QTemporaryFile(join_path(current, QStringLiteral(".video-converter-XXXXXX"))).open()) return current;
   const QString state_home = qEnvironmentVariable("XDG_STATE_HOME", QDir::homePath() + "/.local/state");
   const QString folder = join_path(state_home, QStringLiteral("video-converter"));
   QDir().mkpath(folder);

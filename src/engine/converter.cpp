@@ -73,7 +73,8 @@ InputStreams analyze_input(const QString& input_file_path, const StopToken* stop
   print_note("Analyzing input file: " + input_file_path);
   // Most of a probe's time is ffprobe starting up, so both run at once.
   const std::vector<ToolResult> results = run_tools(
-      {probe_command(Probe::VideoInfo, input_file_path), probe_command(Probe::AudioInfo, input_file_path)}, stop);
+      {probe_command(Probe::VideoInfo, input_file_path), probe_command(Probe::AudioInfo, input_file_path)},
+      stop);
   InputStreams streams;
   streams.video = read_stream_info(Probe::VideoInfo, results[0]);
   streams.audio = read_stream_info(Probe::AudioInfo, results[1]);
@@ -85,16 +86,18 @@ QString encode_video(const QString& input_file_path, const InputStreams& streams
   const QJsonArray video_streams = streams_of(streams.video.value);
   if (video_streams.isEmpty()) {
     print_error(QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
-    throw RunFailure(streams.video.failure.isEmpty()
-                         ? QStringLiteral("'%1' holds no video stream.").arg(input_file_path)
-                         : QStringLiteral("Could not read '%1': %2").arg(input_file_path, streams.video.failure));
+    throw RunFailure(
+        streams.video.failure.isEmpty()
+            ? QStringLiteral("'%1' holds no video stream.").arg(input_file_path)
+            : QStringLiteral("Could not read '%1': %2").arg(input_file_path, streams.video.failure));
   }
   const QJsonObject video_stream = video_streams.first().toObject();
   for (const char* entry : {"width", "height"}) {
     if (!video_stream.contains(QLatin1String(entry))) {
       const QString failure = QStringLiteral("missing entry '%1'").arg(entry);
       print_error("Error parsing video stream info: " + failure);
-      throw RunFailure(QStringLiteral("Could not read the video stream of '%1': %2").arg(input_file_path, failure));
+      throw RunFailure(
+          QStringLiteral("Could not read the video stream of '%1': %2").arg(input_file_path, failure));
     }
   }
   const int height = video_stream.value(QLatin1String("height")).toInt();
@@ -131,7 +134,8 @@ QString encode_video(const QString& input_file_path, const InputStreams& streams
     const QStringList tail = report_ffmpeg_failure(error, files.log);
     throw RunFailure(exit_reason(error), tail);
   } catch (const ToolNotFound&) {
-    const QString reason = QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.");
+    const QString reason =
+        QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.");
     print_error("Error: " + reason);
     throw RunFailure(reason);
   } catch (const ToolStopped&) {

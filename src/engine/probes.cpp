@@ -85,12 +85,20 @@ QStringList probe_command(Probe probe, const QString& file_path) {
   QStringList arguments;
   switch (probe) {
     case Probe::VideoInfo:
-      arguments = {"-select_streams", "v:0", "-show_entries",
-                   "stream=codec_name,width,height,avg_frame_rate,duration_ts,bit_rate,pix_fmt", "-of", "json"};
+      arguments = {"-select_streams",
+                   "v:0",
+                   "-show_entries",
+                   "stream=codec_name,width,height,avg_frame_rate,duration_ts,bit_rate,pix_fmt",
+                   "-of",
+                   "json"};
       break;
     case Probe::AudioInfo:
-      arguments = {"-select_streams", "a:0", "-show_entries", "stream=codec_name,sample_rate,channels,bit_rate",
-                   "-of", "json"};
+      arguments = {"-select_streams",
+                   "a:0",
+                   "-show_entries",
+                   "stream=codec_name,sample_rate,channels,bit_rate",
+                   "-of",
+                   "json"};
       break;
     case Probe::Duration:
       arguments = {"-show_entries", "format=duration", "-of", "default=noprint_wrappers=1:nokey=1"};
@@ -122,12 +130,14 @@ Probed<double> read_video_duration(const ToolResult& result) {
 }
 
 std::optional<QJsonObject> get_video_info(const QString& file_path, const StopToken* stop) {
-  return read_stream_info(Probe::VideoInfo, run_tools({probe_command(Probe::VideoInfo, file_path)}, stop).front())
+  return read_stream_info(Probe::VideoInfo,
+                          run_tools({probe_command(Probe::VideoInfo, file_path)}, stop).front())
       .value;
 }
 
 std::optional<QJsonObject> get_audio_info(const QString& file_path, const StopToken* stop) {
-  return read_stream_info(Probe::AudioInfo, run_tools({probe_command(Probe::AudioInfo, file_path)}, stop).front())
+  return read_stream_info(Probe::AudioInfo,
+                          run_tools({probe_command(Probe::AudioInfo, file_path)}, stop).front())
       .value;
 }
 

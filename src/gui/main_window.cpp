@@ -1,10 +1,10 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -352,7 +352,8 @@ void VideoConverterGUI::connect_run() {
     set_progress_busy(true);
   });
   connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
-  connect(run_, &RunController::converting, this, [this] { set_status(QStringLiteral("Converting video...")); });
+  connect(run_, &RunController::converting, this,
+          [this] { set_status(QStringLiteral("Converting video...")); });
   connect(run_, &RunController::encoding, this, [this](bool duration_known) {
     set_progress_busy(!duration_known);
     if (!duration_known) return;
@@ -372,7 +373,8 @@ void VideoConverterGUI::connect_run() {
   });
   connect(run_, &RunController::failed, this, [this](const QString& reason, const QStringList& log_tail) {
     set_status(QStringLiteral("Error: ") + reason);
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"), error_box_text(reason, log_tail));
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+                      error_box_text(reason, log_tail));
     end_of_run(false);
   });
   connect(run_, &RunController::cancelled, this, [this] {

@@ -114,8 +114,8 @@ void RunController::poll_progress() {
   const std::optional<double> fraction = progress_reader_->poll_fraction(duration_);
   if (!fraction) return;
   const double elapsed = (QDateTime::currentMSecsSinceEpoch() - encoding_started_ms_) / 1000.0;
-  const std::optional<double> left = progress_reader_->speed()
-                                         ? seconds_left(*fraction, *duration_, progress_reader_->speed(), elapsed)
-                                         : std::nullopt;
+  const std::optional<double> left =
+      progress_reader_->speed() ? seconds_left(*fraction, *duration_, progress_reader_->speed(), elapsed)
+                                : std::nullopt;
   emit progressed(*fraction, left);
 }
