@@ -15,7 +15,7 @@ build: deps
 	cmake --build --preset default -j $(JOBS)
 
 run: build
-	./build/default/src/video-converter
+	./build/default/src/gui/video-converter
 
 test: build
 	ctest --preset default
