@@ -147,7 +147,8 @@ class TestGuiWindow : public QObject {
 
   void termination_signal_reaches_the_event_loop() {
     bool called = false;
-    on_termination_signal([&called] { called = true; });
+    QObject owner;
+    on_termination_signal(&owner, [&called] { called = true; });
     ::raise(SIGTERM);
     QTRY_VERIFY(called);
   }

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("video-converter")));
   QWidget window;
   VideoConverterGUI gui(&window);
-  on_termination_signal([&gui] { gui.close_stopping_run(); });
+  on_termination_signal(&window, [&gui] { gui.close_stopping_run(); });
   window.show();
   return app.exec();
 }

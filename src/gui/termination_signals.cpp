@@ -17,11 +17,11 @@ extern "C" void note_signal(int) {
 
 }  // namespace
 
-void on_termination_signal(std::function<void()> on_signal) {
+void on_termination_signal(QObject* owner, std::function<void()> on_signal) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
   wake_write_end = ends[1];
-  auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read);
+  auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, owner);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [read_end = ends[0], on_signal] {
     char bytes[16];
     while (::read(read_end, bytes, sizeof bytes) > 0) {
@@ -34,4 +34,11 @@ void on_termination_signal(std::function<void()> on_signal) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  QObject::connect(notifier, &QObject::destroyed, [ends] {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    wake_write_end = -1;
+    ::close(ends[0]);
+    ::close(ends[1]);
+  });
 }
