@@ -81,10 +81,7 @@ QString convert(const RunRequest& request, RunSteps& steps, const StopToken& sto
                  probe_command(Probe::AudioInfo, input_path)},
                 &stop);
   const std::optional<double> duration = read_video_duration(probes[0]).value;
-  print_note("Analyzing input file: " + input_path);
-  InputStreams streams;
-  streams.video = read_stream_info(Probe::VideoInfo, probes[1]);
-  streams.audio = read_stream_info(Probe::AudioInfo, probes[2]);
+  const InputStreams streams = read_input_streams(input_path, probes[1], probes[2]);
   steps.encoding(duration, files.progress);
   EncodeSettings settings;
   settings.quality_level = request.quality;

@@ -69,16 +69,21 @@ QStringList encoder_log_tail(const QString& path, int count) {
   return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 
-InputStreams analyze_input(const QString& input_file_path, const StopToken* stop) {
+InputStreams read_input_streams(const QString& input_file_path, const ToolResult& video_probe,
+                                const ToolResult& audio_probe) {
   print_note("Analyzing input file: " + input_file_path);
+  InputStreams streams;
+  streams.video = read_stream_info(Probe::VideoInfo, video_probe);
+  streams.audio = read_stream_info(Probe::AudioInfo, audio_probe);
+  return streams;
+}
+
+InputStreams analyze_input(const QString& input_file_path, const StopToken* stop) {
   // Most of a probe's time is ffprobe starting up, so both run at once.
   const std::vector<ToolResult> results = run_tools(
       {probe_command(Probe::VideoInfo, input_file_path), probe_command(Probe::AudioInfo, input_file_path)},
       stop);
-  InputStreams streams;
-  streams.video = read_stream_info(Probe::VideoInfo, results[0]);
-  streams.audio = read_stream_info(Probe::AudioInfo, results[1]);
-  return streams;
+  return read_input_streams(input_file_path, results[0], results[1]);
 }
 
 QString encode_video(const QString& input_file_path, const InputStreams& streams, const QString& output_dir,

@@ -43,6 +43,9 @@ struct InputStreams {
 
 // Writes "Analyzing input file: ..." and the stream probes' lines, the probes run side by side.
 InputStreams analyze_input(const QString& input_file_path, const StopToken* stop);
+// The same from probes already run: writes the note, then reads the two results in order.
+InputStreams read_input_streams(const QString& input_file_path, const ToolResult& video_probe,
+                                const ToolResult& audio_probe);
 
 // The conversion of an analysed input, as a run does it: returns the output path, throws
 // RunFailure with the reason, or ToolStopped when stopped.

@@ -187,7 +187,8 @@ class Child {
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     reaped(status);
-    stopped_ = true;
+    // A child that had already exited by itself finished its work; it was not stopped.
+    stopped_ = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
   ToolResult result() const {
