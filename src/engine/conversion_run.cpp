@@ -19,39 +19,9 @@ namespace {
 
 constexpr std::chrono::milliseconds LOCK_RETRY_INTERVAL{200};
 
-// An exclusive lock on the working folder itself, released when the object goes. The
-// descriptor is not inherited, so ffmpeg and yt-dlp never hold it.
-class WorkingFolderLock {
- public:
-  explicit WorkingFolderLock(const QString& folder)
-      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~WorkingFolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  WorkingFolderLock(const WorkingFolderLock&) = delete;
-  WorkingFolderLock& operator=(const WorkingFolderLock&) = delete;
-
-  // Without a descriptor there is nothing to coordinate with, so the run goes ahead.
-  bool try_acquire() { return fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-
- private:
-  int fd_;
-};
-
-// False when stopped while waiting.
-bool acquire(WorkingFolderLock& lock, RunSteps& steps, const StopToken& stop) {
-  if (lock.try_acquire()) return true;
-  steps.waiting_for_other_run();
-  while (!lock.try_acquire()) {
-    if (stop.wait_for(LOCK_RETRY_INTERVAL)) return false;
-  }
-  return true;
-}
-
-WorkingFiles working_files_in(const QString& folder) {
-  if (folder == QDir::currentPath()) return {};  // the names people know, relative as ever
-  return {join_path(folder, config::FFMPEG_LOG_FILE_PATH),
-          join_path(folder, config::FFMPEG_PROGRESS_FILE_PATH)};
+QString numbered(const QString& name, int number) {
+  const PathParts parts = split_extension(name);
+  return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
 }
 
 QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
@@ -64,25 +34,18 @@ QString local_input(const RunRequest& request, RunSteps& steps, const StopToken&
   return fetch_video(request.url, request.output_dir, request.cookies_from_browser, &stop);
 }
 
-QString convert(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
-  const QString folder = working_folder();
-  const WorkingFiles files = working_files_in(folder);
-  WorkingFolderLock lock(folder);
-  if (!acquire(lock, steps, stop)) throw ToolStopped(QStringLiteral("waiting for another run"));
+ConvertedFile convert(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                      const StopToken& stop) {
   // From here on only this run writes the progress file, so what it holds is this run's.
   QFile::remove(files.progress);
-
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
-  // Most of a probe's time is ffprobe starting up, so the three run at once; their lines are
-  // written afterwards, in the order of the run's steps.
-  const std::vector<ToolResult> probes =
-      run_tools({probe_command(Probe::Duration, input_path), probe_command(Probe::VideoInfo, input_path),
-                 probe_command(Probe::AudioInfo, input_path)},
-                &stop);
-  const std::optional<double> duration = read_video_duration(probes[0]).value;
-  const InputStreams streams = read_input_streams(input_path, probes[1], probes[2]);
-  steps.encoding(duration, files.progress);
+  const InputProbeAnswers answers =
+      split_input_probe(run_tools({input_probe_command(input_path)}, &stop).front());
+  const std::optional<double> duration = read_video_duration(answers.duration).value;
+  InputStreams streams = read_input_streams(input_path, answers.video, answers.audio);
+  streams.duration = duration;
+  steps.encoding(streams.duration, files.progress);
   EncodeSettings settings;
   settings.quality_level = request.quality;
   return encode_video(input_path, streams, request.output_dir, settings, files, &stop);
@@ -100,16 +63,60 @@ QString working_folder() {
   return folder;
 }
 
-RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+std::optional<HeldWorkingFolder> HeldWorkingFolder::hold(const std::function<void()>& waiting,
+                                                         const StopToken& stop) {
+  const QString folder = working_folder();
+  // The descriptor is not inherited, so ffmpeg and yt-dlp never hold the lock.
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Without a descriptor there is nothing to coordinate with, so the run goes ahead.
+  const auto acquired = [fd] { return fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0; };
+  if (!acquired()) {
+    waiting();
+    while (!acquired()) {
+      if (stop.wait_for(LOCK_RETRY_INTERVAL)) {
+        ::close(fd);
+        return std::nullopt;
+      }
+    }
+  }
+  return HeldWorkingFolder(folder, fd);
+}
+
+HeldWorkingFolder::HeldWorkingFolder(HeldWorkingFolder&& other) noexcept
+    : folder_(std::move(other.folder_)), fd_(std::exchange(other.fd_, -1)) {}
+
+HeldWorkingFolder::~HeldWorkingFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+WorkingFiles HeldWorkingFolder::shared_files() const {
+  if (folder_ == QDir::currentPath()) return {};  // the names people know, relative as ever
+  return {join_path(folder_, config::FFMPEG_LOG_FILE_PATH), join_path(folder_, config::FFMPEG_PROGRESS_FILE_PATH)};
+}
+
+WorkingFiles HeldWorkingFolder::numbered_files(int number) const {
+  const WorkingFiles shared = shared_files();
+  return {numbered(shared.log, number), numbered(shared.progress, number)};
+}
+
+RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                         const StopToken& stop) {
   try {
-    return {RunOutcome::Converted, convert(request, steps, stop)};
+    const ConvertedFile converted = convert(request, files, steps, stop);
+    return {RunOutcome::Converted, converted.path, converted.shortfall};
   } catch (const RunFailure&) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}};
+    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}};
     throw;
   } catch (const ToolStopped&) {
-    return {RunOutcome::Cancelled, {}};
+    return {RunOutcome::Cancelled, {}, {}};
   } catch (const std::exception& failure) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}};
+    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}};
     throw RunFailure(QString::fromLocal8Bit(failure.what()));
   }
+}
+
+RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+  const std::optional<HeldWorkingFolder> folder = HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
+  if (!folder) return {RunOutcome::Cancelled, {}, {}};
+  return perform_run_in(request, folder->shared_files(), steps, stop);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "converter.h"
 #include "run_failure.h"
 #include "stop_token.h"
 
@@ -35,6 +37,7 @@ enum class RunOutcome { Converted, Cancelled };
 struct RunResult {
   RunOutcome outcome;
   QString output_path;  // of a converted run
+  QString shortfall;    // of a converted run whose input could not be read to its end
 };
 
 // Throws RunFailure, whatever went wrong, with the reason. A stop requested through `stop` ends
@@ -42,6 +45,35 @@ struct RunResult {
 // already complete. Runs in one working folder share the encoder's log and progress files, so a
 // run first waits for any other run there, in any process.
 RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);
+
+// Runs in one working folder share the encoder's log and progress files unless they are told
+// apart, so whoever runs conversions there holds the folder, in any process, for as long as they
+// run. Held until the object goes.
+class HeldWorkingFolder {
+ public:
+  // Waits for whoever holds the working folder now, calling `waiting` once first. No value when
+  // stopped while waiting.
+  static std::optional<HeldWorkingFolder> hold(const std::function<void()>& waiting, const StopToken& stop);
+  ~HeldWorkingFolder();
+  HeldWorkingFolder(HeldWorkingFolder&& other) noexcept;
+  HeldWorkingFolder(const HeldWorkingFolder&) = delete;
+  HeldWorkingFolder& operator=(const HeldWorkingFolder&) = delete;
+  HeldWorkingFolder& operator=(HeldWorkingFolder&&) = delete;
+
+  // The files everybody knows: "ffmpeg_output.log" and "ffmpeg_progress.log".
+  WorkingFiles shared_files() const;
+  // Files of the run numbered `number` among several side by side: "ffmpeg_output_3.log".
+  WorkingFiles numbered_files(int number) const;
+
+ private:
+  HeldWorkingFolder(QString folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+  QString folder_;
+  int fd_;
+};
+
+// A run in a working folder that the caller holds, with the encoder's files it names.
+RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                         const StopToken& stop);
 
 // Where a run keeps the encoder's log and progress file: the current folder, or when that is
 // not writable (a program started from "/"), the user's state folder.

@@ -35,10 +35,11 @@ struct EncodeSettings {
   QString output_ext = config::DEFAULT_CONTAINER;
 };
 
-// What the two stream probes found out about an input.
+// What the probes found out about an input.
 struct InputStreams {
   Probed<QJsonObject> video;
   Probed<QJsonObject> audio;
+  std::optional<double> duration;  // seconds; without it there is no space check
 };
 
 // Writes "Analyzing input file: ..." and the stream probes' lines, the probes run side by side.
@@ -47,9 +48,18 @@ InputStreams analyze_input(const QString& input_file_path, const StopToken* stop
 InputStreams read_input_streams(const QString& input_file_path, const ToolResult& video_probe,
                                 const ToolResult& audio_probe);
 
-// The conversion of an analysed input, as a run does it: returns the output path, throws
-// RunFailure with the reason, or ToolStopped when stopped.
-QString encode_video(const QString& input_file_path, const InputStreams& streams, const QString& output_dir,
+struct ConvertedFile {
+  QString path;
+  // Empty, or what a person should know about a file that converted: that the output is
+  // clearly shorter than the input said it was.
+  QString shortfall;
+};
+
+// The conversion of an analysed input, as a run does it: returns the output, throws RunFailure
+// with the reason, or ToolStopped when stopped. ffmpeg writes to a hidden file of this run's own,
+// which gets the output's name only once ffmpeg has succeeded and the file is on disk, so that no
+// name of a finished conversion ever holds a partial file; a failed or stopped run removes it.
+ConvertedFile encode_video(const QString& input_file_path, const InputStreams& streams, const QString& output_dir,
                      const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status

@@ -1,14 +1,9 @@
 #include "downloader.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
 
 #include "diagnostics.h"
 #include "output_naming.h"
@@ -57,18 +52,6 @@ QString reason_of(const ToolExitError& error) {
 
 // Gives the file its name in the folder without ever replacing one that is there, even one
 // that appears meanwhile: the next free name is taken instead.
-QString move_to_free_name(const QString& downloaded, const QString& directory) {
-  QString target = free_path(join_path(directory, last_component(downloaded)));
-  for (;;) {
-    if (::renameat2(AT_FDCWD, QFile::encodeName(downloaded).constData(), AT_FDCWD,
-                    QFile::encodeName(target).constData(), RENAME_NOREPLACE) == 0) {
-      return target;
-    }
-    if (errno != EEXIST) throw ToolError(QStringLiteral("%1: %2").arg(target, std::strerror(errno)));
-    target = free_path(target);
-  }
-}
-
 [[noreturn]] void fail(const QString& line, const QString& reason) {
   print_error(line);
   throw RunFailure(QStringLiteral("Download failed: ") + reason);
@@ -96,7 +79,7 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
       fail(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),
            QStringLiteral("yt-dlp did not report the file it downloaded."));
     }
-    return move_to_free_name(downloaded, directory);
+    return move_to_free_name(downloaded, join_path(directory, last_component(downloaded)));
   } catch (const ToolExitError& error) {
     print_error("Error running yt-dlp: " + error.description());
     fail("yt-dlp Stderr: " + error.standard_error, reason_of(error));

@@ -1,7 +1,17 @@
 #include "output_naming.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+
+#include "tool_runner.h"
 
 QString directory_of(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -63,4 +73,50 @@ QString free_path(const QString& path, const std::function<void(const QString& n
     candidate = next;
   }
   return candidate;
+}
+
+QString create_unfinished_file(const QString& final_path) {
+  static const QString LETTERS = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  const PathParts parts = split_extension(final_path);
+  const QString start = join_path(directory_of(final_path), "." + last_component(parts.stem) + ".unfinished-");
+  for (;;) {
+    QString tag;
+    for (int i = 0; i < 6; ++i) tag += LETTERS[QRandomGenerator::global()->bounded(LETTERS.size())];
+    const QString path = start + tag + parts.extension;
+    // Created like any file the person makes, so the umask decides who may read the result.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) {
+      const QString folder = directory_of(final_path);
+      throw ToolError(QStringLiteral("Could not create a file in '%1': %2")
+                          .arg(folder.isEmpty() ? QStringLiteral(".") : folder,
+                               QString::fromLocal8Bit(std::strerror(errno))));
+    }
+  }
+}
+
+namespace {
+// renameat2 with RENAME_NOREPLACE where the file system offers it, else a hard link, which
+// never replaces either, and the removal of the old name.
+bool move_if_free(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.constData(), to.constData()) != 0) return false;
+  ::unlink(from.constData());
+  return true;
+}
+}  // namespace
+
+QString move_to_free_name(const QString& from, const QString& first_target) {
+  QString target = free_path(first_target);
+  while (!move_if_free(QFile::encodeName(from), QFile::encodeName(target))) {
+    if (errno != EEXIST) {
+      throw ToolError(QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    target = free_path(first_target);
+  }
+  return target;
 }

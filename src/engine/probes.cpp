@@ -1,5 +1,6 @@
 #include "probes.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
@@ -106,6 +107,40 @@ QStringList probe_command(Probe probe, const QString& file_path) {
   }
   return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS + arguments +
          QStringList{path_argument(file_path)};
+}
+
+QStringList input_probe_command(const QString& file_path) {
+  return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
+         QStringList{"-show_entries",
+                     "stream=index,codec_type,codec_name,width,height,avg_frame_rate,duration_ts,bit_rate,"
+                     "pix_fmt,sample_rate,channels:stream_disposition=attached_pic:format=duration",
+                     "-of", "json", path_argument(file_path)};
+}
+
+InputProbeAnswers split_input_probe(const ToolResult& result) {
+  if (result.failure) return {result, result, result};
+  const QJsonDocument document = QJsonDocument::fromJson(result.output.standard_output.toUtf8());
+  if (!document.isObject()) return {result, result, result};
+  QJsonArray video;
+  QJsonArray audio;
+  for (const QJsonValue& stream : document.object().value(QLatin1String("streams")).toArray()) {
+    const QString type = stream.toObject().value(QLatin1String("codec_type")).toString();
+    if (type == QLatin1String("video")) video.append(stream);
+    if (type == QLatin1String("audio")) audio.append(stream);
+  }
+  const auto answer = [&result](const QString& standard_output) {
+    return ToolResult{{standard_output, result.output.standard_error}, {}};
+  };
+  const auto streams_document = [](const QJsonArray& streams) {
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"streams", streams}}).toJson(QJsonDocument::Compact));
+  };
+  // ffprobe writes "N/A" for a duration it cannot tell, and leaves the entry out of JSON.
+  const QString duration = document.object()
+                               .value(QLatin1String("format"))
+                               .toObject()
+                               .value(QLatin1String("duration"))
+                               .toString(QStringLiteral("N/A"));
+  return {answer(duration), answer(streams_document(video)), answer(streams_document(audio))};
 }
 
 Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result) {

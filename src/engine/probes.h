@@ -27,6 +27,20 @@ QStringList probe_command(Probe probe, const QString& file_path);
 Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result);
 Probed<double> read_video_duration(const ToolResult& result);
 
+// One ffprobe that answers all three questions of a run at once: starting ffprobe costs far
+// more than the probe itself. Unlike the VideoInfo probe, it lists every video stream with its
+// "attached_pic" disposition, so that a cover picture is never taken for the video, and every
+// audio stream.
+QStringList input_probe_command(const QString& file_path);
+// Its answer as the three probes would each have given it, so that reading it writes the same
+// lines; output that is not JSON reaches each of them unchanged.
+struct InputProbeAnswers {
+  ToolResult duration;
+  ToolResult video;
+  ToolResult audio;
+};
+InputProbeAnswers split_input_probe(const ToolResult& result);
+
 // A path as a positional argument of ffmpeg or ffprobe: a relative path that starts with "-"
 // would be read as an option, and one whose first component holds ":" as a protocol.
 QString path_argument(const QString& path);

@@ -8,9 +8,12 @@
 // on, and the end of the encoder's log when this run's encoder wrote one.
 class RunFailure : public std::runtime_error {
  public:
-  explicit RunFailure(const QString& reason, QStringList encoder_log_tail = {})
-      : std::runtime_error(reason.toStdString()), encoder_log_tail(std::move(encoder_log_tail)) {}
+  explicit RunFailure(const QString& reason, QStringList encoder_log_tail = {}, QString log_path = {})
+      : std::runtime_error(reason.toStdString()),
+        encoder_log_tail(std::move(encoder_log_tail)),
+        log_path(std::move(log_path)) {}
   QString reason() const { return QString::fromStdString(what()); }
 
   QStringList encoder_log_tail;
+  QString log_path;  // of the encoder's log, when this run's encoder wrote it
 };
