@@ -1,10 +1,15 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <thread>
 
 #include "converter.h"
+#include "output_size.h"
+#include "run_failure.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -19,10 +24,54 @@ class TestConverter : public QObject {
   }
 
  private slots:
+  // Video, then every named audio source as a track of its own, then a cover picture when asked.
+  void make_clip_with_tracks(const QString& path, const QStringList& channel_layouts, bool cover) const {
+    QStringList arguments{"-f", "lavfi", "-i", "testsrc=size=256x120:rate=25:duration=0.2"};
+    QStringList maps{"-map", "0"};
+    QString filters;
+    for (qsizetype i = 0; i < channel_layouts.size(); ++i) {
+      arguments << "-f"
+                << "lavfi"
+                << "-i" << QStringLiteral("sine=frequency=%1:duration=0.2").arg(440 + 100 * i);
+      filters += QStringLiteral("[%1]aformat=channel_layouts=%2[a%1];").arg(i + 1).arg(channel_layouts[i]);
+      maps << "-map" << QStringLiteral("[a%1]").arg(i + 1);
+    }
+    if (cover) {
+      arguments << "-i" << clips_.filePath("cover.png");
+      maps << "-map" << QString::number(channel_layouts.size() + 1);
+    }
+    if (!filters.isEmpty()) arguments << "-filter_complex" << filters.chopped(1);
+    arguments << maps << "-c:v:0"
+              << "libx264"
+              << "-preset"
+              << "ultrafast"
+              << "-pix_fmt"
+              << "yuv420p";
+    if (cover)
+      arguments << "-c:v:1"
+                << "png"
+                << "-disposition:v:1"
+                << "attached_pic";
+    run_ffmpeg(arguments << "-c:a"
+                         << "aac" << path);
+  }
+
   void initTestCase() {
     for (int height : {1080, 1082}) {
       for (bool audio : {true, false}) make_clip(clip(height, audio), 256, height, audio);
     }
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=640x480", "-frames:v", "1", clips_.filePath("cover.png")});
+    make_clip_with_tracks(clips_.filePath("two tracks.mp4"), {"mono", "stereo"}, false);
+    make_clip_with_tracks(clips_.filePath("three tracks.mp4"), {"stereo", "mono", "5.1"}, false);
+    make_clip_with_tracks(clips_.filePath("cover.mp4"), {"stereo"}, true);
+    make_clip_with_tracks(clips_.filePath("cover, two tracks.mp4"), {"mono", "stereo"}, true);
+    make_cut_off_clip(clips_.filePath("cut off.mp4"), 10);
+  }
+
+  static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
+                                      const EncodeSettings& settings = {}) {
+    StopToken never;
+    return encode_video(input, probe_input(input, &never), output_dir, settings, {}, &never);
   }
 
   void every_quality_and_class_data() {
@@ -91,17 +140,123 @@ class TestConverter : public QObject {
     QVERIFY(read_text(config::FFMPEG_PROGRESS_FILE_PATH).contains("progress=end"));
   }
 
-  void argument_vector_is_exact() {
+  // Inputs with one video stream and at most one audio track keep the vector they always had.
+  void argument_vectors_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QByteArray>("probe_answer");  // of a stand-in ffprobe; empty: the real one
+    QTest::addColumn<QStringList>("choices");
+    const QStringList plain_tall{"-c:v", "dnxhd", "-profile:v", "dnxhr_hq", "-pix_fmt", "yuv422p"};
+    const QStringList plain{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p"};
+    QTest::newRow("one track") << clip(1082, true) << QByteArray()
+                               << plain_tall + QStringList{"-c:a", "pcm_s16le"};
+    QTest::newRow("no track") << clip(1080, false) << QByteArray() << plain + QStringList{"-an"};
+    QTest::newRow("two tracks") << clips_.filePath("two tracks.mp4") << QByteArray()
+                                << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain +
+                                       QStringList{"-c:a", "pcm_s16le"};
+    QTest::newRow("cover picture after the video")
+        << clips_.filePath("cover.mp4") << QByteArray()
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + QStringList{"-c:a", "pcm_s16le"};
+    QTest::newRow("cover picture first, no track")
+        << clip(1080, false)
+        << QByteArray(
+               R"({"streams":[{"codec_type":"video","width":600,"height":600,"disposition":{"attached_pic":1}},)"
+               R"({"codec_type":"video","width":256,"height":120,"disposition":{"attached_pic":0}}],)"
+               R"("format":{"duration":"0.2"}})")
+        << QStringList{"-map", "0:v:1"} + plain + QStringList{"-an"};
+  }
+  void argument_vectors() {
+    QFETCH(QString, input);
+    QFETCH(QByteArray, probe_answer);
+    QFETCH(QStringList, choices);
     TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
     StubPath stubs;
     stubs.add("ffmpeg");
+    if (!probe_answer.isEmpty()) stubs.add("ffprobe");
+    StubBehaviour behaviour(probe_answer, "", 0);
     CapturedOutput output;
-    QVERIFY(convert_video(clip(1082, true), "/tmp/out-dir"));
-    QCOMPARE(stubs.recorded_arguments(),
-             QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-progress",
-                          "ffmpeg_progress.log", "-i", clip(1082, true), "-c:v", "dnxhd", "-profile:v",
-                          "dnxhr_hq", "-pix_fmt", "yuv422p", "-c:a", "pcm_s16le",
-                          "/tmp/out-dir/clip_1082_audio_DR_compatible.mov"}));
+    const ConvertedFile converted = run_encoder_on(input, out.path());
+    const QStringList arguments = stubs.recorded_arguments();
+    QCOMPARE(arguments.mid(0, arguments.size() - 1),
+             QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-y",
+                          "-progress", "ffmpeg_progress.log", "-i", input}) +
+                 choices);
+    const QString stem = QFileInfo(converted.path).completeBaseName();
+    QVERIFY2(QRegularExpression(QRegularExpression::escape(out.path() + "/." + stem) +
+                                "\\.unfinished-[A-Za-z0-9]{6}\\.mov")
+                 .match(arguments.last())
+                 .hasMatch(),
+             qPrintable(arguments.last()));
+  }
+
+  // Each audio track its own PCM track with its channels; a cover picture is never the video.
+  void every_audio_track_is_kept_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("streams");
+    QTest::newRow("two tracks") << "two tracks.mp4" << QStringList{"video 256x120", "audio 1ch", "audio 2ch"};
+    QTest::newRow("three tracks") << "three tracks.mp4"
+                                  << QStringList{"video 256x120", "audio 2ch", "audio 1ch", "audio 6ch"};
+    QTest::newRow("cover picture larger than the video")
+        << "cover.mp4" << QStringList{"video 256x120", "audio 2ch"};
+    QTest::newRow("cover picture, two tracks")
+        << "cover, two tracks.mp4" << QStringList{"video 256x120", "audio 1ch", "audio 2ch"};
+  }
+  void every_audio_track_is_kept() {
+    QFETCH(QString, input);
+    QFETCH(QStringList, streams);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path());
+    output.standard_error_lines();
+    QCOMPARE(describe_streams(converted.path), streams);
+    QCOMPARE(converted.shortfall, QString());
+    QCOMPARE(probe_first_stream(converted.path, "a:0").value("codec_name").toString(),
+             QStringLiteral("pcm_s16le"));
+  }
+
+  // A cut-off input converts, and the run says how much of it could be read.
+  void a_short_output_is_named() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const ConvertedFile converted = run_encoder_on(clips_.filePath("cut off.mp4"), out.path());
+    QVERIFY2(QRegularExpression("^only [0-9]\\.[0-9] s of 10\\.0 s could be read; the input may be damaged$")
+                 .match(converted.shortfall)
+                 .hasMatch(),
+             qPrintable(converted.shortfall));
+    QCOMPARE(output.standard_error_lines().last(), "Warning: converted, but " + converted.shortfall + ".");
+    QVERIFY(QFile::exists(converted.path));
+  }
+
+  // The estimate that the space check relies on, against what the encoder really writes.
+  void size_estimate_is_close_data() {
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<int>("height");
+    QTest::newRow("low") << "low" << 1080;
+    QTest::newRow("medium, taller than 1080") << "medium" << 1082;
+    QTest::newRow("archive, taller than 1080") << "archive" << 1082;
+  }
+  void size_estimate_is_close() {
+    QFETCH(QString, quality);
+    QFETCH(int, height);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QString input = out.filePath("one second.mp4");
+    make_clip(input, 640, height, true, 1);
+    StopToken never;
+    CapturedOutput output;
+    const InputStreams streams = probe_input(input, &never);
+    EncodeSettings settings;
+    settings.quality_level = quality;
+    const ConvertedFile converted = encode_video(input, streams, out.path(), settings, {}, &never);
+    const QString profile = config::dnxhd_profile(quality, height > 1080 ? "1440p" : "1080p");
+    const QJsonArray video = streams.video.value->value("streams").toArray();
+    const qint64 estimate = *estimate_output_bytes(
+        profile, video.first().toObject(), streams.audio.value->value("streams").toArray(), streams.duration);
+    const qint64 written = QFileInfo(converted.path).size();
+    QVERIFY2(std::abs(estimate - written) < written / 20,
+             qPrintable(QString("%1 / %2").arg(estimate).arg(written)));
   }
 
   void taken_names_count_upwards() {
@@ -166,13 +321,17 @@ class TestConverter : public QObject {
     CapturedOutput output;
     QVERIFY(!convert_video(clip(1080, true), cwd.path()));
     const QStringList lines = output.standard_error_lines();
-    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.size(), 14);
     QVERIFY(
         lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel info"));
     QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
     QCOMPARE(lines[1], QStringLiteral("Check ffmpeg_output.log for details."));
     QCOMPARE(lines[2], QStringLiteral("Last 10 lines of FFmpeg log:"));
     for (int i = 0; i < 10; ++i) QCOMPARE(lines[3 + i], QStringLiteral("log line %1").arg(6 + i));
+    QVERIFY(lines[13].startsWith("Removed the unfinished '" + cwd.path() +
+                                 "/.clip_1080_audio_DR_compatible.unfinished-"));
+    QVERIFY(unfinished_files(cwd.path()).isEmpty());
+    QVERIFY(!QFile::exists(cwd.path() + "/clip_1080_audio_DR_compatible.mov"));
   }
 
   // ffmpeg ends its status updates with "\r": each counts as a line of its own, blank ones none.
@@ -244,17 +403,47 @@ class TestConverter : public QObject {
     QVERIFY_THROWS_EXCEPTION(ToolError, convert_video("clip.mp4", cwd.path()));
   }
 
-  void a_file_that_appears_at_the_output_is_never_overwritten() {
+  // Another program takes the chosen name while ffmpeg runs: the output takes the next one.
+  void a_name_taken_during_the_encode_is_never_replaced() {
     TemporaryWorkingDirectory cwd;
+    const QString chosen = cwd.path() + "/clip_1080_audio_DR_compatible.mov";
     qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("APPEARING_FILE", chosen.toLocal8Bit());
     StubPath stubs;
     stubs.add("ffmpeg", "ffmpeg-output-appears");
     CapturedOutput output;
-    QVERIFY(!convert_video(clip(1080, true), cwd.path()));
-    output.standard_error_lines();
-    QCOMPARE(read_text(cwd.path() + "/clip_1080_audio_DR_compatible.mov"), QStringLiteral("precious"));
-    QVERIFY(read_text(config::FFMPEG_LOG_FILE_PATH).contains("already exists"));
+    QString named;
+    QVERIFY(convert_video(clip(1080, true), cwd.path(), "medium", config::DEFAULT_VIDEO_CODEC,
+                          config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
+                          config::DEFAULT_CONTAINER, nullptr, &named));
+    const QString next = cwd.path() + "/clip_1080_audio_DR_compatible_1.mov";
+    QCOMPARE(named, next);
+    QCOMPARE(output.standard_error_lines().last(),
+             QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(chosen, next));
+    QCOMPARE(read_text(chosen), QStringLiteral("precious"));
+    QCOMPARE(probe_first_stream(next, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
     qunsetenv("REAL_FFMPEG");
+    qunsetenv("APPEARING_FILE");
+  }
+
+  // ffmpeg said it succeeded, but the folder it wrote into was deleted meanwhile.
+  void an_output_that_is_gone_fails_the_run() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-loses-its-folder");
+    CapturedOutput output;
+    StopToken never;
+    const QString input = clip(1080, true);
+    const InputStreams streams = probe_input(input, &never);
+    try {
+      encode_video(input, streams, out.path(), {}, {}, &never);
+      QFAIL("the run reported success");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.reason(), QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
+                                                "No such file or directory")
+                                     .arg(out.path() + "/clip_1080_audio_DR_compatible.mov"));
+    }
   }
 
   void stale_progress_is_removed_before_ffmpeg_starts() {
@@ -267,14 +456,21 @@ class TestConverter : public QObject {
     QVERIFY(!QFile::exists(config::FFMPEG_PROGRESS_FILE_PATH));
   }
 
+  // The stop removes the encoder's own file and nothing else, not even a file that another
+  // program put at the chosen name a moment before.
   void stop_ends_ffmpeg_and_removes_its_unfinished_output() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
     stubs.add("ffmpeg", "ffmpeg-hangs-after-output");
-    const QString output_path = cwd.path() + "/clip_1080_audio_DR_compatible.mov";
+    const QString chosen = cwd.path() + "/clip_1080_audio_DR_compatible.mov";
     StopToken stop;
+    QString unfinished;
     std::thread stopper([&] {
-      while (!QFile::exists(output_path)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      while (unfinished_files(cwd.path()).isEmpty() ||
+             read_text(cwd.path() + "/" + unfinished_files(cwd.path()).first()).isEmpty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      unfinished = cwd.path() + "/" + unfinished_files(cwd.path()).first();
+      write_text(chosen, "someone else's");
       stop.request_stop();
     });
     CapturedOutput output;
@@ -283,9 +479,10 @@ class TestConverter : public QObject {
                                          config::OUTPUT_PREFIX, config::DEFAULT_CONTAINER, &stop);
     stopper.join();
     QVERIFY(!converted);
-    QVERIFY(!QFile::exists(output_path));
+    QVERIFY(unfinished_files(cwd.path()).isEmpty());
+    QCOMPARE(read_text(chosen), QStringLiteral("someone else's"));
     QCOMPARE(output.standard_error_lines().last(),
-             "Conversion stopped; removed the unfinished '" + output_path + "'.");
+             "Conversion stopped; removed the unfinished '" + unfinished + "'.");
   }
 
   // A stop that came before ffmpeg started removes nothing, not even a file that another

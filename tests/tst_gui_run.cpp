@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,7 @@ class TestGuiRun : public QObject {
     make_clip(clip("short.mp4"), 256, 1080, true, 0.4);
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
     write_text(clip("notes.mp4"), "not a video\n");
+    make_cut_off_clip(clip("cut off.mp4"), 4);
     QProcess raw;
     raw.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x240:rate=25:duration=1",
                          "-c:v", "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
@@ -140,6 +142,19 @@ class TestGuiRun : public QObject {
     const QJsonObject video = probe_first_stream(out_->filePath(LONG_OUTPUT), "v:0");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("dnxhd"));
     QCOMPARE(video.value("nb_frames").toString(), QStringLiteral("500"));
+  }
+
+  void a_cut_off_input_is_named_in_the_success_box() {
+    choose(clip("cut off.mp4"), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    const QStringList boxes = box_texts(dialogs::take_shown_boxes());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(QRegularExpression("^info\\|Success\\|Conversion completed successfully!\n\nConverted, but only "
+                                "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
+                 .match(boxes.first())
+                 .hasMatch(),
+             qPrintable(boxes.first()));
   }
 
   void run_from_a_web_address() {
@@ -268,7 +283,8 @@ class TestGuiRun : public QObject {
     gui_->quality_menu->setCurrentText("archive");
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const QString output = out_->filePath(LONG_OUTPUT);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && process_running_with(LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty() && process_running_with(LONG_CLIP),
+                             30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), QStringLiteral("Cancellation requested..."));
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
@@ -278,6 +294,7 @@ class TestGuiRun : public QObject {
              QStringList{"info|Cancel|Cancellation requested. The current operation will try to stop."});
     QCOMPARE(gui_->status_var(), QStringLiteral("Conversion cancelled."));
     QVERIFY(!QFile::exists(output));
+    QVERIFY(unfinished_files(out_->path()).isEmpty());
     expect_idle_with_bar(0);
   }
 
@@ -322,7 +339,7 @@ class TestGuiRun : public QObject {
     write_text("ffmpeg_progress.log", "out_time_ms=400000\nspeed=1x\nprogress=end\n");
     choose(clip("short.mp4"), "", out_->path());  // 0.4 s long
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out_->filePath("short_DR_compatible.mov")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty(), 30000);
     QTRY_VERIFY(gui_->progress->isTextVisible());
     QCOMPARE(gui_->progress->text(), QStringLiteral("0%"));
     write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n");

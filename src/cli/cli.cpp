@@ -10,8 +10,12 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include "batch.h"
 #include "config.h"
 #include "conversion_run.h"
 #include "diagnostics.h"
@@ -57,17 +61,31 @@ bool is_web_address(const QString& input) {
          input.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-// What the run of one input has told so far; written by the run's threads, read by the display.
+QString elapsed_since(qint64 start_ms, qint64 now_ms) {
+  return QStringLiteral("%1 s").arg((now_ms - start_ms) / 1000.0, 0, 'f', 1);
+}
+
+qint64 now_ms() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+  }();
+  return clock.elapsed();
+}
+
+// What the run of one input has told so far; written by the run's thread, read by the display.
 struct InputState : RunSteps {
+  QString name;
+  std::atomic<bool> running{false};
+  std::atomic<qint64> started_ms{0};
   std::atomic<bool> downloading_now{false};
   std::atomic<bool> encoding_started{false};
   std::atomic<double> duration{0};  // 0 while unknown
   // Set before encoding_started, read after it.
   QString progress_file;
 
-  void waiting_for_other_run() override {
-    print_error(QStringLiteral("Another conversion is running in this folder; waiting for it to finish..."));
-  }
+  void waiting_for_other_run() override {}
   void downloading() override { downloading_now = true; }
   void download_finished() override { downloading_now = false; }
   void converting() override {}
@@ -78,16 +96,68 @@ struct InputState : RunSteps {
   }
 };
 
-struct InputResult {
-  QString input;
-  enum class Kind { Converted, Failed, Interrupted, Skipped } kind = Kind::Skipped;
-  QString detail;  // output path or failure
+// The batch as the command line tells it: a line when an input starts (unless a terminal shows
+// it live) and one when it ends. Runs side by side write each input's lines in one piece.
+class CliBatch : public BatchSteps {
+ public:
+  CliBatch(const QStringList& inputs, bool on_terminal, bool side_by_side)
+      : states_(static_cast<size_t>(inputs.size())),
+        held_(static_cast<size_t>(inputs.size())),
+        on_terminal_(on_terminal),
+        side_by_side_(side_by_side) {
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+      states_[static_cast<size_t>(i)].name =
+          is_web_address(inputs[i]) ? inputs[i] : QFileInfo(inputs[i]).fileName();
+    }
+  }
+
+  std::vector<InputState>& states() { return states_; }
+
+  void waiting_for_other_run() override {
+    print_error(QStringLiteral("Another conversion is running in this folder; waiting for it to finish..."));
+  }
+
+  RunSteps& run_started(int index) override {
+    InputState& state = states_[static_cast<size_t>(index)];
+    state.started_ms = now_ms();
+    state.running = true;
+    if (!on_terminal_) print_error(QStringLiteral("%1 %2: converting").arg(position(index), state.name));
+    if (side_by_side_) held_[static_cast<size_t>(index)] = std::make_unique<HeldLines>();
+    return state;
+  }
+
+  void run_finished(int index, const BatchRunResult& result) override {
+    InputState& state = states_[static_cast<size_t>(index)];
+    const QString took = elapsed_since(state.started_ms, now_ms());
+    const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
+    switch (result.kind) {
+      case BatchRunResult::Kind::Converted:
+        print_error(start + QStringLiteral("converted in %1 to %2").arg(took, result.output_path) +
+                    (result.shortfall.isEmpty() ? QString() : ", but " + result.shortfall));
+        break;
+      case BatchRunResult::Kind::Failed:
+        print_error(start + QStringLiteral("failed after %1: %2").arg(took, result.reason));
+        break;
+      default:
+        print_error(start + QStringLiteral("interrupted"));
+    }
+    held_[static_cast<size_t>(index)].reset();
+    state.running = false;
+  }
+
+ private:
+  QString position(int index) const { return QStringLiteral("[%1/%2]").arg(index + 1).arg(states_.size()); }
+
+  std::vector<InputState> states_;
+  std::vector<std::unique_ptr<HeldLines>> held_;
+  bool on_terminal_;
+  bool side_by_side_;
 };
 
-// The line that a terminal shows for the input being converted, redrawn in place.
+// The line that a terminal shows for the inputs being converted, redrawn in place.
 class LiveLine {
  public:
-  LiveLine(QString name, bool on_terminal) : name_(std::move(name)), on_terminal_(on_terminal) {
+  explicit LiveLine(bool on_terminal) : on_terminal_(on_terminal) {
     if (on_terminal_) {
       set_before_each_line([this] { clear_locked(); });
     }
@@ -97,31 +167,41 @@ class LiveLine {
     std::lock_guard lock(output_lock());
     clear_locked();
   }
+  LiveLine(const LiveLine&) = delete;
+  LiveLine& operator=(const LiveLine&) = delete;
 
-  void refresh(InputState& state, double elapsed) {
+  void refresh(std::vector<InputState>& states) {
     if (!on_terminal_) return;
-    QString text;
-    if (state.downloading_now) {
-      text = QStringLiteral("%1  downloading...  %2").arg(name_, format_clock(elapsed));
-    } else if (state.encoding_started) {
-      if (!progress_) progress_.emplace(state.progress_file);
-      const double duration = state.duration;
-      const std::optional<double> fraction =
-          progress_->poll_fraction(duration > 0 ? std::optional<double>(duration) : std::nullopt);
-      if (!QFileInfo::exists(state.progress_file)) return;  // ffmpeg has not begun yet
-      text = describe(fraction, progress_->speed(), duration, elapsed);
-    } else {
-      return;
+    QStringList parts;
+    for (size_t index = 0; index < states.size(); ++index) {
+      if (states[index].running) {
+        parts << describe(states[index], progress_[index]);
+      } else {
+        progress_.erase(index);
+      }
     }
+    parts.removeAll(QString());
+    if (parts.isEmpty()) return;
     std::lock_guard lock(output_lock());
-    write_stderr(QStringLiteral("\r\x1b[K") + text);
+    write_stderr(QStringLiteral("\r\x1b[K") + parts.join(QStringLiteral("  |  ")));
     shown_ = true;
   }
 
  private:
-  QString describe(std::optional<double> fraction, std::optional<double> speed, double duration,
-                   double elapsed) const {
-    QString text = name_;
+  // With one input under way, the whole picture; with several, a few words for each.
+  QString describe(InputState& state, std::optional<ProgressFileReader>& progress) const {
+    const double elapsed = (now_ms() - state.started_ms) / 1000.0;
+    if (state.downloading_now) {
+      return QStringLiteral("%1  downloading...  %2").arg(state.name, format_clock(elapsed));
+    }
+    if (!state.encoding_started) return {};
+    if (!progress) progress.emplace(state.progress_file);
+    const double duration = state.duration;
+    const std::optional<double> fraction =
+        progress->poll_fraction(duration > 0 ? std::optional<double>(duration) : std::nullopt);
+    if (!QFileInfo::exists(state.progress_file)) return {};  // ffmpeg has not begun yet
+    const std::optional<double> speed = progress->speed();
+    QString text = state.name;
     if (fraction) {
       const int filled = static_cast<int>(*fraction * BAR_WIDTH);
       text += QStringLiteral(" [%1%2] %3%")
@@ -145,81 +225,61 @@ class LiveLine {
     shown_ = false;
   }
 
-  QString name_;
   bool on_terminal_;
   bool shown_ = false;
-  std::optional<ProgressFileReader> progress_;
+  std::map<size_t, std::optional<ProgressFileReader>> progress_;
 };
 
-InputResult convert_one(const QString& input, const RunRequest& request, const QString& position,
-                        bool on_terminal) {
-  const QString name = is_web_address(input) ? input : QFileInfo(input).fileName();
-  if (!on_terminal) write_stderr(QStringLiteral("%1 %2: converting\n").arg(position, name));
+void print_summary(const QStringList& inputs, const std::vector<BatchRunResult>& results) {
+  QString summary = QStringLiteral("\nSummary:\n");
+  for (size_t index = 0; index < results.size(); ++index) {
+    const QString& input = inputs[static_cast<qsizetype>(index)];
+    const BatchRunResult& result = results[index];
+    switch (result.kind) {
+      case BatchRunResult::Kind::Converted:
+        summary += QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path) +
+                   (result.shortfall.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.shortfall)) +
+                   "\n";
+        break;
+      case BatchRunResult::Kind::Failed:
+        summary +=
+            QStringLiteral("  failed       %1: %2").arg(input, result.reason) +
+            (result.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(result.log_path)) +
+            "\n";
+        break;
+      case BatchRunResult::Kind::Cancelled:
+        summary += QStringLiteral("  interrupted  %1\n").arg(input);
+        break;
+      case BatchRunResult::Kind::NotStarted:
+        summary += QStringLiteral("  not started  %1\n").arg(input);
+        break;
+    }
+  }
+  std::lock_guard lock(output_lock());
+  write_stderr(summary);
+}
 
-  InputState state;
+std::vector<BatchRunResult> run_with_display(const QStringList& inputs,
+                                             const std::vector<RunRequest>& requests, int jobs) {
+  const bool on_terminal = ::isatty(STDERR_FILENO);
+  CliBatch batch(inputs, on_terminal, jobs > 1 && inputs.size() > 1);
   StopToken stop;
-  InputResult result{input, InputResult::Kind::Skipped, {}};
+  std::vector<BatchRunResult> results;
   std::atomic<bool> finished{false};
   std::thread worker([&] {
-    try {
-      const RunResult run = perform_run(request, state, stop);
-      result.kind = run.outcome == RunOutcome::Converted ? InputResult::Kind::Converted
-                                                         : InputResult::Kind::Interrupted;
-      result.detail = run.output_path;
-    } catch (const RunFailure& failure) {
-      result.kind = InputResult::Kind::Failed;
-      result.detail = failure.reason();
-    }
+    results = run_batch(requests, jobs, batch, stop);
     finished = true;
   });
-
-  QElapsedTimer elapsed;
-  elapsed.start();
   {
-    LiveLine line(name, on_terminal);
+    LiveLine line(on_terminal);
     while (!finished) {
       if (interrupted) stop.request_stop();
-      line.refresh(state, elapsed.elapsed() / 1000.0);
+      line.refresh(batch.states());
       std::this_thread::sleep_for(REFRESH_INTERVAL);
     }
     worker.join();
   }
-  if (interrupted && result.kind != InputResult::Kind::Converted)
-    result.kind = InputResult::Kind::Interrupted;
-
-  const QString took = QStringLiteral("%1 s").arg(elapsed.elapsed() / 1000.0, 0, 'f', 1);
-  switch (result.kind) {
-    case InputResult::Kind::Converted:
-      write_stderr(QStringLiteral("%1 %2: converted in %3 to %4\n").arg(position, name, took, result.detail));
-      break;
-    case InputResult::Kind::Failed:
-      write_stderr(QStringLiteral("%1 %2: failed after %3: %4\n").arg(position, name, took, result.detail));
-      break;
-    default:
-      write_stderr(QStringLiteral("%1 %2: interrupted\n").arg(position, name));
-  }
-  return result;
-}
-
-void print_summary(const QList<InputResult>& results) {
-  QString summary = QStringLiteral("\nSummary:\n");
-  for (const InputResult& result : results) {
-    switch (result.kind) {
-      case InputResult::Kind::Converted:
-        summary += QStringLiteral("  converted    %1 -> %2\n").arg(result.input, result.detail);
-        break;
-      case InputResult::Kind::Failed:
-        summary += QStringLiteral("  failed       %1: %2\n").arg(result.input, result.detail);
-        break;
-      case InputResult::Kind::Interrupted:
-        summary += QStringLiteral("  interrupted  %1\n").arg(result.input);
-        break;
-      case InputResult::Kind::Skipped:
-        summary += QStringLiteral("  not started  %1\n").arg(result.input);
-        break;
-    }
-  }
-  write_stderr(summary);
+  return results;
 }
 
 }  // namespace
@@ -228,7 +288,7 @@ int run_cli(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral(
-          "Converts video files and web videos, one after another, into MOV files with DNxHR video and\n"
+          "Converts video files and web videos, several at a time, into MOV files with DNxHR video and\n"
           "16-bit PCM audio that DaVinci Resolve imports directly.\n\n"
           "Example: %1 -q high -o ~/resolve ~/clips/*.mp4")
           .arg(program_name()));
@@ -241,7 +301,12 @@ int run_cli(const QStringList& arguments) {
       "cookies-from-browser",
       "Browser whose cookies yt-dlp may use: " + config::COOKIE_SOURCES.join(", ") + " (default: none).",
       "browser", "none");
-  parser.addOptions({quality, output_dir, cookies});
+  const QCommandLineOption jobs({"j", "jobs"},
+                                QStringLiteral("How many inputs to convert at a time (default: %1, from the "
+                                               "number of cores).")
+                                    .arg(default_job_count()),
+                                "n", QString::number(default_job_count()));
+  parser.addOptions({quality, output_dir, cookies, jobs});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument("INPUT", "A video file, or a web address (http:// or https://).", "INPUT...");
@@ -268,24 +333,25 @@ int run_cli(const QStringList& arguments) {
     return usage_error(QStringLiteral("output directory '%1' does not exist").arg(parser.value(output_dir)));
   }
 
-  install_interrupt_handlers();
-  const bool on_terminal = ::isatty(STDERR_FILENO);
-  QList<InputResult> results;
-  for (const QString& input : inputs) {
-    if (interrupted) {
-      results.append({input, InputResult::Kind::Skipped, {}});
-      continue;
-    }
-    RunRequest request{is_web_address(input) ? QString() : input, is_web_address(input) ? input : QString(),
-                       parser.value(output_dir), parser.value(quality), parser.value(cookies)};
-    const QString position = QStringLiteral("[%1/%2]").arg(results.size() + 1).arg(inputs.size());
-    results.append(convert_one(input, request, position, on_terminal));
+  bool jobs_ok = false;
+  const int job_count = parser.value(jobs).toInt(&jobs_ok);
+  if (!jobs_ok || job_count < 1) {
+    return usage_error(
+        QStringLiteral("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
   }
-  print_summary(results);
+
+  install_interrupt_handlers();
+  std::vector<RunRequest> requests;
+  for (const QString& input : inputs) {
+    requests.push_back({is_web_address(input) ? QString() : input, is_web_address(input) ? input : QString(),
+                        parser.value(output_dir), parser.value(quality), parser.value(cookies)});
+  }
+  std::vector<BatchRunResult> results = run_with_display(inputs, requests, job_count);
+  print_summary(inputs, results);
 
   if (interrupted) return EXIT_INTERRUPTED;
-  const bool all_converted = std::all_of(results.begin(), results.end(), [](const InputResult& result) {
-    return result.kind == InputResult::Kind::Converted;
+  const bool all_converted = std::all_of(results.begin(), results.end(), [](const BatchRunResult& result) {
+    return result.kind == BatchRunResult::Kind::Converted;
   });
   return all_converted ? EXIT_ALL_CONVERTED : EXIT_SOME_FAILED;
 }

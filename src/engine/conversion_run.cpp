@@ -40,11 +40,7 @@ ConvertedFile convert(const RunRequest& request, const WorkingFiles& files, RunS
   QFile::remove(files.progress);
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
-  const InputProbeAnswers answers =
-      split_input_probe(run_tools({input_probe_command(input_path)}, &stop).front());
-  const std::optional<double> duration = read_video_duration(answers.duration).value;
-  InputStreams streams = read_input_streams(input_path, answers.video, answers.audio);
-  streams.duration = duration;
+  const InputStreams streams = probe_input(input_path, &stop);
   steps.encoding(streams.duration, files.progress);
   EncodeSettings settings;
   settings.quality_level = request.quality;
@@ -91,7 +87,8 @@ HeldWorkingFolder::~HeldWorkingFolder() {
 
 WorkingFiles HeldWorkingFolder::shared_files() const {
   if (folder_ == QDir::currentPath()) return {};  // the names people know, relative as ever
-  return {join_path(folder_, config::FFMPEG_LOG_FILE_PATH), join_path(folder_, config::FFMPEG_PROGRESS_FILE_PATH)};
+  return {join_path(folder_, config::FFMPEG_LOG_FILE_PATH),
+          join_path(folder_, config::FFMPEG_PROGRESS_FILE_PATH)};
 }
 
 WorkingFiles HeldWorkingFolder::numbered_files(int number) const {
@@ -116,7 +113,8 @@ RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, R
 }
 
 RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
-  const std::optional<HeldWorkingFolder> folder = HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
+  const std::optional<HeldWorkingFolder> folder =
+      HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
   if (!folder) return {RunOutcome::Cancelled, {}, {}};
   return perform_run_in(request, folder->shared_files(), steps, stop);
 }

@@ -56,7 +56,8 @@ QString exit_reason(const ToolExitError& error) {
 }
 
 bool is_cover_picture(const QJsonObject& stream) {
-  return stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1;
+  return stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() ==
+         1;
 }
 
 // The position among the video streams of the first that is not a cover picture, or -1.
@@ -72,7 +73,9 @@ qsizetype picture_stream_position(const QJsonArray& video_streams) {
 QStringList stream_maps(qsizetype video_count, qsizetype video_position, qsizetype audio_count) {
   if (video_count <= 1 && audio_count <= 1) return {};
   QStringList maps{"-map", QStringLiteral("0:v:%1").arg(video_position)};
-  if (audio_count > 0) maps << "-map" << "0:a";
+  if (audio_count > 0)
+    maps << "-map"
+         << "0:a";
   return maps;
 }
 
@@ -145,10 +148,12 @@ QString give_final_name(const QString& unfinished, const QString& announced) {
   }
   if (!failure.isEmpty()) {
     QFile::remove(unfinished);
-    fail(QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': %2").arg(announced, failure));
+    fail(QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': %2")
+             .arg(announced, failure));
   }
   if (named != announced) {
-    print_error(QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
+    print_error(
+        QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
   }
   return named;
 }
@@ -221,9 +226,18 @@ InputStreams analyze_input(const QString& input_file_path, const StopToken* stop
   return read_input_streams(input_file_path, results[0], results[1]);
 }
 
+InputStreams probe_input(const QString& input_file_path, const StopToken* stop) {
+  const InputProbeAnswers answers =
+      split_input_probe(run_tools({input_probe_command(input_file_path)}, stop).front());
+  const std::optional<double> duration = read_video_duration(answers.duration).value;
+  InputStreams streams = read_input_streams(input_file_path, answers.video, answers.audio);
+  streams.duration = duration;
+  return streams;
+}
+
 ConvertedFile encode_video(const QString& input_file_path, const InputStreams& streams,
-                           const QString& output_dir, const EncodeSettings& settings, const WorkingFiles& files,
-                           const StopToken* stop) {
+                           const QString& output_dir, const EncodeSettings& settings,
+                           const WorkingFiles& files, const StopToken* stop) {
   qsizetype video_position = -1;
   const QJsonObject video_stream = chosen_video_stream(input_file_path, streams, &video_position);
   const int height = video_stream.value(QLatin1String("height")).toInt();
@@ -238,7 +252,8 @@ ConvertedFile encode_video(const QString& input_file_path, const InputStreams& s
 
   // "-y" lets ffmpeg write into the empty file that this run has just created for it.
   QStringList command = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS;
-  command << "-y" << "-progress" << files.progress << "-i" << path_argument(input_file_path)
+  command << "-y"
+          << "-progress" << files.progress << "-i" << path_argument(input_file_path)
           << stream_maps(streams_of(streams.video.value).size(), video_position, audio_streams.size())
           << "-c:v" << settings.video_codec << "-profile:v" << profile << "-pix_fmt"
           << config::dnxhd_pix_fmt(profile);

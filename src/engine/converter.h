@@ -44,6 +44,9 @@ struct InputStreams {
 
 // Writes "Analyzing input file: ..." and the stream probes' lines, the probes run side by side.
 InputStreams analyze_input(const QString& input_file_path, const StopToken* stop);
+// What a run does: one ffprobe for the duration and the streams, and the same lines, in the same
+// order, as the three separate probes would write.
+InputStreams probe_input(const QString& input_file_path, const StopToken* stop);
 // The same from probes already run: writes the note, then reads the two results in order.
 InputStreams read_input_streams(const QString& input_file_path, const ToolResult& video_probe,
                                 const ToolResult& audio_probe);
@@ -59,8 +62,9 @@ struct ConvertedFile {
 // with the reason, or ToolStopped when stopped. ffmpeg writes to a hidden file of this run's own,
 // which gets the output's name only once ffmpeg has succeeded and the file is on disk, so that no
 // name of a finished conversion ever holds a partial file; a failed or stopped run removes it.
-ConvertedFile encode_video(const QString& input_file_path, const InputStreams& streams, const QString& output_dir,
-                     const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop);
+ConvertedFile encode_video(const QString& input_file_path, const InputStreams& streams,
+                           const QString& output_dir, const EncodeSettings& settings,
+                           const WorkingFiles& files, const StopToken* stop);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
 // updates with "\r", so those count as line breaks too. Throws ToolError when it cannot be read.

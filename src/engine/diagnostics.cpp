@@ -1,7 +1,9 @@
 #include "diagnostics.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 std::function<void()> before_line;
@@ -18,15 +20,41 @@ void set_before_each_line(std::function<void()> before_each_line) {
 }
 
 namespace {
-void print_line(bool is_error, const QString& line) {
-  std::lock_guard lock(output_lock());
-  if (before_line) before_line();
-  std::FILE* stream = is_error ? stderr : stdout;
-  const QByteArray bytes = line.toLocal8Bit() + '\n';
+
+struct Line {
+  bool is_error;
+  QString text;
+};
+thread_local std::vector<Line>* held_lines = nullptr;
+
+void write_line_locked(const Line& line) {
+  std::FILE* stream = line.is_error ? stderr : stdout;
+  const QByteArray bytes = line.text.toLocal8Bit() + '\n';
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
+
+void print_line(bool is_error, const QString& text) {
+  if (held_lines) {
+    held_lines->push_back({is_error, text});
+    return;
+  }
+  std::lock_guard lock(output_lock());
+  if (before_line) before_line();
+  write_line_locked({is_error, text});
+}
+
 }  // namespace
+
+HeldLines::HeldLines() { held_lines = new std::vector<Line>; }
+
+HeldLines::~HeldLines() {
+  std::unique_ptr<std::vector<Line>> lines(std::exchange(held_lines, nullptr));
+  if (lines->empty()) return;
+  std::lock_guard lock(output_lock());
+  if (before_line) before_line();
+  for (const Line& line : *lines) write_line_locked(line);
+}
 
 void print_note(const QString& line) { print_line(false, line); }
 void print_error(const QString& line) { print_line(true, line); }

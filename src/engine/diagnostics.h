@@ -12,3 +12,13 @@ void print_error(const QString& line);
 // the output lock, right before any diagnostic line is written. Draw that line under the lock too.
 void set_before_each_line(std::function<void()> before_each_line);
 std::mutex& output_lock();
+
+// Holds back the diagnostic lines written on the thread that made it, for as long as it lives,
+// so that runs side by side do not interleave theirs; they are written together when it goes.
+class HeldLines {
+ public:
+  HeldLines();
+  ~HeldLines();
+  HeldLines(const HeldLines&) = delete;
+  HeldLines& operator=(const HeldLines&) = delete;
+};

@@ -76,9 +76,11 @@ QString free_path(const QString& path, const std::function<void(const QString& n
 }
 
 QString create_unfinished_file(const QString& final_path) {
-  static const QString LETTERS = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  static const QString LETTERS =
+      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   const PathParts parts = split_extension(final_path);
-  const QString start = join_path(directory_of(final_path), "." + last_component(parts.stem) + ".unfinished-");
+  const QString start =
+      join_path(directory_of(final_path), "." + last_component(parts.stem) + ".unfinished-");
   for (;;) {
     QString tag;
     for (int i = 0; i < 6; ++i) tag += LETTERS[QRandomGenerator::global()->bounded(LETTERS.size())];

@@ -13,7 +13,8 @@ struct ProfileBlockSize {
   double bytes_per_block;
 };
 constexpr ProfileBlockSize BLOCK_SIZES[] = {
-    {"dnxhr_lb", 23.09}, {"dnxhr_sq", 74.29}, {"dnxhr_hq", 112.44}, {"dnxhr_hqx", 112.44}, {"dnxhr_444", 224.88},
+    {"dnxhr_lb", 23.09},   {"dnxhr_sq", 74.29},   {"dnxhr_hq", 112.44},
+    {"dnxhr_hqx", 112.44}, {"dnxhr_444", 224.88},
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;

@@ -364,11 +364,12 @@ void VideoConverterGUI::connect_run() {
     set_progress(fraction);
     show_progress_text(left);
   });
-  connect(run_, &RunController::converted, this, [this] {
+  connect(run_, &RunController::converted, this, [this](const QString&, const QString& shortfall) {
     set_status(QStringLiteral("Conversion successful!"));
     set_progress(1);
-    dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Success"),
-                      QStringLiteral("Conversion completed successfully!"));
+    QString text = QStringLiteral("Conversion completed successfully!");
+    if (!shortfall.isEmpty()) text += QStringLiteral("\n\nConverted, but %1.").arg(shortfall);
+    dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Success"), text);
     end_of_run(true);
   });
   connect(run_, &RunController::failed, this, [this](const QString& reason, const QStringList& log_tail) {

@@ -61,9 +61,9 @@ void RunController::start(const RunRequest& request) {
     try {
       const RunResult result = perform_run(request, steps, run->stop);
       if (result.outcome == RunOutcome::Converted) {
-        post(run->id, [this, path = result.output_path] {
+        post(run->id, [this, path = result.output_path, shortfall = result.shortfall] {
           end_of_run();
-          emit converted(path);
+          emit converted(path, shortfall);
         });
       } else {
         post(run->id, [this] {

@@ -37,7 +37,8 @@ class RunController : public QObject {
   void encoding(bool duration_known);
   // Share done (0..1), and seconds left once the encoder reports its speed.
   void progressed(double fraction, std::optional<double> seconds_left);
-  void converted(const QString& output_path);
+  // `shortfall` is empty, or says that the input could not be read to its end.
+  void converted(const QString& output_path, const QString& shortfall);
   void cancelled();
   void failed(const QString& reason, const QStringList& encoder_log_tail);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -61,6 +62,38 @@ void make_clip(const QString& path, int width, int height, bool with_audio, doub
             << "-pix_fmt"
             << "yuv420p" << path;
   run_checked(QStringLiteral("ffmpeg"), arguments);
+}
+
+void run_ffmpeg(const QStringList& arguments) {
+  run_checked(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+}
+
+void make_cut_off_clip(const QString& path, double seconds) {
+  run_ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=size=256x120:rate=30:duration=%1").arg(seconds),
+              "-c:v", "libx264", "-preset", "ultrafast", "-movflags", "+faststart", path});
+  if (!QFile::resize(path, QFileInfo(path).size() / 2))
+    throw std::runtime_error("cannot cut off " + path.toStdString());
+}
+
+QStringList describe_streams(const QString& path) {
+  const QString json = run_checked(
+      QStringLiteral("ffprobe"),
+      {"-v", "error", "-show_entries", "stream=codec_type,width,height,channels", "-of", "json", path});
+  QStringList streams;
+  for (const QJsonValue& value : QJsonDocument::fromJson(json.toUtf8()).object().value("streams").toArray()) {
+    const QJsonObject stream = value.toObject();
+    const QString type = stream.value("codec_type").toString();
+    streams << (type == "video" ? QStringLiteral("video %1x%2")
+                                      .arg(stream.value("width").toInt())
+                                      .arg(stream.value("height").toInt())
+                : type == "audio" ? QStringLiteral("audio %1ch").arg(stream.value("channels").toInt())
+                                  : type);
+  }
+  return streams;
+}
+
+QStringList unfinished_files(const QString& folder) {
+  return QDir(folder).entryList({".*.unfinished-*"}, QDir::Files | QDir::Hidden);
 }
 
 QJsonObject probe_first_stream(const QString& path, const QString& stream) {

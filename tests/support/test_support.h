@@ -15,8 +15,19 @@ QString fixture_path(const QString& name);
 // Generates a short clip with ffmpeg's lavfi sources: H.264 video, AAC sine audio if asked.
 void make_clip(const QString& path, int width, int height, bool with_audio, double seconds = 0.2);
 
+// A clip of `seconds` cut off halfway, whose index at the front still tells the whole length.
+void make_cut_off_clip(const QString& path, double seconds);
+
+// Runs ffmpeg with these arguments after "-hide_banner -loglevel error -y"; throws on failure.
+void run_ffmpeg(const QStringList& arguments);
+
 // Stream and format entries of a file as ffprobe reports them.
 QJsonObject probe_first_stream(const QString& path, const QString& stream);
+// Every stream of a file in order, as "video 256x120" or "audio 2ch".
+QStringList describe_streams(const QString& path);
+
+// The encoder's files in a folder that have not got their name yet (".*.unfinished-*").
+QStringList unfinished_files(const QString& folder);
 
 QString read_text(const QString& path);
 void write_text(const QString& path, const QByteArray& text);

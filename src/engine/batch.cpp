@@ -1,0 +1,63 @@
+#include "batch.h"
+
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int MOST_DEFAULT_JOBS = 4;
+
+BatchRunResult run_one(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                       const StopToken& stop) {
+  BatchRunResult result;
+  try {
+    const RunResult run = perform_run_in(request, files, steps, stop);
+    result.kind = run.outcome == RunOutcome::Converted ? BatchRunResult::Kind::Converted
+                                                       : BatchRunResult::Kind::Cancelled;
+    result.output_path = run.output_path;
+    result.shortfall = run.shortfall;
+  } catch (const RunFailure& failure) {
+    result.kind = BatchRunResult::Kind::Failed;
+    result.reason = failure.reason();
+    result.log_path = failure.log_path;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<BatchRunResult> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
+                                      const StopToken& stop) {
+  std::vector<BatchRunResult> results(requests.size());
+  if (requests.empty()) return results;
+  const std::optional<HeldWorkingFolder> folder =
+      HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
+  if (!folder) return results;
+
+  const bool several = requests.size() > 1;
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t index = next++; index < requests.size() && !stop.stop_requested(); index = next++) {
+      const int number = static_cast<int>(index) + 1;
+      const WorkingFiles files = several ? folder->numbered_files(number) : folder->shared_files();
+      RunSteps& run_steps = steps.run_started(static_cast<int>(index));
+      results[index] = run_one(requests[index], files, run_steps, stop);
+      if (several) {
+        QFile::remove(files.progress);
+        if (results[index].log_path.isEmpty()) QFile::remove(files.log);
+      }
+      steps.run_finished(static_cast<int>(index), results[index]);
+    }
+  };
+  const size_t workers = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, requests.size());
+  std::vector<std::thread> threads;
+  for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  return results;
+}
+
+int default_job_count() { return std::clamp(QThread::idealThreadCount(), 1, MOST_DEFAULT_JOBS); }
