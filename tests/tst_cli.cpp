@@ -15,6 +15,34 @@ using namespace test_support;
 namespace {
 const QString PID = QString::number(QCoreApplication::applicationPid());
 const QString LONG_CLIP = "long-cli-" + PID + ".mp4";  // no other process has this on its command line
+const QString OTHER_LONG_CLIP = "other-long-cli-" + PID + ".mp4";
+
+// A small file system of its own, mounted while alive; empty when mounting is not allowed here.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const QString& size) {
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=" + size, "video-converter-test", dir_.path()});
+    mount.waitForFinished();
+    if (mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0) {
+      path_ = dir_.path();
+    } else {
+      refusal_ = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+    }
+  }
+  ~SmallFileSystem() {
+    if (!path_.isEmpty()) QProcess::execute("umount", {path_});
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  QString path() const { return path_; }
+  QString refusal() const { return refusal_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  QString refusal_;
+};
 
 struct Finished {
   int exit_code;
@@ -59,6 +87,15 @@ class TestCli : public QObject {
     make_clip(clip("silent.mp4"), 256, 240, false);
     make_clip(clip("tall.mp4"), 256, 1082, true);
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
+    QVERIFY(QFile::copy(clip(LONG_CLIP), clip(OTHER_LONG_CLIP)));
+    make_clip(clip("ten seconds.mp4"), 256, 240, true, 10);
+    run_ffmpeg(
+        {"-i", clip("ten seconds.mp4"), "-c:v", "copy", "-an", "-f", "h264", clip("ten seconds.h264")});
+    make_clip(clip("too small.mp4"), 160, 90, false);
+    for (const QString folder : {"a", "b"}) {
+      QVERIFY(QDir(clips_.path()).mkdir(folder));
+      QVERIFY(QFile::copy(clip("with sound.mp4"), clip(folder + "/clip.mp4")));
+    }
     write_text(clip("notes.mp4"), "just text\n");
   }
 
@@ -163,9 +200,10 @@ class TestCli : public QObject {
     QFETCH(int, signal_number);
     QTemporaryDir out;
     QProcess process;
-    start(process, {"-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")}, out.path());
+    start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
+          out.path());
     QTRY_VERIFY_WITH_TIMEOUT(
-        process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress.log"), 30000);
+        process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress_1.log"), 30000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     QElapsedTimer timer;
     timer.start();
@@ -176,9 +214,109 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
     QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
     QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
+    QVERIFY(unfinished_files(out.path()).isEmpty());
     QCOMPARE(
         summary_of(finished.standard_error),
         QString("Summary:\n  interrupted  %1\n  not started  %2\n").arg(clip(LONG_CLIP), clip("silent.mp4")));
+  }
+
+  // Two encoders at once: one Ctrl-C ends both, removes what they wrote and starts nothing new.
+  void interrupt_stops_every_job() {
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")},
+          out.path());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.path() + "/ffmpeg_progress_1.log") &&
+                                 QFile::exists(out.path() + "/ffmpeg_progress_2.log"),
+                             30000);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 130, qPrintable(finished.standard_error));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP),
+                             1000);
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  interrupted  %1\n  interrupted  %2\n  not started  %3\n")
+                 .arg(clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // Whatever ends the program, no output name ever holds a partial file.
+  void kill_9_mid_encode_leaves_no_file_under_the_final_name() {
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.path() + "/ffmpeg_progress.log"), 30000);
+    QTest::qWait(500);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    finish(process);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
+    QCOMPARE(QDir(out.path()).entryList({"*.mov"}, QDir::Files), QStringList());
+    QCOMPARE(unfinished_files(out.path()).size(), 1);  // hidden, and named for what it is
+  }
+
+  void a_mixed_batch_side_by_side() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QStringList inputs{clip("notes.mp4"), clip("too small.mp4"), clip("with sound.mp4"),
+                             clip("silent.mp4")};
+    const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, cwd.path());
+    QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
+    const QString summary = summary_of(finished.standard_error);
+    const QString expected =
+        QString(
+            "Summary:\n  failed       %1: Could not read '%1': %1: Invalid data found when processing input\n"
+            "  failed       %2: ffmpeg stopped with exit status EXIT. (log: ffmpeg_output_2.log)\n"
+            "  converted    %3 -> %4\n  converted    %5 -> %6\n")
+            .arg(inputs[0], inputs[1], inputs[2], out.filePath("with sound_DR_compatible.mov"), inputs[3],
+                 out.filePath("silent_DR_compatible.mov"));
+    QCOMPARE(QString(summary).replace(QRegularExpression("exit status [0-9]+"), "exit status EXIT"),
+             expected);
+    // The failed encoder's log is kept where the summary says; nothing else is left behind.
+    QVERIFY(read_text(cwd.path() + "/ffmpeg_output_2.log").contains("too small"));
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ffmpeg_output_2.log"});
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"silent_DR_compatible.mov", "with sound_DR_compatible.mov"}));
+  }
+
+  // Two inputs of one name, converted at the same moment into one folder.
+  void two_runs_racing_for_one_name() {
+    QTemporaryDir out;
+    const Finished finished =
+        run({"-j", "2", "-o", out.path(), clip("a/clip.mp4"), clip("b/clip.mp4")}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
+    QCOMPARE(QDir(out.path()).entryList({"*.mov"}, QDir::Files | QDir::Hidden),
+             QStringList({"clip_DR_compatible.mov", "clip_DR_compatible_1.mov"}));
+    for (const QString name : {"clip_DR_compatible.mov", "clip_DR_compatible_1.mov"}) {
+      QCOMPARE(probe_first_stream(out.filePath(name), "v:0").value("codec_name").toString(),
+               QStringLiteral("dnxhd"));
+    }
+  }
+
+  void a_full_disk_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("reason");  // a pattern; DIR stands for the output folder
+    QTest::newRow("refused before ffmpeg starts")
+        << "ten seconds.mp4"
+        << "Not enough space: needs about 5 MB, 2 MB free on DIR\\.";
+    QTest::newRow("unknown length, fails mid-way")
+        << "ten seconds.h264"
+        << "ffmpeg stopped with exit status [0-9]+\\. \\(log: ffmpeg_output\\.log\\)";
+  }
+  void a_full_disk() {
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    const SmallFileSystem disk("2m");
+    if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
+    TemporaryWorkingDirectory cwd;
+    const Finished finished = run({"-o", disk.path(), clip(input)}, cwd.path());
+    QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
+    const QString pattern = QString("^Summary:\n  failed       %1: %2\n$")
+                                .arg(QRegularExpression::escape(clip(input)),
+                                     QString(reason).replace("DIR", QRegularExpression::escape(disk.path())));
+    QVERIFY2(QRegularExpression(pattern).match(summary_of(finished.standard_error)).hasMatch(),
+             qPrintable(finished.standard_error));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
   }
 
   // ffprobe blocks on a named pipe that nobody writes, as on a hung network mount.
