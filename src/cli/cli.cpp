@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -265,20 +267,26 @@ std::vector<BatchRunResult> run_with_display(const QStringList& inputs,
   CliBatch batch(inputs, on_terminal, jobs > 1 && inputs.size() > 1);
   StopToken stop;
   std::vector<BatchRunResult> results;
-  std::atomic<bool> finished{false};
+  // The display wakes as soon as the batch ends, not at its next refresh.
+  std::mutex finish_lock;
+  std::condition_variable finish_signal;
+  bool finished = false;
   std::thread worker([&] {
-    results = run_batch(requests, jobs, batch, stop);
+    std::vector<BatchRunResult> ended = run_batch(requests, jobs, batch, stop);
+    std::lock_guard lock(finish_lock);
+    results = std::move(ended);
     finished = true;
+    finish_signal.notify_all();
   });
   {
     LiveLine line(on_terminal);
-    while (!finished) {
+    std::unique_lock lock(finish_lock);
+    while (!finish_signal.wait_for(lock, REFRESH_INTERVAL, [&finished] { return finished; })) {
       if (interrupted) stop.request_stop();
       line.refresh(batch.states());
-      std::this_thread::sleep_for(REFRESH_INTERVAL);
     }
-    worker.join();
   }
+  worker.join();
   return results;
 }
 
