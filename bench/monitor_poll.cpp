@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one poll of the progress monitor against the size of the progress file, next to a
 // poll that reads the whole file every time. Between two polls ffmpeg appends one block.
 #include <QDir>

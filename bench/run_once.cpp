@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conversion through the real window, offscreen: chooses the file and the folder, presses
 // Convert and waits for the end of the run. Prints the wall time of the run, this process's own
 // CPU time during it and that of its children (ffprobe and ffmpeg), in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "first_paint.h"
 
 // The floor: one empty top-level widget of the same size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli.h"
 
 #include <unistd.h>
@@ -310,9 +311,8 @@ int run_cli(const QStringList& arguments) {
       "Browser whose cookies yt-dlp may use: " + config::COOKIE_SOURCES.join(", ") + " (default: none).",
       "browser", "none");
   const QCommandLineOption jobs({"j", "jobs"},
-                                QStringLiteral("How many inputs to convert at a time (default: %1, from the "
-                                               "number of cores).")
-                                    .arg(default_job_count()),
+                                QStringLiteral("How many inputs to convert at a time (default: the number of "
+                                               "cores, at most 4)."),
                                 "n", QString::number(default_job_count()));
   parser.addOptions({quality, output_dir, cookies, jobs});
   const QCommandLineOption help = parser.addHelpOption();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ BatchRunResult run_one(const RunRequest& request, const WorkingFiles& files, Run
     result.kind = BatchRunResult::Kind::Failed;
     result.reason = failure.reason();
     result.log_path = failure.log_path;
+    result.encoder_log_tail = failure.encoder_log_tail;
   }
   return result;
 }

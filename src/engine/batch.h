@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "conversion_run.h"
@@ -8,10 +10,11 @@
 // How one run of a batch ended.
 struct BatchRunResult {
   enum class Kind { NotStarted, Converted, Failed, Cancelled } kind = Kind::NotStarted;
-  QString output_path;  // converted
-  QString shortfall;    // converted, from an input that could not be read to its end
-  QString reason;       // failed
-  QString log_path;     // failed, when the encoder ran: its log, kept
+  QString output_path;           // converted
+  QString shortfall;             // converted, from an input that could not be read to its end
+  QString reason;                // failed
+  QString log_path;              // failed, when the encoder ran: its log, kept
+  QStringList encoder_log_tail;  // failed, when the encoder ran
 };
 
 // What a front-end hears of a batch. Every call but waiting_for_other_run comes on the thread

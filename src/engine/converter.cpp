@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "diagnostics.h"
+#include "early_writeback.h"
 #include "output_naming.h"
 #include "output_size.h"
 #include "progress_reader.h"
@@ -175,6 +177,7 @@ void run_encoder(const QStringList& command, const QString& unfinished, const Wo
     if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
       throw ToolError(QStringLiteral("%1: %2").arg(files.log, log.errorString()));
     }
+    const EarlyWriteback writeback(unfinished);
     run_tool(command, log, stop);
     return;
   } catch (const ToolStopped&) {
