@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A thin layer over CMake: `make run` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
 # CI treats compiler warnings as errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -7,11 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "command_line.h"
 #include "dialogs.h"
 #include "main_window.h"
 #include "test_support.h"
@@ -44,6 +47,7 @@ class TestGuiRun : public QObject {
 
   QTemporaryDir clips_;
   std::unique_ptr<HttpServer> server_;
+  std::unique_ptr<QTemporaryDir> configuration_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
   std::unique_ptr<QWidget> window_;
@@ -91,6 +95,8 @@ class TestGuiRun : public QObject {
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
     write_text(clip("notes.mp4"), "not a video\n");
     make_cut_off_clip(clip("cut off.mp4"), 4);
+    for (const QString name : {"second.mp4", "third.mp4"})
+      QVERIFY(QFile::copy(clip("short.mp4"), clip(name)));
     QProcess raw;
     raw.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x240:rate=25:duration=1",
                          "-c:v", "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
@@ -101,6 +107,9 @@ class TestGuiRun : public QObject {
   void cleanupTestCase() { server_.reset(); }
 
   void init() {
+    // Every test starts as a first launch, never with the machine's own choices.
+    configuration_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
     window_ = std::make_unique<QWidget>();
@@ -131,8 +140,10 @@ class TestGuiRun : public QObject {
     QVERIFY(gui_->cancel_button->isEnabled());
     wait_for_run_end();
     QCOMPARE(statuses_, QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{"info|Success|Conversion completed successfully!"});
+    const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
+    QCOMPARE(box_texts(boxes), QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
+                                           out_->filePath(LONG_OUTPUT)});
+    QCOMPARE(boxes.first().folder, out_->path());
     QVERIFY2(std::any_of(values_.begin(), values_.end(), [](int v) { return v > 0 && v < FULL; }),
              "the bar never showed a share between empty and full");
     QVERIFY(std::is_sorted(values_.begin(), values_.end()));
@@ -150,11 +161,69 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(QRegularExpression("^info\\|Success\\|Conversion completed successfully!\n\nConverted, but only "
-                                "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
-                 .match(boxes.first())
-                 .hasMatch(),
-             qPrintable(boxes.first()));
+    QVERIFY2(
+        QRegularExpression(
+            "^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\nConverted, but only "
+            "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
+            .match(boxes.first())
+            .hasMatch(),
+        qPrintable(boxes.first()));
+  }
+
+  // As a file manager's "Open With" starts the window: three files, one press of Convert.
+  void three_files_convert_from_one_press() {
+    const QStringList files{clip("short.mp4"), clip("second.mp4"), clip("third.mp4")};
+    gui_->open_files(files_to_open(QStringList{"video-converter"} + files));
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("3 files: short.mp4, second.mp4, ..."));
+    choose("", "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(statuses_.mid(0, 2), QStringList({"Starting...", "Converting 1 of 3: short.mp4"}));
+    QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
+    for (const QString& status : statuses_.mid(1, statuses_.size() - 2)) {
+      QVERIFY2(
+          QRegularExpression("^Converting [123] of 3: (short|second|third)\\.mp4$").match(status).hasMatch(),
+          qPrintable(status));
+    }
+    const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
+    QCOMPARE(box_texts(boxes), QStringList{"info|Success|All 3 files were converted into " + out_->path()});
+    QCOMPARE(boxes.first().folder, out_->path());
+    for (const QString name : {"short", "second", "third"}) {
+      QVERIFY(QFile::exists(out_->filePath(name + QStringLiteral("_DR_compatible.mov"))));
+    }
+    QVERIFY(std::is_sorted(values_.begin(), values_.end()));
+    expect_idle_with_bar(FULL);
+  }
+
+  void a_queue_names_each_failure() {
+    gui_->open_files({clip("short.mp4"), clip("notes.mp4")});
+    choose("", "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(statuses_.last(), QStringLiteral("Error: 1 of 2 files could not be converted."));
+    QCOMPARE(
+        box_texts(dialogs::take_shown_boxes()),
+        QStringList{QString("error|Error|1 of 2 files could not be converted:\n\n"
+                            "notes.mp4: Could not read '%1': %1: Invalid data found when processing input\n\n"
+                            "Converted:\nshort.mp4 → %2")
+                        .arg(clip("notes.mp4"), out_->filePath("short_DR_compatible.mov"))});
+    expect_idle_with_bar(0);
+  }
+
+  void cancel_stops_the_whole_queue() {
+    gui_->open_files({clip(LONG_CLIP), clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
+    choose("", "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        process_running_with(LONG_CLIP) && QFile::exists(cwd_->path() + "/ffmpeg_progress_1.log"), 30000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_status("Conversion cancelled.");
+    wait_for_run_end();
+    QVERIFY(!process_running_with(LONG_CLIP));
+    QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
+    QVERIFY(unfinished_files(out_->path()).isEmpty());
+    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box only
+    expect_idle_with_bar(0);
   }
 
   void run_from_a_web_address() {
@@ -166,7 +235,8 @@ class TestGuiRun : public QObject {
                                      "Conversion successful!"}));
     QCOMPARE(busy_changes_.value(0), true);  // animated while downloading
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{"info|Success|Conversion completed successfully!"});
+             QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
+                         out_->filePath("recoded_short_DR_compatible.mov")});
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("short.mp4")));
     QCOMPARE(probe_first_stream(out_->filePath("recoded_short_DR_compatible.mov"), "v:0")

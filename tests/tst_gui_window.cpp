@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -19,6 +24,11 @@
 namespace {
 QColor background_of(QWidget* widget) { return widget->palette().color(QPalette::Window); }
 int top_of(QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)).y(); }
+QStringList box_texts_of(const QList<dialogs::ShownBox>& boxes) {
+  QStringList texts;
+  for (const auto& box : boxes) texts << box.text;
+  return texts;
+}
 }  // namespace
 
 // Receives the addresses that the window asks the desktop to open.
@@ -33,13 +43,23 @@ class LinkCatcher : public QObject {
 class TestGuiWindow : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<QTemporaryDir> configuration_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
+
+  void open_window() {
+    window_ = std::make_unique<QWidget>();
+    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    window_->show();
+  }
 
  private slots:
   void initTestCase() { dialogs::enable_test_mode(); }
 
   void init() {
+    // Every test starts as a first launch, never with the machine's own choices.
+    configuration_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
     window_ = std::make_unique<QWidget>();
     gui_ = std::make_unique<VideoConverterGUI>(window_.get());
     window_->show();
@@ -72,6 +92,60 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->output_dir_path_label->text(), QStringLiteral("No directory selected"));
     QCOMPARE(gui_->nickname_label->text(), QStringLiteral("by quelbany"));
     QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+  }
+
+  void choices_are_remembered_between_launches() {
+    QTemporaryDir folder;
+    dialogs::set_next_directory(folder.path());
+    QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
+    gui_->quality_menu->setCurrentText("archive");
+    gui_->cookies_menu->setCurrentText("firefox");
+    QTest::mouseClick(gui_->mode_switch, Qt::LeftButton);
+    QVERIFY(!gui_->mode_switch->isChecked());
+
+    open_window();
+    QCOMPARE(gui_->output_dir_path_label->text(), folder.path());
+    QCOMPARE(gui_->quality_var(), QStringLiteral("archive"));
+    QCOMPARE(gui_->cookies_var(), QStringLiteral("firefox"));
+    QVERIFY(!gui_->mode_switch->isChecked());
+    QCOMPARE(gui_->mode_label->text(), QStringLiteral("Light Mode"));
+
+    // A remembered folder that is gone is no choice at all.
+    QVERIFY(QDir(folder.path()).removeRecursively());
+    open_window();
+    QCOMPARE(gui_->output_dir_path_label->text(), QStringLiteral("No directory selected"));
+    dialogs::set_next_file_name(QCoreApplication::applicationFilePath());
+    QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QCOMPARE(dialogs::take_shown_boxes().last().text, QStringLiteral("Please select an output directory."));
+  }
+
+  void every_control_is_named_and_explained() {
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                           qobject_cast<QLineEdit*>(widget) || qobject_cast<QProgressBar*>(widget);
+      if (control) QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+      if (qobject_cast<QPushButton*>(widget))
+        QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+    }
+    for (const char* level : {"low: DNxHR LB, 8-bit", "medium: DNxHR SQ, 8-bit", "high: DNxHR HQ, 8-bit",
+                              "archive: DNxHR HQX, 10-bit"}) {
+      QVERIFY2(gui_->quality_menu->toolTip().contains(level), level);
+    }
+  }
+
+  void keyboard_reaches_browse_convert_and_close() {
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    dialogs::set_next_file_name("/data/clips/a.mp4");
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("/data/clips/a.mp4"));
+    gui_->url_entry->setFocus();
+    QTest::keyClicks(gui_->url_entry, "https://example.test/v");
+    QTest::keyClick(gui_->url_entry, Qt::Key_Return);
+    QCOMPARE(box_texts_of(dialogs::take_shown_boxes()), QStringList{"Please select an output directory."});
+    QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window_->isVisible());
   }
 
   void option_menus_offer_their_entries_in_order() {
@@ -210,10 +284,15 @@ class TestGuiWindow : public QObject {
     QTest::newRow("a local file") << QList<QUrl>{trip} << "" << true << "/data/clips/trip one.mp4"
                                   << ""
                                   << "Ready";
-    QTest::newRow("several files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4")} << "" << true
-                                   << "/data/clips/trip one.mp4"
-                                   << ""
-                                   << "Several files dropped; using the first one.";
+    QTest::newRow("two files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4")} << "" << true
+                               << "2 files: trip one.mp4, b.mp4"
+                               << ""
+                               << "Ready";
+    QTest::newRow("three files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4"),
+                                                QUrl::fromLocalFile("/c.mov")}
+                                 << "" << true << "3 files: trip one.mp4, b.mp4, ..."
+                                 << ""
+                                 << "Ready";
     QTest::newRow("a web link") << QList<QUrl>{QUrl("https://example.test/watch?v=1")} << "" << true
                                 << "No file selected"
                                 << "https://example.test/watch?v=1"
@@ -252,6 +331,11 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->filepath_label->text(), file_line);
     QCOMPARE(gui_->url_entry->text(), url_entry);
     QCOMPARE(gui_->status_var(), status);
+    if (urls.size() > 1) {  // the whole list, one file a line
+      QStringList paths;
+      for (const QUrl& url : urls) paths << url.toLocalFile();
+      QCOMPARE(gui_->filepath_label->toolTip(), paths.join('\n'));
+    }
   }
 
   void link_opens_in_the_browser() {

@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace dialogs {
 
 namespace {
 struct TestAnswers {
   bool enabled = false;
-  QStringList file_names;
+  QList<QStringList> file_names;
   QStringList directories;
   QList<bool> answers;
   QList<ShownBox> shown;
@@ -22,9 +26,11 @@ TestAnswers& test_answers() {
 QString take_answer(QStringList& queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 }  // namespace
 
-QString choose_file(QWidget* parent) {
-  if (test_answers().enabled) return take_answer(test_answers().file_names);
-  return QFileDialog::getOpenFileName(parent);
+QStringList choose_files(QWidget* parent) {
+  if (test_answers().enabled) {
+    return test_answers().file_names.isEmpty() ? QStringList() : test_answers().file_names.takeFirst();
+  }
+  return QFileDialog::getOpenFileNames(parent);
 }
 
 QString choose_directory(QWidget* parent) {
@@ -44,6 +50,18 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
   }
 }
 
+void show_success(QWidget* parent, const QString& text, const QString& folder) {
+  if (test_answers().enabled) {
+    test_answers().shown.append({BoxKind::Information, QStringLiteral("Success"), text, folder});
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Success"), text, QMessageBox::Ok, parent);
+  QPushButton* open = box.addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
+  open->setToolTip(QStringLiteral("Show %1 in the file manager").arg(folder));
+  box.exec();
+  if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 bool ask(QWidget* parent, const QString& title, const QString& text) {
   if (test_answers().enabled) {
     test_answers().shown.append({BoxKind::Question, title, text});
@@ -54,7 +72,10 @@ bool ask(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void enable_test_mode() { test_answers().enabled = true; }
-void set_next_file_name(const QString& path) { test_answers().file_names.append(path); }
+void set_next_file_name(const QString& path) {
+  test_answers().file_names.append(path.isEmpty() ? QStringList() : QStringList{path});
+}
+void set_next_file_names(const QStringList& paths) { test_answers().file_names.append(paths); }
 void set_next_directory(const QString& path) { test_answers().directories.append(path); }
 void set_next_answer(bool yes) { test_answers().answers.append(yes); }
 

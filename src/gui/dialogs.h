@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -15,12 +16,15 @@ struct ShownBox {
   BoxKind kind;
   QString title;
   QString text;
+  QString folder = {};  // that a button of the box opens
 };
 
 // Empty when the user cancels.
-QString choose_file(QWidget* parent);
+QStringList choose_files(QWidget* parent);
 QString choose_directory(QWidget* parent);
 void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
+// A Success box with a button that opens `folder` in the file manager.
+void show_success(QWidget* parent, const QString& text, const QString& folder);
 // A yes/no question; true for yes.
 bool ask(QWidget* parent, const QString& title, const QString& text);
 
@@ -28,6 +32,7 @@ bool ask(QWidget* parent, const QString& title, const QString& text);
 // the queued texts (empty for "cancelled"), and every box is recorded.
 void enable_test_mode();
 void set_next_file_name(const QString& path);
+void set_next_file_names(const QStringList& paths);
 void set_next_directory(const QString& path);
 // The answer to the next question; questions without a queued answer are answered no.
 void set_next_answer(bool yes);

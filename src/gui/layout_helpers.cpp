@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout_helpers.h"
 
 #include <QApplication>
@@ -45,8 +46,9 @@ void set_background(QWidget* widget, const QColor& colour) {
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) { set_full_text(text); }
 
-void ElidedLabel::set_full_text(const QString& text) {
+void ElidedLabel::set_full_text(const QString& text, const QString& details) {
   full_text_ = text;
+  details_ = details;
   elide();
 }
 
@@ -72,5 +74,5 @@ void ElidedLabel::elide() {
   // Before its first layout a label has no width to go by.
   const QString shown = room > 0 ? fontMetrics().elidedText(full_text_, Qt::ElideMiddle, room) : full_text_;
   setText(shown);
-  setToolTip(shown == full_text_ ? QString() : full_text_);
+  setToolTip(!details_.isEmpty() ? details_ : shown == full_text_ ? QString() : full_text_);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>
@@ -41,13 +42,13 @@ void set_background(QWidget* widget, const QColor& colour);
 }  // namespace layout
 
 // A one-line label that never widens the window: a text too long for it is elided in the
-// middle, and the whole text is its tooltip.
+// middle, and the whole text is its tooltip, unless it has details of its own to show there.
 class ElidedLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
-  void set_full_text(const QString& text);
+  void set_full_text(const QString& text, const QString& details = {});
   QString full_text() const { return full_text_; }
   QSize minimumSizeHint() const override;
   QSize sizeHint() const override;
@@ -59,4 +60,5 @@ class ElidedLabel : public QLabel {
  private:
   void elide();
   QString full_text_;
+  QString details_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
 #include <QApplication>
@@ -14,15 +15,18 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "appearance.h"
 #include "config.h"
 #include "conversion_run.h"
+#include "desktop_services.h"
 #include "dialogs.h"
 #include "layout_helpers.h"
 #include "progress_reader.h"
+#include "remembered_choices.h"
 #include "run_controller.h"
 #include "toggle_switch.h"
 
@@ -62,12 +66,14 @@ QString error_box_text(const QString& reason, const QStringList& encoder_log_tai
 
 }  // namespace
 
-VideoConverterGUI::VideoConverterGUI(QWidget* master) : master(master), run_(new RunController(this)) {
+VideoConverterGUI::VideoConverterGUI(QWidget* master)
+    : master(master), run_(new RunController(this)), sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
   master->resize(600, 750);
   master->move(100, 100);
   appearance::apply(true);
   build_widgets();
+  remember_choices();
   connect_run();
   master->setAcceptDrops(true);
   master->installEventFilter(this);
@@ -193,6 +199,66 @@ void VideoConverterGUI::build_widgets() {
   add_top(cancel_button, Place::Centred, {0, 5, 5});
 
   toggle_mode();  // the lines created after the switch take its appearance too
+  describe_controls();
+  add_shortcuts();
+}
+
+// What a screen reader says of each control, and what the pointer's tooltip explains.
+void VideoConverterGUI::describe_controls() {
+  const struct {
+    QWidget* widget;
+    const char* name;
+    const char* tooltip;
+  } controls[] = {
+      {mode_switch, "Dark mode", "Switch between the dark and the light appearance"},
+      {filepath_label, "Chosen video files", nullptr},
+      {browse_button, "Browse for video files", "Choose one or more video files to convert (Ctrl+O)"},
+      {url_entry, "Web address of a video", "A web address to download and convert; Return converts it"},
+      {quality_menu, "Quality", nullptr},
+      {cookies_menu, "Cookies from browser",
+       "The browser whose cookies yt-dlp may use, for videos that need a login"},
+      {output_dir_button, "Select output directory", "Choose the folder for the converted files"},
+      {output_dir_path_label, "Output directory", nullptr},
+      {convert_button, "Convert", "Convert the chosen files or the web address"},
+      {cancel_button, "Cancel", "Stop the conversion and remove its unfinished output"},
+      {progress, "Progress", nullptr},
+      {status_label, "Status", nullptr},
+      {gitea_link, "Project page", "Open the project page in the browser"},
+  };
+  for (const auto& control : controls) {
+    control.widget->setAccessibleName(QString::fromUtf8(control.name));
+    if (control.tooltip) control.widget->setToolTip(QString::fromUtf8(control.tooltip));
+  }
+  quality_menu->setToolTip(QStringLiteral(
+      "What each level gives, for video up to 1080 lines (taller video gets the next profile up):\n"
+      "low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30\n"
+      "medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute\n"
+      "high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute\n"
+      "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute"));
+}
+
+void VideoConverterGUI::add_shortcuts() {
+  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), master);
+  connect(open, &QShortcut::activated, this, &VideoConverterGUI::browse_file);
+  // Closing asks first while a run is under way, as the window's close button does.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), master);
+  connect(quit, &QShortcut::activated, master, &QWidget::close);
+  connect(url_entry, &QLineEdit::returnPressed, this, [this] {
+    if (convert_button->isEnabled()) convert();
+  });
+}
+
+void VideoConverterGUI::remember_choices() {
+  if (const auto folder = remembered::output_dir()) {
+    output_dir_ = *folder;
+    output_dir_path_label->set_full_text(*folder);
+  }
+  if (const auto level = remembered::quality()) quality_menu->setCurrentText(*level);
+  if (const auto browser = remembered::cookies_from_browser()) cookies_menu->setCurrentText(*browser);
+  if (const auto dark = remembered::dark_appearance()) mode_switch->setChecked(*dark);
+  connect(quality_menu, &QComboBox::currentTextChanged, this, &remembered::set_quality);
+  connect(cookies_menu, &QComboBox::currentTextChanged, this, &remembered::set_cookies_from_browser);
+  connect(mode_switch, &ToggleSwitch::toggled, this, &remembered::set_dark_appearance);
 }
 
 QString VideoConverterGUI::quality_var() const { return quality_menu->currentText(); }
@@ -219,8 +285,12 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 }
 
 void VideoConverterGUI::browse_file() {
-  const QString chosen = dialogs::choose_file(master);
-  if (!chosen.isEmpty()) set_input_file(chosen);
+  const QStringList chosen = dialogs::choose_files(master);
+  if (!chosen.isEmpty()) set_input_files(chosen);
+}
+
+void VideoConverterGUI::open_files(const QStringList& paths) {
+  if (!paths.isEmpty()) set_input_files(paths);
 }
 
 void VideoConverterGUI::select_output_dir() {
@@ -228,11 +298,20 @@ void VideoConverterGUI::select_output_dir() {
   if (chosen.isEmpty()) return;
   output_dir_ = chosen;
   output_dir_path_label->set_full_text(chosen);
+  remembered::set_output_dir(chosen);
 }
 
-void VideoConverterGUI::set_input_file(const QString& path) {
-  input_path_ = path;
-  filepath_label->set_full_text(path);
+void VideoConverterGUI::set_input_files(const QStringList& paths) {
+  input_paths_ = paths;
+  if (paths.size() == 1) {
+    filepath_label->set_full_text(paths.first());
+    return;
+  }
+  QStringList names;
+  for (const QString& path : paths.mid(0, 2)) names << QFileInfo(path).fileName();
+  if (paths.size() > 2) names << QStringLiteral("...");
+  filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(paths.size()).arg(names.join(", ")),
+                                paths.join(QLatin1Char('\n')));
 }
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
@@ -273,9 +352,7 @@ DroppedItems dropped_items(const QMimeData* mime) {
 void VideoConverterGUI::accept_drop(QDropEvent* event) {
   const DroppedItems items = dropped_items(event->mimeData());
   if (!items.local_files.isEmpty()) {
-    set_input_file(items.local_files.first());
-    if (items.local_files.size() > 1)
-      set_status(QStringLiteral("Several files dropped; using the first one."));
+    set_input_files(items.local_files);
   } else {
     url_entry->setText(items.web_address);
   }
@@ -310,15 +387,15 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VideoConverterGUI::convert() {
-  QString input_path = input_path_;
+  QStringList inputs = input_paths_;
   const QString url = url_entry->text();
   if (!url.isEmpty()) {
     // The address wins, and the file choice is given up for it.
-    input_path.clear();
-    input_path_.clear();
+    inputs.clear();
+    input_paths_.clear();
     filepath_label->set_full_text(USING_URL);
   }
-  if (input_path.isEmpty() && url.isEmpty()) {
+  if (inputs.isEmpty() && url.isEmpty()) {
     dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select a file or enter a URL."));
     return;
@@ -328,10 +405,22 @@ void VideoConverterGUI::convert() {
                       QStringLiteral("Please select an output directory."));
     return;
   }
+  std::vector<RunRequest> requests;
+  run_inputs_.clear();
+  if (!url.isEmpty()) {
+    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var()});
+    run_inputs_ << url;
+  }
+  for (const QString& input : inputs) {
+    requests.push_back({input, QString(), output_dir_, quality_var(), cookies_var()});
+    run_inputs_ << QFileInfo(input).fileName();
+  }
+  converting_now_.clear();
   convert_button->setEnabled(false);
   cancel_button->setEnabled(true);
   set_status(QStringLiteral("Starting..."));
-  run_->start({input_path, url, output_dir_, quality_var(), cookies_var()});
+  run_->start(requests);
+  sleep_inhibitor_->hold();
 }
 
 void VideoConverterGUI::cancel_conversion() {
@@ -352,8 +441,14 @@ void VideoConverterGUI::connect_run() {
     set_progress_busy(true);
   });
   connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
-  connect(run_, &RunController::converting, this,
-          [this] { set_status(QStringLiteral("Converting video...")); });
+  connect(run_, &RunController::converting, this, [this](int index) {
+    converting_now_.insert(index);
+    show_converting();
+  });
+  connect(run_, &RunController::input_finished, this, [this](int index) {
+    converting_now_.erase(index);
+    if (!converting_now_.empty()) show_converting();
+  });
   connect(run_, &RunController::encoding, this, [this](bool duration_known) {
     set_progress_busy(!duration_known);
     if (!duration_known) return;
@@ -364,24 +459,80 @@ void VideoConverterGUI::connect_run() {
     set_progress(fraction);
     show_progress_text(left);
   });
-  connect(run_, &RunController::converted, this, [this](const QString&, const QString& shortfall) {
-    set_status(QStringLiteral("Conversion successful!"));
-    set_progress(1);
-    QString text = QStringLiteral("Conversion completed successfully!");
-    if (!shortfall.isEmpty()) text += QStringLiteral("\n\nConverted, but %1.").arg(shortfall);
-    dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Success"), text);
-    end_of_run(true);
-  });
-  connect(run_, &RunController::failed, this, [this](const QString& reason, const QStringList& log_tail) {
-    set_status(QStringLiteral("Error: ") + reason);
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
-                      error_box_text(reason, log_tail));
-    end_of_run(false);
-  });
+  connect(run_, &RunController::finished, this, &VideoConverterGUI::show_results);
   connect(run_, &RunController::cancelled, this, [this] {
     set_status(QStringLiteral("Conversion cancelled."));
     end_of_run(false);
   });
+}
+
+// A queue names the first input under way and how far along the queue it is.
+void VideoConverterGUI::show_converting() {
+  if (run_inputs_.size() == 1) {
+    set_status(QStringLiteral("Converting video..."));
+    return;
+  }
+  const int index = *converting_now_.begin();
+  set_status(QStringLiteral("Converting %1 of %2: %3")
+                 .arg(index + 1)
+                 .arg(run_inputs_.size())
+                 .arg(run_inputs_[index]));
+}
+
+// One box for the whole run: what converted and where to, or what failed and why.
+void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results) {
+  QStringList converted;
+  QStringList failed;
+  QStringList shortfalls;
+  QString last_reason;
+  QStringList last_tail;
+  for (size_t index = 0; index < results.size(); ++index) {
+    const BatchRunResult& result = results[index];
+    const QString& name = run_inputs_[static_cast<qsizetype>(index)];
+    if (result.kind == BatchRunResult::Kind::Converted) {
+      converted << QStringLiteral("%1 → %2").arg(name, result.output_path);
+      if (!result.shortfall.isEmpty())
+        shortfalls << QStringLiteral("%1: converted, but %2.").arg(name, result.shortfall);
+    } else {
+      failed << QStringLiteral("%1: %2").arg(name, result.reason);
+      last_reason = result.reason;
+      last_tail = result.encoder_log_tail;
+    }
+  }
+  end_of_run(failed.isEmpty());
+  if (results.size() == 1 && !failed.isEmpty()) {
+    set_status(QStringLiteral("Error: ") + last_reason);
+    tell_if_unseen(QStringLiteral("Conversion failed"), last_reason);
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+                      error_box_text(last_reason, last_tail));
+    return;
+  }
+  if (!failed.isEmpty()) {
+    set_status(QStringLiteral("Error: %1 of %2 files could not be converted.")
+                   .arg(failed.size())
+                   .arg(results.size()));
+    tell_if_unseen(QStringLiteral("Conversion failed"), status_.mid(QStringLiteral("Error: ").size()));
+    QString text =
+        QStringLiteral("%1 of %2 files could not be converted:\n\n").arg(failed.size()).arg(results.size()) +
+        failed.join(QLatin1Char('\n'));
+    if (!converted.isEmpty()) text += QStringLiteral("\n\nConverted:\n") + converted.join(QLatin1Char('\n'));
+    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"), text);
+    return;
+  }
+  set_status(QStringLiteral("Conversion successful!"));
+  const QString where =
+      results.size() == 1
+          ? QStringLiteral("Saved as %1").arg(results.front().output_path)
+          : QStringLiteral("All %1 files were converted into %2").arg(results.size()).arg(output_dir_);
+  QString text =
+      results.size() == 1 ? QStringLiteral("Conversion completed successfully!\n\n") + where : where;
+  if (results.size() == 1 && !results.front().shortfall.isEmpty()) {
+    text += QStringLiteral("\n\nConverted, but %1.").arg(results.front().shortfall);
+  } else if (!shortfalls.isEmpty()) {
+    text += "\n\n" + shortfalls.join(QLatin1Char('\n'));
+  }
+  tell_if_unseen(QStringLiteral("Conversion finished"), where);
+  dialogs::show_success(master, text, QFileInfo(results.front().output_path).absolutePath());
 }
 
 bool VideoConverterGUI::may_close() {
@@ -400,7 +551,12 @@ void VideoConverterGUI::close_stopping_run() {
   master->close();
 }
 
+void VideoConverterGUI::tell_if_unseen(const QString& summary, const QString& body) {
+  if (!master->isActiveWindow()) desktop::notify(summary, body);
+}
+
 void VideoConverterGUI::end_of_run(bool full_bar) {
+  sleep_inhibitor_->release();
   convert_button->setEnabled(true);
   cancel_button->setEnabled(false);
   set_progress_busy(false);

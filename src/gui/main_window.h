@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <set>
+#include <vector>
 
+#include "batch.h"
 #include "dialogs.h"
 #include "layout_helpers.h"
 
@@ -18,6 +22,9 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 class RunController;
+namespace desktop {
+class SleepInhibitor;
+}
 class ToggleSwitch;
 
 // The program's only window: input, quality, cookies and output choices, Convert and Cancel,
@@ -35,6 +42,8 @@ class VideoConverterGUI : public QObject {
 
   void toggle_mode();
   void browse_file();
+  // Takes the files as the input: one file is a single run, several a queue.
+  void open_files(const QStringList& paths);
   void select_output_dir();
   void open_link(const QString& address);
   void convert();
@@ -76,10 +85,16 @@ class VideoConverterGUI : public QObject {
 
  private:
   void build_widgets();
+  void describe_controls();
+  void add_shortcuts();
+  // The choices of the last launch, and from now on every change of them, kept.
+  void remember_choices();
   void connect_run();
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
-  void set_input_file(const QString& path);
+  void set_input_files(const QStringList& paths);
+  void show_converting();
+  void show_results(const std::vector<BatchRunResult>& results);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
   // The percentage on the bar, with the time left once the encoder reports its speed.
@@ -88,10 +103,16 @@ class VideoConverterGUI : public QObject {
   // True when the window may close: no run, or the person agreed to stop it.
   bool may_close();
   void end_of_run(bool full_bar);
+  // A notification, when the person is looking elsewhere.
+  void tell_if_unseen(const QString& summary, const QString& body);
 
   RunController* run_ = nullptr;
+  desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
-  QString input_path_;  // empty: none chosen
-  QString output_dir_;  // empty: none chosen
+  QStringList input_paths_;  // empty: none chosen
+  // Of the inputs being converted now, as positions in the requests of the run.
+  std::set<int> converting_now_;
+  QStringList run_inputs_;  // names of the inputs of the run under way
+  QString output_dir_;      // empty: none chosen
   bool closing_confirmed_ = false;
 };

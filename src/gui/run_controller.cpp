@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_controller.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 constexpr int MONITOR_INTERVAL_MS = 100;
-}
 
-// Turns the engine's steps, on the worker thread, into the controller's signals.
+qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
+}  // namespace
+
+// Turns the engine's steps of one input, on a worker thread, into the controller's signals.
 class RunController::StepsToSignals : public RunSteps {
  public:
-  StepsToSignals(RunController* controller, int run_id) : controller_(controller), run_id_(run_id) {}
+  StepsToSignals(RunController* controller, int start_id, int index)
+      : controller_(controller), start_id_(start_id), index_(index) {}
 
   void waiting_for_other_run() override {
     post([](RunController* c) { emit c->waiting_for_other_run(); });
@@ -21,20 +26,49 @@ class RunController::StepsToSignals : public RunSteps {
     post([](RunController* c) { emit c->download_finished(); });
   }
   void converting() override {
-    post([](RunController* c) { emit c->converting(); });
+    post([index = index_](RunController* c) { emit c->converting(index); });
   }
   void encoding(std::optional<double> duration, const QString& progress_file) override {
-    post([duration, progress_file](RunController* c) { c->start_monitor(duration, progress_file); });
+    post([index = index_, duration, progress_file](RunController* c) {
+      c->start_monitor(index, duration, progress_file);
+    });
   }
 
  private:
   void post(std::function<void(RunController*)> report) {
     RunController* controller = controller_;
-    controller_->post(run_id_, [controller, report = std::move(report)] { report(controller); });
+    controller_->post(start_id_, [controller, report = std::move(report)] { report(controller); });
   }
 
   RunController* controller_;
-  int run_id_;
+  int start_id_;
+  int index_;
+};
+
+// The batch's steps: each input's own steps, and its end.
+class RunController::QueueSteps : public BatchSteps {
+ public:
+  QueueSteps(RunController* controller, int start_id, size_t inputs)
+      : controller_(controller), start_id_(start_id) {
+    for (size_t index = 0; index < inputs; ++index) {
+      steps_.push_back(std::make_unique<StepsToSignals>(controller, start_id, static_cast<int>(index)));
+    }
+  }
+
+  void waiting_for_other_run() override {
+    RunController* controller = controller_;
+    controller_->post(start_id_, [controller] { emit controller->waiting_for_other_run(); });
+  }
+  RunSteps& run_started(int index) override { return *steps_[static_cast<size_t>(index)]; }
+  void run_finished(int index, const BatchRunResult&) override {
+    RunController* controller = controller_;
+    controller_->post(start_id_, [controller, index] { controller->note_input_finished(index); });
+  }
+
+ private:
+  RunController* controller_;
+  int start_id_;
+  std::vector<std::unique_ptr<StepsToSignals>> steps_;
 };
 
 RunController::RunController(QObject* parent) : QObject(parent) {
@@ -43,79 +77,106 @@ RunController::RunController(QObject* parent) : QObject(parent) {
 }
 
 RunController::~RunController() {
-  if (run_) run_->stop.request_stop();
+  if (start_) start_->stop.request_stop();
   if (worker_.joinable()) worker_.join();
 }
 
-void RunController::start(const RunRequest& request) {
-  if (run_) run_->stop.request_stop();
-  auto run = std::make_shared<Run>();
-  run->id = run_ ? run_->id + 1 : 1;
-  run_ = run;
+void RunController::start(const std::vector<RunRequest>& requests) {
+  if (start_) start_->stop.request_stop();
+  auto start = std::make_shared<Start>();
+  start->id = start_ ? start_->id + 1 : 1;
+  start_ = start;
   running_ = true;
   monitor_.stop();
+  encodings_.clear();
+  inputs_ = requests.size();
+  inputs_done_ = 0;
+  started_ms_ = now_ms();
   // Runs share the working files, so the new worker first waits for the one before it.
-  worker_ = std::thread([this, run, request, previous = std::move(worker_)]() mutable {
+  worker_ = std::thread([this, start, requests, previous = std::move(worker_)]() mutable {
     if (previous.joinable()) previous.join();
-    StepsToSignals steps(this, run->id);
-    try {
-      const RunResult result = perform_run(request, steps, run->stop);
-      if (result.outcome == RunOutcome::Converted) {
-        post(run->id, [this, path = result.output_path, shortfall = result.shortfall] {
-          end_of_run();
-          emit converted(path, shortfall);
-        });
+    QueueSteps steps(this, start->id, requests.size());
+    const std::vector<BatchRunResult> results = run_batch(requests, default_job_count(), steps, start->stop);
+    // An input that converted completely counts as converted, even when a stop came meanwhile.
+    const bool stopped = std::any_of(results.begin(), results.end(), [](const BatchRunResult& result) {
+      return result.kind == BatchRunResult::Kind::Cancelled ||
+             result.kind == BatchRunResult::Kind::NotStarted;
+    });
+    post(start->id, [this, results, stopped] {
+      end_of_start();
+      if (stopped) {
+        emit cancelled();
       } else {
-        post(run->id, [this] {
-          end_of_run();
-          emit cancelled();
-        });
+        emit finished(results);
       }
-    } catch (const RunFailure& failure) {
-      post(run->id, [this, reason = failure.reason(), tail = failure.encoder_log_tail] {
-        end_of_run();
-        emit failed(reason, tail);
-      });
-    }
+    });
   });
 }
 
 void RunController::stop() {
-  if (run_) run_->stop.request_stop();
+  if (start_) start_->stop.request_stop();
 }
 
-void RunController::post(int run_id, std::function<void()> report) {
+void RunController::post(int start_id, std::function<void()> report) {
   QMetaObject::invokeMethod(
       this,
-      [this, run_id, report = std::move(report)] {
-        if (running_ && run_ && run_->id == run_id) report();
+      [this, start_id, report = std::move(report)] {
+        if (running_ && start_ && start_->id == start_id) report();
       },
       Qt::QueuedConnection);
 }
 
-void RunController::end_of_run() {
+void RunController::end_of_start() {
   running_ = false;
   monitor_.stop();
-  progress_reader_.reset();
+  encodings_.clear();
 }
 
-void RunController::start_monitor(std::optional<double> duration, const QString& progress_file) {
+void RunController::start_monitor(int index, std::optional<double> duration, const QString& progress_file) {
   const bool known = duration && *duration > 0;
-  emit encoding(known);
+  if (inputs_ == 1) emit encoding(known);
   if (!known) return;
-  duration_ = duration;
-  progress_reader_ = std::make_unique<ProgressFileReader>(progress_file);
-  encoding_started_ms_ = QDateTime::currentMSecsSinceEpoch();
+  encodings_[index] = {std::make_unique<ProgressFileReader>(progress_file), *duration, now_ms(), 0, false};
   monitor_.start();
 }
 
+void RunController::note_input_finished(int index) {
+  encodings_.erase(index);
+  ++inputs_done_;
+  emit input_finished(index);
+  if (inputs_ > 1) {
+    const double fraction = static_cast<double>(inputs_done_) / static_cast<double>(inputs_);
+    emit progressed(fraction, queue_seconds_left(fraction));
+  }
+}
+
 void RunController::poll_progress() {
-  if (!progress_reader_) return;
-  const std::optional<double> fraction = progress_reader_->poll_fraction(duration_);
-  if (!fraction) return;
-  const double elapsed = (QDateTime::currentMSecsSinceEpoch() - encoding_started_ms_) / 1000.0;
-  const std::optional<double> left =
-      progress_reader_->speed() ? seconds_left(*fraction, *duration_, progress_reader_->speed(), elapsed)
-                                : std::nullopt;
-  emit progressed(*fraction, left);
+  for (auto& [index, encoding] : encodings_) {
+    if (const std::optional<double> fraction = encoding.reader->poll_fraction(encoding.duration)) {
+      encoding.fraction = *fraction;
+      encoding.reported = true;
+    }
+  }
+  if (inputs_ == 1) {
+    // A single run: the encoder's own figures, with its speed for the time left.
+    if (encodings_.empty() || !encodings_.begin()->second.reported) return;
+    const Encoding& encoding = encodings_.begin()->second;
+    const double elapsed = (now_ms() - encoding.started_ms) / 1000.0;
+    const std::optional<double> speed = encoding.reader->speed();
+    emit progressed(
+        encoding.fraction,
+        speed ? seconds_left(encoding.fraction, encoding.duration, speed, elapsed) : std::nullopt);
+    return;
+  }
+  double done = inputs_done_;
+  for (const auto& [index, encoding] : encodings_) done += encoding.fraction;
+  const double fraction = done / static_cast<double>(inputs_);
+  emit progressed(fraction, queue_seconds_left(fraction));
+}
+
+// At the pace the queue has kept so far.
+std::optional<double> RunController::queue_seconds_left(double fraction) const {
+  if (fraction <= 0) return std::nullopt;
+  const double elapsed = (now_ms() - started_ms_) / 1000.0;
+  return elapsed * (1 - fraction) / fraction;
 }

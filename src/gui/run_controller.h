@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -5,26 +6,30 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "batch.h"
 #include "conversion_run.h"
 #include "progress_reader.h"
 
-// The window's run, on Qt's terms: the engine's run goes on a worker thread, and every step,
+// The window's runs, on Qt's terms: the engine's batch goes on a worker thread, and every step,
 // the progress and the end come back as signals on the GUI thread, where this object lives.
-// Nothing of a run arrives after a newer run has started, or after its own end.
+// One request is a single run as ever; several are a queue that the batch runs, as many at a
+// time as it decides. Nothing of a start arrives after a newer start, or after its own end.
 class RunController : public QObject {
   Q_OBJECT
 
  public:
   explicit RunController(QObject* parent = nullptr);
-  // Stops the run and waits for its worker, which a stop ends within moments.
+  // Stops the runs and waits for the worker, which a stop ends within moments.
   ~RunController() override;
 
-  // A run that starts while an earlier one is still winding down waits for it first.
-  void start(const RunRequest& request);
+  // A start while an earlier one is still winding down waits for it first.
+  void start(const std::vector<RunRequest>& requests);
   void stop();
   bool running() const { return running_; }
 
@@ -32,34 +37,47 @@ class RunController : public QObject {
   void waiting_for_other_run();
   void downloading();
   void download_finished();
-  void converting();
-  // The bar follows the encoder once the duration is known; without it, it stays busy.
+  // Input `index` of the requests is being converted, or has ended.
+  void converting(int index);
+  void input_finished(int index);
+  // The bar of a single run follows the encoder once the duration is known; without it, it
+  // stays busy. A queue's bar always follows the queue.
   void encoding(bool duration_known);
-  // Share done (0..1), and seconds left once the encoder reports its speed.
+  // Share done (0..1) of the run or the whole queue, and seconds left once they can be told.
   void progressed(double fraction, std::optional<double> seconds_left);
-  // `shortfall` is empty, or says that the input could not be read to its end.
-  void converted(const QString& output_path, const QString& shortfall);
+  // Every input ended by itself, converted or failed.
+  void finished(const std::vector<BatchRunResult>& results);
   void cancelled();
-  void failed(const QString& reason, const QStringList& encoder_log_tail);
 
  private:
   class StepsToSignals;
-  struct Run {
+  class QueueSteps;
+  struct Start {
     int id = 0;
     StopToken stop;
   };
+  struct Encoding {
+    std::unique_ptr<ProgressFileReader> reader;
+    double duration = 0;
+    qint64 started_ms = 0;
+    double fraction = 0;
+    bool reported = false;  // the encoder has told its progress
+  };
 
-  // Queues `report` to the GUI thread; it is dropped there unless `run_id` is still the run.
-  void post(int run_id, std::function<void()> report);
-  void end_of_run();
-  void start_monitor(std::optional<double> duration, const QString& progress_file);
+  // Queues `report` to the GUI thread; it is dropped there unless `start_id` is still the start.
+  void post(int start_id, std::function<void()> report);
+  void end_of_start();
+  void start_monitor(int index, std::optional<double> duration, const QString& progress_file);
+  void note_input_finished(int index);
   void poll_progress();
+  std::optional<double> queue_seconds_left(double fraction) const;
 
-  std::shared_ptr<Run> run_;
+  std::shared_ptr<Start> start_;
   bool running_ = false;
   std::thread worker_;
   QTimer monitor_;
-  std::unique_ptr<ProgressFileReader> progress_reader_;
-  std::optional<double> duration_;
-  qint64 encoding_started_ms_ = 0;
+  size_t inputs_ = 0;
+  int inputs_done_ = 0;
+  qint64 started_ms_ = 0;
+  std::map<int, Encoding> encodings_;
 };

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "remembered_choices.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "config.h"
+
+namespace remembered {
+
+namespace {
+
+const QString OUTPUT_DIR = QStringLiteral("output_dir");
+const QString QUALITY = QStringLiteral("quality");
+const QString COOKIES = QStringLiteral("cookies_from_browser");
+const QString DARK = QStringLiteral("dark_appearance");
+
+// Made afresh each time: cheap, and nothing is kept open between the person's choices.
+QSettings settings() {
+  return QSettings(QStringLiteral("video-converter"), QStringLiteral("video-converter"));
+}
+
+std::optional<QString> text(const QString& key, const QStringList& allowed = {}) {
+  const QVariant value = settings().value(key);
+  if (!value.isValid()) return std::nullopt;
+  const QString chosen = value.toString();
+  if (!allowed.isEmpty() && !allowed.contains(chosen)) return std::nullopt;
+  return chosen;
+}
+
+void store(const QString& key, const QVariant& value) { settings().setValue(key, value); }
+
+}  // namespace
+
+std::optional<QString> output_dir() {
+  const std::optional<QString> folder = text(OUTPUT_DIR);
+  if (!folder || !QFileInfo(*folder).isDir()) return std::nullopt;
+  return folder;
+}
+
+std::optional<QString> quality() { return text(QUALITY, config::QUALITY_LEVELS); }
+std::optional<QString> cookies_from_browser() { return text(COOKIES, config::COOKIE_SOURCES); }
+
+std::optional<bool> dark_appearance() {
+  const std::optional<QString> value = text(DARK, {QStringLiteral("true"), QStringLiteral("false")});
+  if (!value) return std::nullopt;
+  return *value == QLatin1String("true");
+}
+
+void set_output_dir(const QString& folder) { store(OUTPUT_DIR, folder); }
+void set_quality(const QString& level) { store(QUALITY, level); }
+void set_cookies_from_browser(const QString& browser) { store(COOKIES, browser); }
+void set_dark_appearance(bool dark) { store(DARK, dark); }
+
+}  // namespace remembered

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The choices a person makes in the window, kept between launches in their configuration
+// ($XDG_CONFIG_HOME/video-converter/video-converter.conf). A choice never made, or one that no
+// longer makes sense (a folder since deleted, a level the program no longer offers), has no value.
+namespace remembered {
+
+std::optional<QString> output_dir();
+std::optional<QString> quality();
+std::optional<QString> cookies_from_browser();
+std::optional<bool> dark_appearance();
+
+void set_output_dir(const QString& folder);
+void set_quality(const QString& level);
+void set_cookies_from_browser(const QString& browser);
+void set_dark_appearance(bool dark);
+
+}  // namespace remembered

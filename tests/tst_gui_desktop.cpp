@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <poll.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "dialogs.h"
+#include "main_window.h"
+#include "test_support.h"
+
+using namespace test_support;
+
+namespace {
+
+const QString LONG_CLIP = QString("long-desktop-%1.mp4").arg(QCoreApplication::applicationPid());
+
+// A dbus-daemon of the test's own, standing in for both the session and the system bus; the
+// machine's buses are never touched. Started before any Qt object, so with the C library alone.
+class PrivateBus {
+ public:
+  PrivateBus() {
+    std::FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+    if (!daemon) return;
+    char line[512] = {};
+    if (std::fgets(line, sizeof line, daemon)) address_ = QString::fromUtf8(line).trimmed();
+    if (std::fgets(line, sizeof line, daemon)) pid_ = std::atoi(line);
+    ::pclose(daemon);
+  }
+  ~PrivateBus() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+  }
+  PrivateBus(const PrivateBus&) = delete;
+  PrivateBus& operator=(const PrivateBus&) = delete;
+  QString address() const { return address_; }
+
+ private:
+  QString address_;
+  pid_t pid_ = 0;
+};
+
+struct Notification {
+  QString summary;
+  QString body;
+};
+
+// Stands in for the desktop's notification service.
+class NotificationService : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  QList<Notification> received;
+
+ public slots:
+  uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+              const QStringList&, const QVariantMap&, int) {
+    received.append({summary, body});
+    return static_cast<uint>(received.size());
+  }
+};
+
+// Stands in for logind: each inhibitor is a pipe whose writing end goes to the caller, so that
+// the reading end here sees the end of the pipe once the caller lets go.
+class LoginManager : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+ public:
+  QStringList requests;  // "what|mode" of each
+  QList<int> held;       // reading ends
+
+  ~LoginManager() override {
+    for (int fd : held) ::close(fd);
+  }
+  bool released(int index) const {
+    pollfd ends{held[index], POLLIN, 0};
+    return ::poll(&ends, 1, 0) == 1 && (ends.revents & POLLHUP);
+  }
+
+ public slots:
+  QDBusUnixFileDescriptor Inhibit(const QString& what, const QString&, const QString&, const QString& mode) {
+    requests << what + "|" + mode;
+    int ends[2];
+    if (::pipe(ends) != 0) return {};
+    held << ends[0];
+    QDBusUnixFileDescriptor handed(ends[1]);  // a copy of its own
+    ::close(ends[1]);
+    return handed;
+  }
+};
+
+}  // namespace
+
+class TestGuiDesktop : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir clips_;
+  std::unique_ptr<QDBusConnection> services_bus_;
+  NotificationService notifications_;
+  LoginManager login_;
+  std::unique_ptr<QTemporaryDir> configuration_;
+  std::unique_ptr<TemporaryWorkingDirectory> cwd_;
+  std::unique_ptr<QTemporaryDir> out_;
+  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<VideoConverterGUI> gui_;
+
+  QString clip(const QString& name) const { return clips_.filePath(name); }
+
+  void offer_services(bool offered) {
+    if (offered) {
+      QVERIFY(services_bus_->registerObject("/org/freedesktop/Notifications", &notifications_,
+                                            QDBusConnection::ExportAllSlots));
+      QVERIFY(services_bus_->registerService("org.freedesktop.Notifications"));
+      QVERIFY(
+          services_bus_->registerObject("/org/freedesktop/login1", &login_, QDBusConnection::ExportAllSlots));
+      QVERIFY(services_bus_->registerService("org.freedesktop.login1"));
+    } else {
+      services_bus_->unregisterService("org.freedesktop.Notifications");
+      services_bus_->unregisterService("org.freedesktop.login1");
+      services_bus_->unregisterObject("/org/freedesktop/Notifications");
+      services_bus_->unregisterObject("/org/freedesktop/login1");
+    }
+  }
+
+  void convert(const QStringList& files) {
+    gui_->open_files(files);
+    dialogs::set_next_directory(out_->path());
+    QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+  }
+
+  void wait_for_run_end() {
+    QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(), 120000);
+    QTest::qWait(300);  // a late notification would arrive now
+  }
+
+  void activate(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
+ private slots:
+  void initTestCase() {
+    dialogs::enable_test_mode();
+    make_clip(clip("short.mp4"), 256, 240, true, 0.4);
+    QVERIFY(QFile::copy(clip("short.mp4"), clip("second.mp4")));
+    make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
+    write_text(clip("notes.mp4"), "not a video\n");
+    services_bus_ = std::make_unique<QDBusConnection>(
+        QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), "stand-ins"));
+    QVERIFY(services_bus_->isConnected());
+  }
+
+  void init() {
+    configuration_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
+    cwd_ = std::make_unique<TemporaryWorkingDirectory>();
+    out_ = std::make_unique<QTemporaryDir>();
+    window_ = std::make_unique<QWidget>();
+    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    window_->show();
+    notifications_.received.clear();
+    offer_services(true);
+  }
+
+  void cleanup() {
+    gui_.reset();
+    window_.reset();
+    out_.reset();
+    cwd_.reset();
+    dialogs::take_shown_boxes();
+    offer_services(false);
+  }
+
+  void one_notification_for_a_queue_that_ends_unseen_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("converted") << QStringList{"short.mp4", "second.mp4"} << "Conversion finished"
+                               << "All 2 files were converted into OUT";
+    QTest::newRow("one failed") << QStringList{"short.mp4", "notes.mp4"} << "Conversion failed"
+                                << "1 of 2 files could not be converted.";
+  }
+  void one_notification_for_a_queue_that_ends_unseen() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, summary);
+    QFETCH(QString, body);
+    QWidget elsewhere;  // the person is looking at another window
+    elsewhere.show();
+    activate(&elsewhere);
+    QStringList paths;
+    for (const QString& file : files) paths << clip(file);
+    convert(paths);
+    wait_for_run_end();
+    QTRY_COMPARE(notifications_.received.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(notifications_.received.size(), 1);
+    QCOMPARE(notifications_.received.first().summary, summary);
+    QCOMPARE(notifications_.received.first().body, QString(body).replace("OUT", out_->path()));
+  }
+
+  void no_notification_while_the_window_is_watched() {
+    activate(window_.get());
+    convert({clip("short.mp4")});
+    wait_for_run_end();
+    QCOMPARE(notifications_.received.size(), 0);
+  }
+
+  void sleep_is_held_while_converting_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("until it ends") << false;
+    QTest::newRow("until it is cancelled") << true;
+  }
+  void sleep_is_held_while_converting() {
+    QFETCH(bool, cancel);
+    const qsizetype index = login_.held.size();
+    convert({clip(LONG_CLIP)});
+    QTRY_COMPARE_WITH_TIMEOUT(login_.held.size(), index + 1, 10000);
+    QCOMPARE(login_.requests.last(), QStringLiteral("sleep:idle|block"));
+    QTest::qWait(500);
+    QVERIFY(!login_.released(static_cast<int>(index)));
+    if (cancel) QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_run_end();
+    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 1000);
+  }
+
+  void closing_the_window_lets_go() {
+    const qsizetype index = login_.held.size();
+    convert({clip(LONG_CLIP)});
+    QTRY_COMPARE_WITH_TIMEOUT(login_.held.size(), index + 1, 10000);
+    gui_->close_stopping_run();
+    gui_.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 1000);
+  }
+
+  void without_the_services_a_run_goes_on() {
+    offer_services(false);
+    QWidget elsewhere;
+    elsewhere.show();
+    activate(&elsewhere);
+    convert({clip("short.mp4")});
+    wait_for_run_end();
+    QCOMPARE(gui_->status_var(), QStringLiteral("Conversion successful!"));
+    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Success box, nothing else
+    offer_services(true);
+  }
+};
+
+// The buses are chosen before the application exists, as nothing may reach the machine's own.
+int main(int argc, char** argv) {
+  PrivateBus bus;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+  QApplication app(argc, argv);
+  TestGuiDesktop test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gui_desktop.moc"
