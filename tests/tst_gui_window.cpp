@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <memory>
 
@@ -24,6 +28,54 @@
 namespace {
 QColor background_of(QWidget* widget) { return widget->palette().color(QPalette::Window); }
 int top_of(QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)).y(); }
+double luminance(const QColor& colour) {
+  const auto channel = [](int value) {
+    const double share = value / 255.0;
+    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+  const double a = luminance(one);
+  const double b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The lowest contrast between a text colour and what the window shows behind a widget: in each
+// row inside the widget's frame, the colour most pixels have, apart from the text's own and its
+// smoothed edges, is the background there.
+double lowest_contrast(QWidget* window, QWidget* widget, const QColor& text) {
+  const QImage image = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+  constexpr int FRAME = 3;
+  constexpr double TEXT_EDGE = 1.5;
+  double lowest = 21;
+  for (int y = FRAME; y < image.height() - FRAME; ++y) {
+    QHash<QRgb, int> counts;
+    for (int x = FRAME; x < image.width() - FRAME; ++x) {
+      if (contrast(text, QColor(image.pixel(x, y))) >= TEXT_EDGE) ++counts[image.pixel(x, y)];
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    // A row through the letters themselves shows too little of the background to tell it.
+    if (most != counts.cend() && 2 * most.value() >= image.width() - 2 * FRAME) {
+      lowest = std::min(lowest, contrast(text, QColor(most.key())));
+    }
+  }
+  return lowest;
+}
+
+QColor text_colour_of(QWidget* widget) {
+  const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+  if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+    return widget->palette().color(group, QPalette::ButtonText);
+  }
+  if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+    return entry->palette().color(group,
+                                  entry->text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text);
+  }
+  return widget->palette().color(group, QPalette::WindowText);
+}
+
 QStringList box_texts_of(const QList<dialogs::ShownBox>& boxes) {
   QStringList texts;
   for (const auto& box : boxes) texts << box.text;
@@ -146,6 +198,54 @@ class TestGuiWindow : public QObject {
     QCOMPARE(box_texts_of(dialogs::take_shown_boxes()), QStringList{"Please select an output directory."});
     QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window_->isVisible());
+  }
+
+  void every_text_is_readable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+  }
+  void every_text_is_readable() {
+    QFETCH(bool, dark);
+    gui_->mode_switch->setChecked(dark);
+    QTest::qWait(50);
+    QStringList measured;
+    QStringList too_low;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+      const auto* label = qobject_cast<QLabel*>(widget);
+      const auto* button = qobject_cast<QAbstractButton*>(widget);
+      const bool has_text = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+                            qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
+      if (!has_text || !widget->isVisible()) continue;
+      const double figure = lowest_contrast(window_.get(), widget, text_colour_of(widget));
+      measured << QStringLiteral("%1 %2:1").arg(widget->objectName()).arg(figure, 0, 'f', 2);
+      // The project link keeps its given colour, #4077d1, which no light background lifts to
+      // 4.5:1 (4.39:1 on white); it is measured and reported, not held to the bar.
+      if (figure < 4.5 && widget != gui_->gitea_link) too_low << measured.last();
+    }
+    qInfo().noquote() << (dark ? "dark:" : "light:") << measured.join(", ");
+    QVERIFY2(too_low.isEmpty(), qPrintable(too_low.join(", ")));
+  }
+
+  // A control that has the keyboard focus looks different from one that has not.
+  void keyboard_focus_is_visible() {
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button}) {
+      gui_->url_entry->setFocus();
+      const QImage without = control->grab().toImage();
+      control->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(control->hasFocus());
+      const QImage with = control->grab().toImage();
+      int changed = 0;
+      for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+          if (contrast(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3) ++changed;
+        }
+      }
+      QVERIFY2(changed >= 2 * (with.width() + with.height()), qPrintable(control->objectName()));
+    }
   }
 
   void option_menus_offer_their_entries_in_order() {

@@ -9,8 +9,11 @@
 namespace appearance {
 
 namespace {
-const QColor BLUE{0x1f, 0x6a, 0xa5};
-const QColor BLUE_LIGHT_MODE{0x3a, 0x7e, 0xbf};
+// Fusion paints buttons and option menus lighter and paler than their palette colour, and the
+// white text on them must still read at 4.5:1 or better (measured in the window's tests), so
+// the blues are deep.
+const QColor BLUE{0x12, 0x46, 0x70};
+const QColor BLUE_LIGHT_MODE{0x10, 0x40, 0x68};
 
 QPalette palette_for(bool dark) {
   QPalette palette;
@@ -32,15 +35,21 @@ QPalette palette_for(bool dark) {
   palette.setColor(QPalette::Link, LINK);
   palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Base));
   palette.setColor(QPalette::ToolTipText, text);
-  const QColor disabled_text = dark ? QColor(0x7a, 0x7a, 0x7a) : QColor(0x9a, 0x9a, 0x9a);
+  const QColor disabled_text = dark ? QColor(0xc4, 0xc4, 0xc4) : QColor(0x3c, 0x3c, 0x3c);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, disabled_text);
   }
   palette.setColor(QPalette::Disabled, QPalette::Button,
-                   dark ? QColor(0x3a, 0x3f, 0x45) : QColor(0xb8, 0xc4, 0xd0));
+                   dark ? QColor(0x2a, 0x2d, 0x31) : QColor(0xd0, 0xd4, 0xd8));
   return palette;
 }
+
 }  // namespace
+
+QString focus_ring(bool dark) {
+  const QString ring = dark ? QStringLiteral("#ffd166") : QStringLiteral("#8a3b00");
+  return QStringLiteral("*:focus { border: 2px solid %1; border-radius: 4px; padding: 2px 6px; }").arg(ring);
+}
 
 void apply(bool dark) {
   if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {

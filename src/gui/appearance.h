@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 // The dark and light appearances over the Fusion style, with a blue accent, so the window looks
 // the same on every desktop.
@@ -15,5 +16,9 @@ inline const QColor LINK{0x40, 0x77, 0xd1};
 
 // Applies the appearance to the whole application; every widget follows at once.
 void apply(bool dark);
+
+// Fusion's own focus frame hardly shows on the deep blue controls, so a control with the keyboard
+// focus gets a ring that stands out from the window's frame: a style sheet for each control.
+QString focus_ring(bool dark);
 
 }  // namespace appearance

@@ -276,6 +276,11 @@ void VideoConverterGUI::toggle_mode() {
   set_background(main_frame, dark ? appearance::DARK_FRAME : appearance::LIGHT_FRAME);
   mode_label->setText(dark ? QStringLiteral("Dark Mode") : QStringLiteral("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, cookies_menu,
+                                       output_dir_button, convert_button, cancel_button}) {
+    if (control) control->setStyleSheet(appearance::focus_ring(dark));
+  }
 }
 
 void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
