@@ -178,7 +178,9 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(statuses_.mid(0, 2), QStringList({"Starting...", "Converting 1 of 3: short.mp4"}));
+    // Two run side by side, so the second may report a moment before the first.
+    QCOMPARE(statuses_.first(), QStringLiteral("Starting..."));
+    QVERIFY(statuses_.contains("Converting 1 of 3: short.mp4"));
     QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
     for (const QString& status : statuses_.mid(1, statuses_.size() - 2)) {
       QVERIFY2(

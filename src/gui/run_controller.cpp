@@ -144,10 +144,7 @@ void RunController::note_input_finished(int index) {
   encodings_.erase(index);
   ++inputs_done_;
   emit input_finished(index);
-  if (inputs_ > 1) {
-    const double fraction = static_cast<double>(inputs_done_) / static_cast<double>(inputs_);
-    emit progressed(fraction, queue_seconds_left(fraction));
-  }
+  if (inputs_ > 1) emit_queue_progress();
 }
 
 void RunController::poll_progress() {
@@ -168,6 +165,11 @@ void RunController::poll_progress() {
         speed ? seconds_left(encoding.fraction, encoding.duration, speed, elapsed) : std::nullopt);
     return;
   }
+  emit_queue_progress();
+}
+
+// The inputs done, and the shares of those under way: a bar that never goes back.
+void RunController::emit_queue_progress() {
   double done = inputs_done_;
   for (const auto& [index, encoding] : encodings_) done += encoding.fraction;
   const double fraction = done / static_cast<double>(inputs_);

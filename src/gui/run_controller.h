@@ -70,6 +70,7 @@ class RunController : public QObject {
   void start_monitor(int index, std::optional<double> duration, const QString& progress_file);
   void note_input_finished(int index);
   void poll_progress();
+  void emit_queue_progress();
   std::optional<double> queue_seconds_left(double fraction) const;
 
   std::shared_ptr<Start> start_;
