@@ -525,10 +525,11 @@ void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results)
     return;
   }
   set_status(QStringLiteral("Conversion successful!"));
+  const QString folder = QFileInfo(results.front().output_path).absolutePath();
   const QString where =
       results.size() == 1
           ? QStringLiteral("Saved as %1").arg(results.front().output_path)
-          : QStringLiteral("All %1 files were converted into %2").arg(results.size()).arg(output_dir_);
+          : QStringLiteral("All %1 files were converted into %2").arg(results.size()).arg(folder);
   QString text =
       results.size() == 1 ? QStringLiteral("Conversion completed successfully!\n\n") + where : where;
   if (results.size() == 1 && !results.front().shortfall.isEmpty()) {
@@ -537,7 +538,7 @@ void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results)
     text += "\n\n" + shortfalls.join(QLatin1Char('\n'));
   }
   tell_if_unseen(QStringLiteral("Conversion finished"), where);
-  dialogs::show_success(master, text, QFileInfo(results.front().output_path).absolutePath());
+  dialogs::show_success(master, text, folder);
 }
 
 bool VideoConverterGUI::may_close() {
