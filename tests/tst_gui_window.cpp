@@ -220,7 +220,7 @@ class TestGuiWindow : public QObject {
       const double figure = lowest_contrast(window_.get(), widget, text_colour_of(widget));
       measured << QStringLiteral("%1 %2:1").arg(widget->objectName()).arg(figure, 0, 'f', 2);
       // The project link keeps its given colour, #4077d1, which no light background lifts to
-      // 4.5:1 (4.39:1 on white); it is measured and reported, not held to the bar.
+      // 4.5:1 (4.40:1 on white); it is measured and reported, not held to the bar.
       if (figure < 4.5 && widget != gui_->gitea_link) too_low << measured.last();
     }
     qInfo().noquote() << (dark ? "dark:" : "light:") << measured.join(", ");
