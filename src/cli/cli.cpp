@@ -88,7 +88,6 @@ struct InputState : RunSteps {
   // Set before encoding_started, read after it.
   QString progress_file;
 
-  void waiting_for_other_run() override {}
   void downloading() override { downloading_now = true; }
   void download_finished() override { downloading_now = false; }
   void converting() override {}

@@ -112,10 +112,3 @@ RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, R
     throw RunFailure(QString::fromLocal8Bit(failure.what()));
   }
 }
-
-RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
-  const std::optional<HeldWorkingFolder> folder =
-      HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
-  if (!folder) return {RunOutcome::Cancelled, {}, {}};
-  return perform_run_in(request, folder->shared_files(), steps, stop);
-}

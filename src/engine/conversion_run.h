@@ -22,8 +22,6 @@ struct RunRequest {
 class RunSteps {
  public:
   virtual ~RunSteps() = default;
-  // Another run is using this working folder; this one waits until it has ended.
-  virtual void waiting_for_other_run() = 0;
   virtual void downloading() = 0;
   virtual void download_finished() = 0;
   virtual void converting() = 0;
@@ -40,12 +38,6 @@ struct RunResult {
   QString output_path;  // of a converted run
   QString shortfall;    // of a converted run whose input could not be read to its end
 };
-
-// Throws RunFailure, whatever went wrong, with the reason. A stop requested through `stop` ends
-// the step under way (probe, download or encoder) and gives Cancelled, unless the output was
-// already complete. Runs in one working folder share the encoder's log and progress files, so a
-// run first waits for any other run there, in any process.
-RunResult perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);
 
 // Runs in one working folder share the encoder's log and progress files unless they are told
 // apart, so whoever runs conversions there holds the folder, in any process, for as long as they
@@ -72,7 +64,10 @@ class HeldWorkingFolder {
   int fd_;
 };
 
-// A run in a working folder that the caller holds, with the encoder's files it names.
+// A run in a working folder that the caller holds, with the encoder's files it names. Throws
+// RunFailure, whatever went wrong, with the reason. A stop requested through `stop` ends the step
+// under way (probe, download or encoder) and gives Cancelled, unless the output was already
+// complete.
 RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
                          const StopToken& stop);
 

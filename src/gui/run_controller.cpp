@@ -16,9 +16,6 @@ class RunController::StepsToSignals : public RunSteps {
   StepsToSignals(RunController* controller, int start_id, int index)
       : controller_(controller), start_id_(start_id), index_(index) {}
 
-  void waiting_for_other_run() override {
-    post([](RunController* c) { emit c->waiting_for_other_run(); });
-  }
   void downloading() override {
     post([](RunController* c) { emit c->downloading(); });
   }
