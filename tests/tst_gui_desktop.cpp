@@ -6,7 +6,6 @@
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
@@ -107,7 +106,7 @@ class TestGuiDesktop : public QObject {
   std::unique_ptr<QDBusConnection> services_bus_;
   NotificationService notifications_;
   LoginManager login_;
-  std::unique_ptr<QTemporaryDir> configuration_;
+  std::unique_ptr<FirstLaunchSettings> settings_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
   std::unique_ptr<QWidget> window_;
@@ -161,8 +160,7 @@ class TestGuiDesktop : public QObject {
   }
 
   void init() {
-    configuration_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
+    settings_ = std::make_unique<FirstLaunchSettings>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
     window_ = std::make_unique<QWidget>();

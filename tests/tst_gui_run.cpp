@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +46,7 @@ class TestGuiRun : public QObject {
 
   QTemporaryDir clips_;
   std::unique_ptr<HttpServer> server_;
-  std::unique_ptr<QTemporaryDir> configuration_;
+  std::unique_ptr<FirstLaunchSettings> settings_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
   std::unique_ptr<QWidget> window_;
@@ -107,9 +106,7 @@ class TestGuiRun : public QObject {
   void cleanupTestCase() { server_.reset(); }
 
   void init() {
-    // Every test starts as a first launch, never with the machine's own choices.
-    configuration_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
+    settings_ = std::make_unique<FirstLaunchSettings>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
     window_ = std::make_unique<QWidget>();

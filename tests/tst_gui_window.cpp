@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -23,7 +22,10 @@
 #include "dialogs.h"
 #include "main_window.h"
 #include "termination_signals.h"
+#include "test_support.h"
 #include "toggle_switch.h"
+
+using namespace test_support;
 
 namespace {
 QColor background_of(QWidget* widget) { return widget->palette().color(QPalette::Window); }
@@ -95,7 +97,7 @@ class LinkCatcher : public QObject {
 class TestGuiWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> configuration_;
+  std::unique_ptr<FirstLaunchSettings> settings_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
 
@@ -109,9 +111,7 @@ class TestGuiWindow : public QObject {
   void initTestCase() { dialogs::enable_test_mode(); }
 
   void init() {
-    // Every test starts as a first launch, never with the machine's own choices.
-    configuration_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration_->path());
+    settings_ = std::make_unique<FirstLaunchSettings>();
     window_ = std::make_unique<QWidget>();
     gui_ = std::make_unique<VideoConverterGUI>(window_.get());
     window_->show();

@@ -64,10 +64,6 @@ bool is_web_address(const QString& input) {
          input.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-QString elapsed_since(qint64 start_ms, qint64 now_ms) {
-  return QStringLiteral("%1 s").arg((now_ms - start_ms) / 1000.0, 0, 'f', 1);
-}
-
 qint64 now_ms() {
   static QElapsedTimer clock = [] {
     QElapsedTimer timer;
@@ -75,6 +71,10 @@ qint64 now_ms() {
     return timer;
   }();
   return clock.elapsed();
+}
+
+QString seconds_since(qint64 start_ms) {
+  return QStringLiteral("%1 s").arg((now_ms() - start_ms) / 1000.0, 0, 'f', 1);
 }
 
 // What the run of one input has told so far; written by the run's thread, read by the display.
@@ -130,7 +130,7 @@ class CliBatch : public BatchSteps {
 
   void run_finished(int index, const BatchRunResult& result) override {
     InputState& state = states_[static_cast<size_t>(index)];
-    const QString took = elapsed_since(state.started_ms, now_ms());
+    const QString took = seconds_since(state.started_ms);
     const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
     switch (result.kind) {
       case BatchRunResult::Kind::Converted:

@@ -20,11 +20,6 @@ namespace {
 
 constexpr std::chrono::milliseconds LOCK_RETRY_INTERVAL{200};
 
-QString numbered(const QString& name, int number) {
-  const PathParts parts = split_extension(name);
-  return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
-}
-
 QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
   if (request.url.isEmpty()) return request.input_path;
   steps.downloading();
@@ -94,7 +89,7 @@ WorkingFiles HeldWorkingFolder::shared_files() const {
 
 WorkingFiles HeldWorkingFolder::numbered_files(int number) const {
   const WorkingFiles shared = shared_files();
-  return {numbered(shared.log, number), numbered(shared.progress, number)};
+  return {numbered_path(shared.log, number), numbered_path(shared.progress, number)};
 }
 
 RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,

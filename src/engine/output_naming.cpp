@@ -65,11 +65,15 @@ QString generate_output_path(const QString& input_file_path, const QString& outp
   return join_path(output_dir, name);
 }
 
-QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken) {
+QString numbered_path(const QString& path, long long number) {
   const PathParts parts = split_extension(path);
+  return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
+}
+
+QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken) {
   QString candidate = path;
   for (long long counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++counter) {
-    const QString next = QStringLiteral("%1_%2%3").arg(parts.stem).arg(counter).arg(parts.extension);
+    const QString next = numbered_path(path, counter);
     if (on_taken) on_taken(next);
     candidate = next;
   }

@@ -11,6 +11,9 @@ QString generate_output_path(const QString& input_file_path, const QString& outp
                              const QString& prefix = config::OUTPUT_PREFIX,
                              const QString& new_extension = config::DEFAULT_CONTAINER);
 
+// "<stem>_<number><extension>": the name that free_path tries after the path itself.
+QString numbered_path(const QString& path, long long number);
+
 // The path itself while nothing exists there, else the first free "<stem>_<n><extension>".
 // `on_taken` hears of each name found taken, with the one tried next.
 QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {});

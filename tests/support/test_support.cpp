@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
 #include <stdexcept>
@@ -91,6 +92,10 @@ QStringList describe_streams(const QString& path) {
                                   : type);
   }
   return streams;
+}
+
+FirstLaunchSettings::FirstLaunchSettings() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
 }
 
 QStringList unfinished_files(const QString& folder) {

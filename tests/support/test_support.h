@@ -98,6 +98,16 @@ class HttpServer {
 // True while any process runs whose command line contains the text.
 bool process_running_with(const QString& text);
 
+// Points the user's QSettings at an empty folder of its own while alive, so that a test starts as
+// a first launch and never reads or writes the machine's own choices.
+class FirstLaunchSettings {
+ public:
+  FirstLaunchSettings();
+
+ private:
+  QTemporaryDir dir_;
+};
+
 // Makes a fresh temporary folder the current working directory while alive.
 class TemporaryWorkingDirectory {
  public:
