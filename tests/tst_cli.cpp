@@ -128,25 +128,18 @@ class TestCli : public QObject {
     QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
     QCOMPARE(
         summary_of(finished.standard_error),
-        QString(
-            "Summary:\n  failed       %1: Could not read '%1': %1: Invalid data found when processing input\n"
-            "  failed       missing.mp4: Could not read 'missing.mp4': missing.mp4: No such file or "
-            "directory\n"
-            "  converted    %2 -> %3\n")
+        QString("Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
+                "  failed       missing.mp4: Could not read 'missing.mp4': No such file or directory\n"
+                "  converted    %2 -> %3\n")
             .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
   }
 
-  // The probes run side by side, yet their lines keep the order of the run's steps.
-  void lines_keep_their_order() {
+  // One line for a failed probe, naming the file once.
+  void a_failed_probe_is_told_once() {
     TemporaryWorkingDirectory cwd;
-    const QString first = run({"missing.mp4"}, cwd.path()).standard_error;
-    QVERIFY2(first.indexOf("Error getting video duration") < first.indexOf("Error running ffprobe"),
-             qPrintable(first));
-    for (int i = 0; i < 4; ++i)
-      QCOMPARE(run({"missing.mp4"}, cwd.path())
-                   .standard_error.section("\nSummary", 0, 0)
-                   .remove(QRegularExpression("after [0-9.]+ s")),
-               QString(first.section("\nSummary", 0, 0)).remove(QRegularExpression("after [0-9.]+ s")));
+    const QString told = run({"missing.mp4"}, cwd.path()).standard_error.section("\nSummary", 0, 0);
+    const QStringList errors = told.split('\n').filter(QRegularExpression("^Error"));
+    QCOMPARE(errors, QStringList{"Error: Could not read 'missing.mp4': No such file or directory"});
   }
 
   void converts_a_web_address() {
@@ -265,7 +258,7 @@ class TestCli : public QObject {
     const QString summary = summary_of(finished.standard_error);
     const QString expected =
         QString(
-            "Summary:\n  failed       %1: Could not read '%1': %1: Invalid data found when processing input\n"
+            "Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
             "  failed       %2: ffmpeg stopped with exit status EXIT. (log: ffmpeg_output_2.log)\n"
             "  converted    %3 -> %4\n  converted    %5 -> %6\n")
             .arg(inputs[0], inputs[1], inputs[2], out.filePath("with sound_DR_compatible.mov"), inputs[3],

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimeZone>
 #include <thread>
 
 #include "converter.h"
@@ -67,6 +69,137 @@ class TestConverter : public QObject {
     make_clip_with_tracks(clips_.filePath("cover.mp4"), {"stereo"}, true);
     make_clip_with_tracks(clips_.filePath("cover, two tracks.mp4"), {"mono", "stereo"}, true);
     make_cut_off_clip(clips_.filePath("cut off.mp4"), 10);
+    make_camera_clips();
+  }
+
+  // Clips with what cameras, phones and screen recorders put in their files.
+  void make_camera_clips() const {
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=0.4"};
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast"};
+    run_ffmpeg(picture + QStringList{"-pix_fmt", "yuv420p10le", "-c:v", "libx265", "-x265-params",
+                                     "log-level=error", "-color_primaries", "bt2020", "-color_trc",
+                                     "arib-std-b67", "-colorspace", "bt2020nc", clips_.filePath("hlg.mp4")});
+    run_ffmpeg(
+        QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace"} +
+        h264 + QStringList{"-flags", "+ildct+ilme", "-x264-params", "tff=1", clips_.filePath("1080i.mp4")});
+    // A screen recorder's frames come when the screen changes: every fourth one is missing.
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=30:duration=1", "-vf",
+                           "select='not(eq(mod(n,4),3))'", "-fps_mode", "vfr"} +
+               h264 + QStringList{clips_.filePath("screen.mp4")});
+    run_ffmpeg(picture + sound + h264 + QStringList{"-c:a", "pcm_s24le", clips_.filePath("24-bit.mov")});
+    run_ffmpeg(picture + sound +
+               QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p", "-c:a",
+                           "pcm_s16le", clips_.filePath("dnxhr.mov")});
+    // Stored 1082 wide and 256 high, shown upright as 256 wide and 1082 high.
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=1082x256:rate=25:duration=0.2"} + h264 +
+               QStringList{clips_.filePath("stored wide.mp4")});
+    run_ffmpeg({"-i", clips_.filePath("stored wide.mp4"), "-c", "copy", "-metadata:s:v:0", "rotate=90",
+                clips_.filePath("rotated.mov")});
+    const QString shot = QStringLiteral("2024-05-01T10:00:00.000000Z");
+    run_ffmpeg(picture + sound + h264 +
+               QStringList{"-c:a", "aac", "-metadata", "creation_time=" + shot, "-metadata:s:v",
+                           "creation_time=" + shot, "-metadata:s:a", "language=deu", "-metadata",
+                           "com.apple.quicktime.make=Apple", "-metadata",
+                           "com.apple.quicktime.location.ISO6709=+52.5200+013.4050/", "-movflags",
+                           "use_metadata_tags", clips_.filePath("phone.mp4")});
+    QFile phone(clips_.filePath("phone.mp4"));
+    QVERIFY(phone.open(QIODevice::ReadWrite));
+    QVERIFY(phone.setFileTime(QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()),
+                              QFileDevice::FileModificationTime));
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=0.4", "-c:v", "mjpeg",
+                           "-pix_fmt", "yuvj422p", clips_.filePath("mjpeg.avi")});
+  }
+
+  // Each row: the input, the quality, what ffprobe must see in the output ("v:0 stream=profile"
+  // and the value), and the note of the result.
+  void what_the_camera_recorded_is_kept_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("HLG 10-bit HEVC keeps 10 bits at medium")
+        << "hlg.mp4"
+        << "medium" << QStringList{"v:0 stream=profile", "v:0 stream=pix_fmt", "v:0 stream=color_transfer"}
+        << QStringList{"DNXHR HQX", "yuv422p10le", "arib-std-b67"} << QStringList();
+    QTest::newRow("HLG 10-bit HEVC made 8-bit at low")
+        << "hlg.mp4"
+        << "low" << QStringList{"v:0 stream=pix_fmt"} << QStringList{"yuv422p"}
+        << QStringList{"10-bit input made 8-bit at low quality"};
+    QTest::newRow("1080i top field first becomes 50p")
+        << "1080i.mp4"
+        << "medium" << QStringList{"v:0 stream=r_frame_rate", "v:0 stream=nb_frames"}
+        << QStringList{"50/1", "20"} << QStringList{"deinterlaced to 50p"};
+    QTest::newRow("variable frame rate becomes the nearest standard one")
+        << "screen.mp4"
+        << "medium" << QStringList{"v:0 stream=r_frame_rate", "v:0 stream=avg_frame_rate"}
+        << QStringList{"24000/1001", "24000/1001"}
+        << QStringList{"variable frame rate made constant 23.976 fps"};
+    QTest::newRow("24-bit sound stays 24-bit")
+        << "24-bit.mov"
+        << "medium" << QStringList{"a:0 stream=codec_name"} << QStringList{"pcm_s24le"} << QStringList();
+    QTest::newRow("DNxHR is copied, whatever the quality")
+        << "dnxhr.mov"
+        << "high" << QStringList{"v:0 stream=profile", "a:0 stream=codec_name"}
+        << QStringList{"DNXHR SQ", "pcm_s16le"} << QStringList{"video copied"};
+    QTest::newRow("profile from the shown height of a rotated clip")
+        << "rotated.mov"
+        << "medium" << QStringList{"v:0 stream=profile", "v:0 stream=height"}
+        << QStringList{"DNXHR HQ", "1082"} << QStringList();
+    QTest::newRow("a phone's date, place, make and language")
+        << "phone.mp4"
+        << "medium"
+        << QStringList{" format_tags=creation_time", " format_tags=com.apple.quicktime.make",
+                       " format_tags=com.apple.quicktime.location.ISO6709", "v:0 stream_tags=creation_time",
+                       "a:0 stream_tags=language"}
+        << QStringList{"2024-05-01T10:00:00.000000Z", "Apple", "+52.5200+013.4050/",
+                       "2024-05-01T10:00:00.000000Z", "ger"}
+        << QStringList();
+    QTest::newRow("BT.601 colour of an MJPEG source")
+        << "mjpeg.avi"
+        << "medium" << QStringList{"v:0 stream=color_space"} << QStringList{"bt470bg"} << QStringList();
+  }
+  void what_the_camera_recorded_is_kept() {
+    QFETCH(QString, input);
+    QFETCH(QString, quality);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, notes);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    EncodeSettings settings;
+    settings.quality_level = quality;
+    CapturedOutput output;
+    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path(), settings);
+    output.standard_error_lines();
+    QCOMPARE(converted.notes, notes);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      const QString streams = entries[i].section(QLatin1Char(' '), 0, 0);
+      const QString entry = entries[i].section(QLatin1Char(' '), 1);
+      QCOMPARE(probe_entry(converted.path, streams, entry), values[i]);
+    }
+    // Editors sort clips by the file's date, which is the shoot's, not the conversion's.
+    QCOMPARE(QFileInfo(converted.path).lastModified(), QFileInfo(clips_.filePath(input)).lastModified());
+  }
+
+  // The log of a failure starts with the command that can repeat it.
+  void the_log_starts_with_the_command() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const QString input = clips_.filePath("two tracks.mp4");
+    run_encoder_on(input, out.path());
+    const QString first_line = read_text(config::FFMPEG_LOG_FILE_PATH).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(
+        first_line.startsWith("ffmpeg -hide_banner -loglevel info -y -progress ffmpeg_progress.log -i '" +
+                              input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
+        qPrintable(first_line));
+    QVERIFY2(QRegularExpression(" -movflags use_metadata_tags '?" + QRegularExpression::escape(out.path()) +
+                                "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
+                 .match(first_line)
+                 .hasMatch(),
+             qPrintable(first_line));
   }
 
   static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
@@ -146,8 +279,10 @@ class TestConverter : public QObject {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QByteArray>("probe_answer");  // of a stand-in ffprobe; empty: the real one
     QTest::addColumn<QStringList>("choices");
-    const QStringList plain_tall{"-c:v", "dnxhd", "-profile:v", "dnxhr_hq", "-pix_fmt", "yuv422p"};
-    const QStringList plain{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p"};
+    const QStringList plain_tall{"-map_metadata", "0",        "-c:v",     "dnxhd",
+                                 "-profile:v",    "dnxhr_hq", "-pix_fmt", "yuv422p"};
+    const QStringList plain{"-map_metadata", "0",        "-c:v",     "dnxhd",
+                            "-profile:v",    "dnxhr_sq", "-pix_fmt", "yuv422p"};
     QTest::newRow("one track") << clip(1082, true) << QByteArray()
                                << plain_tall + QStringList{"-c:a", "pcm_s16le"};
     QTest::newRow("no track") << clip(1080, false) << QByteArray() << plain + QStringList{"-an"};
@@ -181,7 +316,7 @@ class TestConverter : public QObject {
     QCOMPARE(arguments.mid(0, arguments.size() - 1),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-y",
                           "-progress", "ffmpeg_progress.log", "-i", input}) +
-                 choices);
+                 choices + QStringList({"-movflags", "use_metadata_tags"}));
     const QString stem = QFileInfo(converted.path).completeBaseName();
     QVERIFY2(QRegularExpression(QRegularExpression::escape(out.path() + "/." + stem) +
                                 "\\.unfinished-[A-Za-z0-9]{6}\\.mov")
@@ -247,14 +382,12 @@ class TestConverter : public QObject {
     make_clip(input, 640, height, true, 1);
     StopToken never;
     CapturedOutput output;
-    const InputStreams streams = probe_input(input, &never);
+    const MediaInfo media = probe_input(input, &never);
     EncodeSettings settings;
     settings.quality_level = quality;
-    const ConvertedFile converted = encode_video(input, streams, out.path(), settings, {}, &never);
-    const QString profile = config::dnxhd_profile(quality, height > 1080 ? "1440p" : "1080p");
-    const QJsonArray video = streams.video.value->value("streams").toArray();
-    const qint64 estimate = *estimate_output_bytes(
-        profile, video.first().toObject(), streams.audio.value->value("streams").toArray(), streams.duration);
+    const ConvertedFile converted = encode_video(input, media, out.path(), settings, {}, &never);
+    const qint64 estimate =
+        *estimate_output_bytes(encoder_command(media, settings, input, "progress.log"), media);
     const qint64 written = QFileInfo(converted.path).size();
     QVERIFY2(std::abs(estimate - written) < written / 20,
              qPrintable(QString("%1 / %2").arg(estimate).arg(written)));
@@ -367,10 +500,8 @@ class TestConverter : public QObject {
     write_text(config::FFMPEG_LOG_FILE_PATH, "log of an earlier run\n");
     CapturedOutput output;
     QVERIFY(!convert_video("notes.mp4", cwd.path()));
-    const QStringList lines = output.standard_error_lines();
-    QVERIFY(lines.first().startsWith("Error running ffprobe: "));
-    QCOMPARE(lines.last(),
-             QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
+    QCOMPARE(output.standard_error_lines(),
+             QStringList{"Error: Could not read 'notes.mp4': Invalid data found when processing input"});
     QVERIFY(stubs.recorded_arguments().isEmpty());
     QCOMPARE(read_text(config::FFMPEG_LOG_FILE_PATH), QStringLiteral("log of an earlier run\n"));
   }
@@ -378,9 +509,11 @@ class TestConverter : public QObject {
   void missing_size_entries_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("named");
-    QTest::newRow("no width") << QByteArray(R"({"streams":[{"height":720}]})") << "width";
-    QTest::newRow("no height") << QByteArray(R"({"streams":[{"width":1280}]})") << "height";
-    QTest::newRow("neither") << QByteArray(R"({"streams":[{}]})") << "width";
+    QTest::newRow("no width") << QByteArray(R"({"streams":[{"codec_type":"video","height":720}]})")
+                              << "width";
+    QTest::newRow("no height") << QByteArray(R"({"streams":[{"codec_type":"video","width":1280}]})")
+                               << "height";
+    QTest::newRow("neither") << QByteArray(R"({"streams":[{"codec_type":"video"}]})") << "width";
   }
   void missing_size_entries() {
     QFETCH(QByteArray, document);
@@ -395,13 +528,17 @@ class TestConverter : public QObject {
              QStringList{QStringLiteral("Error parsing video stream info: missing entry '%1'").arg(named)});
   }
 
-  void invalid_probe_json_passes_to_the_caller() {
+  void invalid_probe_json_is_one_failure() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
     stubs.add("ffprobe");
     StubBehaviour behaviour("<html>", "", 0);
     CapturedOutput output;
-    QVERIFY_THROWS_EXCEPTION(ToolError, convert_video("clip.mp4", cwd.path()));
+    QVERIFY(!convert_video("clip.mp4", cwd.path()));
+    const QStringList lines = output.standard_error_lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("Error: Could not read 'clip.mp4': ffprobe output is not valid JSON"),
+             qPrintable(lines[0]));
   }
 
   // Another program takes the chosen name while ffmpeg runs: the output takes the next one.
@@ -436,9 +573,9 @@ class TestConverter : public QObject {
     CapturedOutput output;
     StopToken never;
     const QString input = clip(1080, true);
-    const InputStreams streams = probe_input(input, &never);
+    const MediaInfo media = probe_input(input, &never);
     try {
-      encode_video(input, streams, out.path(), {}, {}, &never);
+      encode_video(input, media, out.path(), {}, {}, &never);
       QFAIL("the run reported success");
     } catch (const RunFailure& failure) {
       QCOMPARE(failure.reason(), QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
@@ -494,11 +631,11 @@ class TestConverter : public QObject {
     stubs.add("ffmpeg");
     const QString input = clip(1080, true);
     StopToken never;
-    const InputStreams streams = analyze_input(input, &never);
+    const MediaInfo media = probe_input(input, &never);
     StopToken stop;
     stop.request_stop();
     CapturedOutput output;
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, streams, cwd.path(), {}, {}, &stop));
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, media, cwd.path(), {}, {}, &stop));
     QCOMPARE(output.standard_error_lines().last(), QStringLiteral("Conversion stopped."));
     QVERIFY(stubs.recorded_arguments().isEmpty());
   }

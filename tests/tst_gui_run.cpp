@@ -203,7 +203,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(
         box_texts(dialogs::take_shown_boxes()),
         QStringList{QString("error|Error|1 of 2 files could not be converted:\n\n"
-                            "notes.mp4: Could not read '%1': %1: Invalid data found when processing input\n\n"
+                            "notes.mp4: Could not read '%1': Invalid data found when processing input\n\n"
                             "Converted:\nshort.mp4 → %2")
                         .arg(clip("notes.mp4"), out_->filePath("short_DR_compatible.mov"))});
     expect_idle_with_bar(0);
@@ -296,10 +296,9 @@ class TestGuiRun : public QObject {
         << "404"
         << "Download failed: [generic] None: Unable to download webpage: HTTP Error 404"
         << "";
-    QTest::newRow("not a video")
-        << "text file"
-        << "Could not read '{notes}': {notes}: Invalid data found when processing input"
-        << "";
+    QTest::newRow("not a video") << "text file"
+                                 << "Could not read '{notes}': Invalid data found when processing input"
+                                 << "";
     QString tail = "Last 10 lines of log:\n";
     for (int i = 3; i <= 11; ++i) tail += QString("frame=%1\n").arg(i);
     tail += "Error writing trailer: No space left on device";

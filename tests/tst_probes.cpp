@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include "media_probe.h"
 #include "probes.h"
+#include "run_failure.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -61,6 +63,95 @@ class TestProbes : public QObject {
     QCOMPARE(audio->value("streams").toArray().first().toObject().value("codec_name").toString(),
              QStringLiteral("aac"));
     QVERIFY(*duration > 0.15 && *duration < 0.3);
+  }
+
+  // What a run reads of an input: one ffprobe, every stream typed.
+  void probe_input_reads_a_real_clip() {
+    CapturedOutput output;
+    StopToken never;
+    const QString path = clips_.filePath("with_audio.mp4");
+    const MediaInfo media = probe_input(path, &never);
+    QCOMPARE(output.standard_output_lines(), QStringList{"Analyzing input file: " + path});
+    QCOMPARE(output.standard_error_lines(), QStringList());
+    QCOMPARE(media.video.size(), size_t(1));
+    const VideoStream& video = media.video.front();
+    QCOMPARE(video.codec_name, QStringLiteral("h264"));
+    QCOMPARE(video.width, 320);
+    QCOMPARE(video.height, 240);
+    QCOMPARE(video.bits_per_sample, 8);
+    QCOMPARE(video.field_order, QStringLiteral("progressive"));
+    QCOMPARE(video.average_rate, QStringLiteral("25/1"));
+    QVERIFY(!video.cover_picture);
+    QCOMPARE(media.audio.size(), size_t(1));
+    QCOMPARE(media.audio.front().codec_name, QStringLiteral("aac"));
+    QCOMPARE(media.audio.front().channels, 1);
+    QVERIFY(media.duration && *media.duration > 0.15 && *media.duration < 0.3);
+  }
+
+  // What ffprobe says of rotation, colour, depth, languages and cover pictures, as typed values.
+  void probe_input_reads_what_cameras_write() {
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour(R"({"streams":[
+        {"codec_type":"video","codec_name":"mjpeg","width":600,"height":600,"disposition":{"attached_pic":1}},
+        {"codec_type":"video","codec_name":"hevc","width":1920,"height":1080,"pix_fmt":"yuv420p10le",
+         "field_order":"unknown","color_primaries":"bt2020","color_transfer":"arib-std-b67",
+         "color_space":"bt2020nc","r_frame_rate":"30/1","avg_frame_rate":"30/1","bit_rate":"4000000",
+         "disposition":{"attached_pic":0},"tags":{"language":"deu"},"side_data_list":[{"rotation":-90}]},
+        {"codec_type":"audio","codec_name":"pcm_s24le","sample_rate":"48000","channels":2,
+         "bits_per_sample":24,"tags":{"language":"fre"}},
+        {"codec_type":"audio","codec_name":"flac","sample_rate":"96000","channels":1,
+         "bits_per_raw_sample":"24","bits_per_sample":0}],
+      "format":{"duration":"N/A"}})",
+                            "", 0);
+    CapturedOutput output;
+    StopToken never;
+    const MediaInfo media = probe_input("clip.mov", &never);
+    QCOMPARE(media.picture_position(), 1);
+    const VideoStream& video = *media.picture();
+    QCOMPARE(video.bits_per_sample, 10);  // from the pixel format
+    QVERIFY(video.is_high_bit_depth());
+    QCOMPARE(video.field_order, QString());
+    QVERIFY(!video.is_interlaced());
+    QCOMPARE(video.color_transfer, QStringLiteral("arib-std-b67"));
+    QCOMPARE(video.rotation, -90);
+    QCOMPARE(video.shown_height(), 1920);
+    QCOMPARE(video.bit_rate, 4000000);
+    QCOMPARE(video.language, QStringLiteral("deu"));
+    QCOMPARE(media.audio.size(), size_t(2));
+    QCOMPARE(media.audio[0].bits_per_sample, 24);
+    QCOMPARE(media.audio[0].language, QStringLiteral("fre"));
+    QCOMPARE(media.audio[1].bits_per_sample, 24);
+    QCOMPARE(media.audio[1].sample_rate, 96000);
+    QVERIFY(!media.duration);
+  }
+
+  // One line for each input ffprobe cannot read, naming it once; the reason is ffprobe's.
+  void probe_input_failures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.mp4"
+                             << "No such file or directory";
+    QTest::newRow("not a video") << "notes.mp4"
+                                 << "Invalid data found when processing input";
+    QTest::newRow("leading hyphen") << "-notes.mp4"
+                                    << "Invalid data found when processing input";
+  }
+  void probe_input_failures() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    TemporaryWorkingDirectory cwd;
+    if (path != "missing.mp4") write_text(path, "just some text\n");
+    CapturedOutput output;
+    StopToken never;
+    const QString expected = QStringLiteral("Could not read '%1': %2").arg(path, reason);
+    try {
+      probe_input(path, &never);
+      QFAIL("read");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.reason(), expected);
+    }
+    QCOMPARE(output.standard_error_lines(), QStringList{"Error: " + expected});
   }
 
   void audio_probe_of_silent_clip_has_no_streams() {

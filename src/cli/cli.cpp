@@ -134,8 +134,10 @@ class CliBatch : public BatchSteps {
     const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
     switch (result.kind) {
       case BatchRunResult::Kind::Converted:
-        print_error(start + QStringLiteral("converted in %1 to %2").arg(took, result.output_path) +
-                    (result.shortfall.isEmpty() ? QString() : ", but " + result.shortfall));
+        print_error(
+            start + QStringLiteral("converted in %1 to %2").arg(took, result.output_path) +
+            (result.notes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.notes.join("; "))) +
+            (result.shortfall.isEmpty() ? QString() : ", but " + result.shortfall));
         break;
       case BatchRunResult::Kind::Failed:
         print_error(start + QStringLiteral("failed after %1: %2").arg(took, result.reason));
@@ -232,6 +234,13 @@ class LiveLine {
   std::map<size_t, std::optional<ProgressFileReader>> progress_;
 };
 
+// How the output differs from the input, on purpose or because the input was damaged.
+QString remarks_in_brackets(const BatchRunResult& result) {
+  QStringList remarks = result.notes;
+  if (!result.shortfall.isEmpty()) remarks << result.shortfall;
+  return remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join("; "));
+}
+
 void print_summary(const QStringList& inputs, const std::vector<BatchRunResult>& results) {
   QString summary = QStringLiteral("\nSummary:\n");
   for (size_t index = 0; index < results.size(); ++index) {
@@ -240,8 +249,7 @@ void print_summary(const QStringList& inputs, const std::vector<BatchRunResult>&
     switch (result.kind) {
       case BatchRunResult::Kind::Converted:
         summary += QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path) +
-                   (result.shortfall.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.shortfall)) +
-                   "\n";
+                   remarks_in_brackets(result) + "\n";
         break;
       case BatchRunResult::Kind::Failed:
         summary +=

@@ -20,6 +20,7 @@ BatchRunResult run_one(const RunRequest& request, const WorkingFiles& files, Run
                                                        : BatchRunResult::Kind::Cancelled;
     result.output_path = run.output_path;
     result.shortfall = run.shortfall;
+    result.notes = run.notes;
   } catch (const RunFailure& failure) {
     result.kind = BatchRunResult::Kind::Failed;
     result.reason = failure.reason();

@@ -12,6 +12,7 @@ struct BatchRunResult {
   enum class Kind { NotStarted, Converted, Failed, Cancelled } kind = Kind::NotStarted;
   QString output_path;           // converted
   QString shortfall;             // converted, from an input that could not be read to its end
+  QStringList notes;             // converted: how the output differs from the input on purpose
   QString reason;                // failed
   QString log_path;              // failed, when the encoder ran: its log, kept
   QStringList encoder_log_tail;  // failed, when the encoder ran

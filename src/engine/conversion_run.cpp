@@ -12,8 +12,8 @@
 #include "converter.h"
 #include "diagnostics.h"
 #include "downloader.h"
+#include "media_probe.h"
 #include "output_naming.h"
-#include "probes.h"
 #include "tool_runner.h"
 
 namespace {
@@ -36,11 +36,11 @@ ConvertedFile convert(const RunRequest& request, const WorkingFiles& files, RunS
   QFile::remove(files.progress);
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
-  const InputStreams streams = probe_input(input_path, &stop);
-  steps.encoding(streams.duration, files.progress);
+  const MediaInfo media = probe_input(input_path, &stop);
+  steps.encoding(media.duration, files.progress);
   EncodeSettings settings;
   settings.quality_level = request.quality;
-  return encode_video(input_path, streams, request.output_dir, settings, files, &stop);
+  return encode_video(input_path, media, request.output_dir, settings, files, &stop);
 }
 
 }  // namespace
@@ -96,14 +96,14 @@ RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, R
                          const StopToken& stop) {
   try {
     const ConvertedFile converted = convert(request, files, steps, stop);
-    return {RunOutcome::Converted, converted.path, converted.shortfall};
+    return {RunOutcome::Converted, converted.path, converted.shortfall, converted.notes};
   } catch (const RunFailure&) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}};
+    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}, {}};
     throw;
   } catch (const ToolStopped&) {
-    return {RunOutcome::Cancelled, {}, {}};
+    return {RunOutcome::Cancelled, {}, {}, {}};
   } catch (const std::exception& failure) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}};
+    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}, {}};
     throw RunFailure(QString::fromLocal8Bit(failure.what()));
   }
 }

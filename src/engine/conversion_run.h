@@ -37,6 +37,7 @@ struct RunResult {
   RunOutcome outcome;
   QString output_path;  // of a converted run
   QString shortfall;    // of a converted run whose input could not be read to its end
+  QStringList notes;    // of a converted run: how the output differs from the input on purpose
 };
 
 // Runs in one working folder share the encoder's log and progress files unless they are told

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 
@@ -78,31 +77,6 @@ QString free_path(const QString& path, const std::function<void(const QString& n
     candidate = next;
   }
   return candidate;
-}
-
-QString create_unfinished_file(const QString& final_path) {
-  static const QString LETTERS =
-      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-  const PathParts parts = split_extension(final_path);
-  const QString start =
-      join_path(directory_of(final_path), "." + last_component(parts.stem) + ".unfinished-");
-  for (;;) {
-    QString tag;
-    for (int i = 0; i < 6; ++i) tag += LETTERS[QRandomGenerator::global()->bounded(LETTERS.size())];
-    const QString path = start + tag + parts.extension;
-    // Created like any file the person makes, so the umask decides who may read the result.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
-    if (errno != EEXIST) {
-      const QString folder = directory_of(final_path);
-      throw ToolError(QStringLiteral("Could not create a file in '%1': %2")
-                          .arg(folder.isEmpty() ? QStringLiteral(".") : folder,
-                               QString::fromLocal8Bit(std::strerror(errno))));
-    }
-  }
 }
 
 namespace {

@@ -18,11 +18,6 @@ QString numbered_path(const QString& path, long long number);
 // `on_taken` hears of each name found taken, with the one tried next.
 QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {});
 
-// Creates, exclusively, a new empty file for the encoder beside `final_path`, under a hidden
-// name that says it is unfinished and keeps the extension: ".<stem>.unfinished-XXXXXX<ext>".
-// Throws ToolError when it cannot.
-QString create_unfinished_file(const QString& final_path);
-
 // Gives `from` the name `first_target`, or when that is taken, even by a file that appeared a
 // moment ago, the next free one after it; nothing is ever replaced. Returns the name it got,
 // throws ToolError when the move fails.

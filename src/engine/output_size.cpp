@@ -19,18 +19,6 @@ constexpr ProfileBlockSize BLOCK_SIZES[] = {
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;
-constexpr int BYTES_PER_SAMPLE = 2;
-
-std::optional<double> frames_per_second(const QString& rate) {
-  const QStringList parts = rate.split(QLatin1Char('/'));
-  bool numerator_ok = false;
-  bool denominator_ok = parts.size() == 2;
-  const double numerator = parts.value(0).toDouble(&numerator_ok);
-  const double denominator = parts.size() == 2 ? parts[1].toDouble(&denominator_ok) : 1;
-  if (!numerator_ok || !denominator_ok || numerator <= 0 || denominator <= 0) return std::nullopt;
-  return numerator / denominator;
-}
-
 std::optional<qint64> frame_bytes(const QString& profile, int width, int height) {
   for (const ProfileBlockSize& row : BLOCK_SIZES) {
     if (profile != QLatin1String(row.profile)) continue;
@@ -41,23 +29,31 @@ std::optional<qint64> frame_bytes(const QString& profile, int width, int height)
   return std::nullopt;
 }
 
+std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, const VideoStream& video) {
+  if (command.profile.isEmpty()) {
+    if (video.bit_rate <= 0) return std::nullopt;
+    return video.bit_rate / 8;
+  }
+  const std::optional<qint64> per_frame = frame_bytes(command.profile, video.width, video.height);
+  if (!per_frame || !command.frame_rate) return std::nullopt;
+  return static_cast<qint64>(static_cast<double>(*per_frame) * *command.frame_rate);
+}
+
+int pcm_bytes_per_sample(const AudioStream& track) {
+  return pcm_codec_for(track, config::DEFAULT_AUDIO_CODEC) == config::DEFAULT_AUDIO_CODEC ? 2 : 3;
+}
+
 }  // namespace
 
-std::optional<qint64> estimate_output_bytes(const QString& profile, const QJsonObject& video_stream,
-                                            const QJsonArray& audio_streams,
-                                            std::optional<double> duration_seconds) {
-  if (!duration_seconds || *duration_seconds <= 0) return std::nullopt;
-  const int width = video_stream.value(QLatin1String("width")).toInt();
-  const int height = video_stream.value(QLatin1String("height")).toInt();
-  const std::optional<qint64> per_frame = frame_bytes(profile, width, height);
-  const std::optional<double> rate =
-      frames_per_second(video_stream.value(QLatin1String("avg_frame_rate")).toString());
-  if (!per_frame || !rate || width <= 0 || height <= 0) return std::nullopt;
-  double bytes = *per_frame * *rate * *duration_seconds;
-  for (const QJsonValue& stream : audio_streams) {
-    const double sample_rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toDouble();
-    const int channels = stream.toObject().value(QLatin1String("channels")).toInt();
-    bytes += sample_rate * channels * BYTES_PER_SAMPLE * *duration_seconds;
+std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const MediaInfo& media) {
+  const VideoStream* video = media.picture();
+  if (!media.duration || !video) return std::nullopt;
+  const std::optional<qint64> video_rate = video_bytes_per_second(command, *video);
+  if (!video_rate) return std::nullopt;
+  double bytes = static_cast<double>(*video_rate) * *media.duration;
+  for (const AudioStream& track : media.audio) {
+    bytes += static_cast<double>(track.sample_rate) * track.channels * pcm_bytes_per_sample(track) *
+             *media.duration;
   }
   return static_cast<qint64>(bytes);
 }

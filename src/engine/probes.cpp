@@ -11,9 +11,6 @@
 
 namespace {
 
-const QString FFPROBE_NOT_FOUND =
-    QStringLiteral("ffprobe not found. Please ensure FFmpeg is installed and in your PATH.");
-
 // Some ARM builds of ffprobe print harmless noise about their hardware decoders.
 QString without_platform_noise(const QString& text) {
   static const QRegularExpression line_break(QStringLiteral("\r\n|\r|\n"));
@@ -26,17 +23,6 @@ QString without_platform_noise(const QString& text) {
     }
   }
   return kept.join(QLatin1Char('\n'));
-}
-
-// What ffprobe said last is what it stopped on ("clip.mp4: Invalid data found when processing
-// input"); without a word from it, the failure itself.
-QString reason_of(const ToolExitError& error) {
-  const QStringList lines =
-      without_platform_noise(error.standard_error).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-    if (!line->trimmed().isEmpty()) return line->trimmed();
-  }
-  return error.description();
 }
 
 QJsonObject parse_probe_document(const QString& text) {
@@ -61,7 +47,7 @@ Probed<QJsonObject> read_video_info(const ToolResult& result) {
     print_error("Error running ffprobe: " + error.description());
     const QString noise_free = without_platform_noise(error.standard_error);
     if (!noise_free.isEmpty()) print_error("ffprobe Stderr: " + noise_free);
-    return {std::nullopt, reason_of(error)};
+    return {std::nullopt, ffprobe_failure_reason(error)};
   } catch (const ToolNotFound&) {
     print_error("Error: " + FFPROBE_NOT_FOUND);
     return {std::nullopt, FFPROBE_NOT_FOUND};
@@ -74,7 +60,7 @@ Probed<QJsonObject> read_audio_info(const ToolResult& result) {
   } catch (const ToolExitError& error) {
     print_error("Error running ffprobe: " + error.description());
     print_error("Stderr: " + error.standard_error);
-    return {std::nullopt, reason_of(error)};
+    return {std::nullopt, ffprobe_failure_reason(error)};
   } catch (const ToolNotFound&) {
     print_error("Error: " + FFPROBE_NOT_FOUND);
     return {std::nullopt, FFPROBE_NOT_FOUND};
@@ -82,6 +68,15 @@ Probed<QJsonObject> read_audio_info(const ToolResult& result) {
 }
 
 }  // namespace
+
+QString ffprobe_failure_reason(const ToolExitError& error) {
+  const QStringList lines =
+      without_platform_noise(error.standard_error).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+    if (!line->trimmed().isEmpty()) return line->trimmed();
+  }
+  return error.description();
+}
 
 QStringList probe_command(Probe probe, const QString& file_path) {
   QStringList arguments;
@@ -108,40 +103,6 @@ QStringList probe_command(Probe probe, const QString& file_path) {
   }
   return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS + arguments +
          QStringList{path_argument(file_path)};
-}
-
-QStringList input_probe_command(const QString& file_path) {
-  return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
-         QStringList{"-show_entries",
-                     "stream=index,codec_type,codec_name,width,height,avg_frame_rate,duration_ts,bit_rate,"
-                     "pix_fmt,sample_rate,channels:stream_disposition=attached_pic:format=duration",
-                     "-of", "json", path_argument(file_path)};
-}
-
-InputProbeAnswers split_input_probe(const ToolResult& result) {
-  if (result.failure) return {result, result, result};
-  const QJsonDocument document = QJsonDocument::fromJson(result.output.standard_output.toUtf8());
-  if (!document.isObject()) return {result, result, result};
-  QJsonArray video;
-  QJsonArray audio;
-  for (const QJsonValue& stream : document.object().value(QLatin1String("streams")).toArray()) {
-    const QString type = stream.toObject().value(QLatin1String("codec_type")).toString();
-    if (type == QLatin1String("video")) video.append(stream);
-    if (type == QLatin1String("audio")) audio.append(stream);
-  }
-  const auto answer = [&result](const QString& standard_output) {
-    return ToolResult{{standard_output, result.output.standard_error}, {}};
-  };
-  const auto streams_document = [](const QJsonArray& streams) {
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{"streams", streams}}).toJson(QJsonDocument::Compact));
-  };
-  // ffprobe writes "N/A" for a duration it cannot tell, and leaves the entry out of JSON.
-  const QString duration = document.object()
-                               .value(QLatin1String("format"))
-                               .toObject()
-                               .value(QLatin1String("duration"))
-                               .toString(QStringLiteral("N/A"));
-  return {answer(duration), answer(streams_document(video)), answer(streams_document(audio))};
 }
 
 Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result) {

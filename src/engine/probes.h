@@ -28,19 +28,11 @@ QStringList probe_command(Probe probe, const QString& file_path);
 Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result);
 Probed<double> read_video_duration(const ToolResult& result);
 
-// One ffprobe that answers all three questions of a run at once: starting ffprobe costs far
-// more than the probe itself. Unlike the VideoInfo probe, it lists every video stream with its
-// "attached_pic" disposition, so that a cover picture is never taken for the video, and every
-// audio stream.
-QStringList input_probe_command(const QString& file_path);
-// Its answer as the three probes would each have given it, so that reading it writes the same
-// lines; output that is not JSON reaches each of them unchanged.
-struct InputProbeAnswers {
-  ToolResult duration;
-  ToolResult video;
-  ToolResult audio;
-};
-InputProbeAnswers split_input_probe(const ToolResult& result);
+// What ffprobe said last is what it stopped on ("clip.mp4: Invalid data found when processing
+// input"); without a word from it, the failure itself.
+QString ffprobe_failure_reason(const ToolExitError& error);
+inline const QString FFPROBE_NOT_FOUND =
+    QStringLiteral("ffprobe not found. Please ensure FFmpeg is installed and in your PATH.");
 
 // A path as a positional argument of ffmpeg or ffprobe: a relative path that starts with "-"
 // would be read as an option, and one whose first component holds ":" as a protocol.

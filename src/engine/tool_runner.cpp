@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
 #include <cerrno>
@@ -313,4 +314,15 @@ void run_tool(const QStringList& command, QFile& output_file, const StopToken* s
   child.push_back(std::make_unique<Child>(command, output_file.handle()));
   wait_for_all(child, stop);
   child.front()->result().get();
+}
+
+QString shell_command_line(const QStringList& command) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+  QStringList quoted;
+  for (const QString& argument : command) {
+    quoted << (plain.match(argument).hasMatch()
+                   ? argument
+                   : "'" + QString(argument).replace(QLatin1Char('\''), QLatin1String("'\\''")) + "'");
+  }
+  return quoted.join(QLatin1Char(' '));
 }

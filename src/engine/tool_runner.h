@@ -52,6 +52,9 @@ ToolOutput run_tool(const QStringList& command, const StopToken* stop = nullptr)
 // Sends standard output and standard error of the child into an open file.
 void run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
 
+// The command as a POSIX shell would take it back: each argument quoted where it needs it.
+QString shell_command_line(const QStringList& command);
+
 // What one of several commands gave: its output, or the failure run_tool would have thrown.
 struct ToolResult {
   ToolOutput output;

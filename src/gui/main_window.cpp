@@ -489,6 +489,7 @@ void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results)
   QStringList converted;
   QStringList failed;
   QStringList shortfalls;
+  QStringList remarks;
   QString last_reason;
   QStringList last_tail;
   for (size_t index = 0; index < results.size(); ++index) {
@@ -496,6 +497,7 @@ void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results)
     const QString& name = run_inputs_[static_cast<qsizetype>(index)];
     if (result.kind == BatchRunResult::Kind::Converted) {
       converted << QStringLiteral("%1 → %2").arg(name, result.output_path);
+      if (!result.notes.isEmpty()) remarks << QStringLiteral("%1: %2.").arg(name, result.notes.join("; "));
       if (!result.shortfall.isEmpty())
         shortfalls << QStringLiteral("%1: converted, but %2.").arg(name, result.shortfall);
     } else {
@@ -532,6 +534,13 @@ void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results)
           : QStringLiteral("All %1 files were converted into %2").arg(results.size()).arg(folder);
   QString text =
       results.size() == 1 ? QStringLiteral("Conversion completed successfully!\n\n") + where : where;
+  if (results.size() == 1 && !results.front().notes.isEmpty()) {
+    QString notes = results.front().notes.join("; ");
+    notes[0] = notes[0].toUpper();
+    text += QStringLiteral("\n\n%1.").arg(notes);
+  } else if (!remarks.isEmpty()) {
+    text += "\n\n" + remarks.join(QLatin1Char('\n'));
+  }
   if (results.size() == 1 && !results.front().shortfall.isEmpty()) {
     text += QStringLiteral("\n\nConverted, but %1.").arg(results.front().shortfall);
   } else if (!shortfalls.isEmpty()) {

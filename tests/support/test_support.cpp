@@ -111,6 +111,14 @@ QJsonObject probe_first_stream(const QString& path, const QString& stream) {
   return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
 }
 
+QString probe_entry(const QString& path, const QString& streams, const QString& entry) {
+  QStringList arguments{"-v", "error"};
+  if (!streams.isEmpty()) arguments << "-select_streams" << streams;
+  return run_checked(QStringLiteral("ffprobe"), arguments << "-show_entries" << entry << "-of"
+                                                          << "default=noprint_wrappers=1:nokey=1" << path)
+      .trimmed();
+}
+
 QString read_text(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};

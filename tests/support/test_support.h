@@ -24,6 +24,9 @@ void run_ffmpeg(const QStringList& arguments);
 
 // Stream and format entries of a file as ffprobe reports them.
 QJsonObject probe_first_stream(const QString& path, const QString& stream);
+// One entry as ffprobe reports it ("stream=r_frame_rate", "format_tags=creation_time") of the
+// streams chosen by `streams` ("v:0"; empty for the file itself), trimmed.
+QString probe_entry(const QString& path, const QString& streams, const QString& entry);
 // Every stream of a file in order, as "video 256x120" or "audio 2ch".
 QStringList describe_streams(const QString& path);
 

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "config.h"
+#include "media_probe.h"
+
+struct EncodeSettings {
+  QString quality_level = config::DEFAULT_QUALITY_LEVEL;
+  QString video_codec = config::DEFAULT_VIDEO_CODEC;
+  QString audio_codec = config::DEFAULT_AUDIO_CODEC;
+  QString output_suffix = config::OUTPUT_SUFFIX;
+  QString output_prefix = config::OUTPUT_PREFIX;
+  QString output_ext = config::DEFAULT_CONTAINER;
+};
+
+struct EncoderCommand {
+  QStringList arguments;  // the program first; the output is the caller's to append, once it exists
+  QString profile;        // the DNxHR profile; empty when the video is copied as it is
+  std::optional<double> frame_rate;  // frames per second of the output, when known
+  // How the output differs from the input, in a person's words: "deinterlaced to 50p".
+  QStringList notes;
+};
+
+// The encoder's command for an input with a picture stream (media.picture() is set), built
+// from what the probe found and the chosen quality alone; it runs nothing.
+EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
+                               const QString& input_path, const QString& progress_path);
+
+// The PCM codec that keeps a track's depth: 24 bits for deeper sound, else `default_codec`.
+QString pcm_codec_for(const AudioStream& track, const QString& default_codec);

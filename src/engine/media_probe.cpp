@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "media_probe.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cstdlib>
+
+#include "config.h"
+#include "diagnostics.h"
+#include "probes.h"
+#include "run_failure.h"
+#include "tool_runner.h"
+
+namespace {
+
+// ffprobe writes some numbers as JSON numbers and others as text.
+qint64 number_of(const QJsonValue& value) {
+  return value.isString() ? value.toString().toLongLong() : static_cast<qint64>(value.toDouble());
+}
+
+QString known(const QJsonValue& value) {
+  const QString text = value.toString();
+  return text == QLatin1String("unknown") ? QString() : text;
+}
+
+QString language_of(const QJsonObject& stream) {
+  return stream.value(QLatin1String("tags")).toObject().value(QLatin1String("language")).toString();
+}
+
+int rotation_of(const QJsonObject& stream) {
+  for (const QJsonValue& side_data : stream.value(QLatin1String("side_data_list")).toArray()) {
+    const QJsonValue rotation = side_data.toObject().value(QLatin1String("rotation"));
+    if (!rotation.isUndefined()) return static_cast<int>(number_of(rotation));
+  }
+  // Files written before the display matrix had its own entry carry the angle as a tag.
+  return static_cast<int>(
+      number_of(stream.value(QLatin1String("tags")).toObject().value(QLatin1String("rotate"))));
+}
+
+// Bits per sample from the pixel format's name: "yuv420p10le", "p010le", "gray12be".
+int bits_of_pixel_format(const QString& pix_fmt) {
+  static const QRegularExpression bits(QStringLiteral("(\\d+)(le|be)$"));
+  const QRegularExpressionMatch match = bits.match(pix_fmt);
+  if (!match.hasMatch()) return 0;
+  const int number = match.captured(1).toInt();
+  return number <= 16 ? number : 0;  // "rgb48le" counts whole pixels, not samples
+}
+
+VideoStream video_stream_of(const QJsonObject& stream) {
+  VideoStream video;
+  video.codec_name = stream.value(QLatin1String("codec_name")).toString();
+  video.width = static_cast<int>(number_of(stream.value(QLatin1String("width"))));
+  video.height = static_cast<int>(number_of(stream.value(QLatin1String("height"))));
+  video.pix_fmt = stream.value(QLatin1String("pix_fmt")).toString();
+  const int raw_bits = static_cast<int>(number_of(stream.value(QLatin1String("bits_per_raw_sample"))));
+  video.bits_per_sample = raw_bits > 0 ? raw_bits : bits_of_pixel_format(video.pix_fmt);
+  video.field_order = known(stream.value(QLatin1String("field_order")));
+  video.color_primaries = known(stream.value(QLatin1String("color_primaries")));
+  video.color_transfer = known(stream.value(QLatin1String("color_transfer")));
+  video.color_space = known(stream.value(QLatin1String("color_space")));
+  video.rotation = rotation_of(stream);
+  video.nominal_rate = stream.value(QLatin1String("r_frame_rate")).toString();
+  video.average_rate = stream.value(QLatin1String("avg_frame_rate")).toString();
+  video.bit_rate = number_of(stream.value(QLatin1String("bit_rate")));
+  video.language = language_of(stream);
+  video.cover_picture =
+      stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1;
+  return video;
+}
+
+AudioStream audio_stream_of(const QJsonObject& stream) {
+  AudioStream audio;
+  audio.codec_name = stream.value(QLatin1String("codec_name")).toString();
+  audio.sample_rate = static_cast<int>(number_of(stream.value(QLatin1String("sample_rate"))));
+  audio.channels = static_cast<int>(number_of(stream.value(QLatin1String("channels"))));
+  // PCM says its depth in bits_per_sample; lossless codecs in bits_per_raw_sample.
+  audio.bits_per_sample =
+      static_cast<int>(std::max(number_of(stream.value(QLatin1String("bits_per_raw_sample"))),
+                                number_of(stream.value(QLatin1String("bits_per_sample")))));
+  audio.language = language_of(stream);
+  return audio;
+}
+
+// ffprobe names the file it could not read ("clip.mp4: Invalid data ..."), which the caller
+// names already.
+QString without_file_name(const QString& reason, const QString& file_path) {
+  const QString prefix = path_argument(file_path) + QStringLiteral(": ");
+  return reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
+}
+
+[[noreturn]] void fail_to_read(const QString& file_path, const QString& reason) {
+  const QString text = QStringLiteral("Could not read '%1': %2").arg(file_path, reason);
+  print_error("Error: " + text);
+  throw RunFailure(text);
+}
+
+}  // namespace
+
+bool VideoStream::is_interlaced() const {
+  return field_order == QLatin1String("tt") || field_order == QLatin1String("bb") ||
+         field_order == QLatin1String("tb") || field_order == QLatin1String("bt");
+}
+
+int VideoStream::shown_height() const { return std::abs(rotation) % 180 == 90 ? width : height; }
+int VideoStream::shown_width() const { return std::abs(rotation) % 180 == 90 ? height : width; }
+
+bool VideoStream::is_high_bit_depth() const {
+  return bits_per_sample > 8 || color_transfer == QLatin1String("arib-std-b67") ||
+         color_transfer == QLatin1String("smpte2084");
+}
+
+const VideoStream* MediaInfo::picture() const {
+  const int position = picture_position();
+  return position < 0 ? nullptr : &video[static_cast<size_t>(position)];
+}
+
+int MediaInfo::picture_position() const {
+  for (size_t position = 0; position < video.size(); ++position) {
+    if (!video[position].cover_picture) return static_cast<int>(position);
+  }
+  return -1;
+}
+
+std::optional<double> parse_rate(const QString& rate) {
+  const QStringList parts = rate.split(QLatin1Char('/'));
+  bool numerator_ok = false;
+  bool denominator_ok = true;
+  const double numerator = parts.value(0).toDouble(&numerator_ok);
+  const double denominator = parts.size() == 2 ? parts[1].toDouble(&denominator_ok) : 1;
+  if (parts.size() > 2 || !numerator_ok || !denominator_ok || numerator <= 0 || denominator <= 0) {
+    return std::nullopt;
+  }
+  return numerator / denominator;
+}
+
+QStringList media_probe_command(const QString& file_path) {
+  return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
+         QStringList{"-show_entries",
+                     "stream=index,codec_type,codec_name,width,height,pix_fmt,bits_per_raw_sample,"
+                     "bits_per_sample,field_order,color_primaries,color_transfer,color_space,"
+                     "r_frame_rate,avg_frame_rate,bit_rate,sample_rate,channels"
+                     ":stream_tags=language,rotate:stream_side_data=rotation"
+                     ":stream_disposition=attached_pic:format=duration",
+                     "-of", "json", path_argument(file_path)};
+}
+
+MediaInfo parse_media_info(const QByteArray& json) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError) {
+    throw ToolError(QStringLiteral("ffprobe output is not valid JSON: %1 at offset %2")
+                        .arg(error.errorString())
+                        .arg(error.offset));
+  }
+  if (!document.isObject()) throw ToolError(QStringLiteral("ffprobe output is not a JSON object"));
+  MediaInfo media;
+  for (const QJsonValue& value : document.object().value(QLatin1String("streams")).toArray()) {
+    const QJsonObject stream = value.toObject();
+    const QString type = stream.value(QLatin1String("codec_type")).toString();
+    if (type == QLatin1String("video")) media.video.push_back(video_stream_of(stream));
+    if (type == QLatin1String("audio")) media.audio.push_back(audio_stream_of(stream));
+  }
+  // ffprobe leaves out a duration it cannot tell.
+  bool is_number = false;
+  const double duration = document.object()
+                              .value(QLatin1String("format"))
+                              .toObject()
+                              .value(QLatin1String("duration"))
+                              .toString()
+                              .toDouble(&is_number);
+  if (is_number && duration > 0) media.duration = duration;
+  return media;
+}
+
+MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
+  print_note("Analyzing input file: " + input_file_path);
+  try {
+    return parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());
+  } catch (const ToolStopped&) {
+    throw;
+  } catch (const ToolExitError& error) {
+    fail_to_read(input_file_path, without_file_name(ffprobe_failure_reason(error), input_file_path));
+  } catch (const ToolNotFound&) {
+    fail_to_read(input_file_path, FFPROBE_NOT_FOUND);
+  } catch (const ToolError& error) {
+    fail_to_read(input_file_path, error.description());
+  }
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "stop_token.h"
+
+// What one ffprobe tells about an input, read once into types: starting ffprobe costs far more
+// than the probe itself, so a run asks everything it needs in one go.
+struct VideoStream {
+  QString codec_name;
+  int width = 0;
+  int height = 0;
+  QString pix_fmt;
+  int bits_per_sample = 0;  // 0 when ffprobe does not say
+  QString field_order;      // "progressive", "tt", "bb", "tb", "bt", or empty when unknown
+  // Empty when unknown, else as ffmpeg names them ("bt709", "arib-std-b67").
+  QString color_primaries;
+  QString color_transfer;
+  QString color_space;
+  int rotation = 0;      // degrees of the display matrix
+  QString nominal_rate;  // "30000/1001"; "0/0" or empty when unknown
+  QString average_rate;
+  qint64 bit_rate = 0;  // bits per second, 0 when unknown
+  QString language;
+  bool cover_picture = false;
+
+  bool is_interlaced() const;
+  // The height of the frames as they are shown, after the display matrix's rotation.
+  int shown_height() const;
+  int shown_width() const;
+  // Bits per sample above 8, or a transfer that needs them (HLG, PQ).
+  bool is_high_bit_depth() const;
+};
+
+struct AudioStream {
+  QString codec_name;
+  int sample_rate = 0;
+  int channels = 0;
+  int bits_per_sample = 0;  // of what was recorded; 0 for compressed sound that does not say
+  QString language;
+};
+
+struct MediaInfo {
+  std::vector<VideoStream> video;  // cover pictures included, in file order
+  std::vector<AudioStream> audio;
+  std::optional<double> duration;  // seconds
+
+  // The first video stream that is not a cover picture, or none.
+  const VideoStream* picture() const;
+  // Its position among the video streams, as "-map 0:v:N" counts them; -1 without one.
+  int picture_position() const;
+};
+
+QStringList media_probe_command(const QString& file_path);
+// Throws ToolError when the text is not ffprobe's JSON.
+MediaInfo parse_media_info(const QByteArray& json);
+
+// A rate as ffprobe writes it ("30000/1001", "25"), or none when unknown or zero.
+std::optional<double> parse_rate(const QString& rate);
+
+// Writes "Analyzing input file: ..." and probes the input with one ffprobe. When ffprobe cannot
+// read it, writes one line and throws RunFailure with ffprobe's reason; a stop throws
+// ToolStopped.
+MediaInfo probe_input(const QString& input_file_path, const StopToken* stop);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The encoder's output while it is being written: an empty file of this run's own, created
+// exclusively beside the final name under a hidden name that says it is unfinished
+// (".<stem>.unfinished-XXXXXX<ext>"), so that no name of a finished conversion ever holds a
+// partial file. It gets its final name only once complete and on disk; until then, it is removed
+// when the object goes.
+class UnfinishedFile {
+ public:
+  // Throws ToolError when the file cannot be created.
+  explicit UnfinishedFile(const QString& final_path);
+  ~UnfinishedFile();
+  UnfinishedFile(const UnfinishedFile&) = delete;
+  UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+
+  QString path() const { return path_; }
+
+  // Dates the file like `dated_like`, puts it on disk and gives it `final_path`, or when that
+  // has been taken meanwhile, the next free name; nothing is ever replaced. Returns the name it
+  // got. Throws ToolError with the reason when it cannot be saved, and removes it.
+  QString finish(const QString& final_path, const QString& dated_like);
+
+  // Removes the file now; false when there was none left to remove.
+  bool remove();
+
+ private:
+  QString path_;
+};

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
+#include "encoder_command.h"
+#include "media_probe.h"
+#include "output_size.h"
+
+Q_DECLARE_METATYPE(MediaInfo)
+
+namespace {
+
+// A phone's everyday clip: 8-bit 1080p H.264 at a constant 25 fps with one AAC track.
+VideoStream phone_video() {
+  VideoStream video;
+  video.codec_name = "h264";
+  video.width = 1920;
+  video.height = 1080;
+  video.pix_fmt = "yuv420p";
+  video.bits_per_sample = 8;
+  video.field_order = "progressive";
+  video.nominal_rate = "25/1";
+  video.average_rate = "25/1";
+  return video;
+}
+
+AudioStream aac_track(const QString& language = {}) { return {"aac", 48000, 2, 0, language}; }
+
+AudioStream pcm_track(int bits) { return {bits > 16 ? "pcm_s24le" : "pcm_s16le", 48000, 2, bits, {}}; }
+
+MediaInfo media_of(const VideoStream& video, const std::vector<AudioStream>& audio = {aac_track()}) {
+  return {{video}, audio, 10.0};
+}
+
+template <typename Change>
+MediaInfo phone_clip_with(Change change) {
+  VideoStream video = phone_video();
+  change(video);
+  return media_of(video);
+}
+
+const QStringList PLAIN_SQ{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p"};
+const QStringList PCM{"-c:a", "pcm_s16le"};
+const QStringList METADATA{"-movflags", "use_metadata_tags"};
+
+}  // namespace
+
+// The encoder's arguments from what the probe found, without running ffmpeg.
+class TestEncoderCommand : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void arguments_follow_the_input_data() {
+    QTest::addColumn<MediaInfo>("media");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QStringList>("arguments");  // after "-i input"
+    QTest::addColumn<QStringList>("notes");
+    const QStringList keep{"-map_metadata", "0"};
+    QTest::newRow("everyday clip: as always, metadata kept")
+        << media_of(phone_video()) << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+
+    const auto hlg = [](VideoStream& video) {
+      video.codec_name = "hevc";
+      video.pix_fmt = "yuv420p10le";
+      video.bits_per_sample = 10;
+      video.color_primaries = "bt2020";
+      video.color_transfer = "arib-std-b67";
+      video.color_space = "bt2020nc";
+    };
+    const QStringList hlg_colour{"-color_primaries", "bt2020",      "-color_trc",
+                                 "arib-std-b67",     "-colorspace", "bt2020nc"};
+    const QStringList colour_metadata{"-movflags", "use_metadata_tags+write_colr"};
+    const QStringList hqx{"-c:v", "dnxhd", "-profile:v", "dnxhr_hqx", "-pix_fmt", "yuv422p10le"};
+    for (const char* quality : {"medium", "high"}) {
+      QTest::addRow("10-bit HLG at %s: 10-bit HQX", quality)
+          << phone_clip_with(hlg) << quality << keep + hqx + hlg_colour + PCM + colour_metadata
+          << QStringList();
+    }
+    QTest::newRow("10-bit HLG at low: 8 bits, and said so")
+        << phone_clip_with(hlg) << "low"
+        << keep + QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_lb", "-pix_fmt", "yuv422p"} + hlg_colour +
+               PCM + colour_metadata
+        << QStringList{"10-bit input made 8-bit at low quality"};
+    QTest::newRow("10-bit 2160p at archive: as always")
+        << phone_clip_with([](VideoStream& video) {
+             video.height = 2160;
+             video.bits_per_sample = 10;
+           })
+        << "archive"
+        << keep + QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_444", "-pix_fmt", "yuv444p10le"} + PCM +
+               METADATA
+        << QStringList();
+    QTest::newRow("PQ without a stated depth: 10-bit") << phone_clip_with([](VideoStream& video) {
+      video.bits_per_sample = 0;
+      video.color_transfer = "smpte2084";
+    }) << "medium" << keep + hqx + QStringList{"-color_trc", "smpte2084"} + PCM + colour_metadata
+                                                       << QStringList();
+
+    QTest::newRow("1080i top field first: 50p")
+        << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << "medium"
+        << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ + PCM + METADATA
+        << QStringList{"deinterlaced to 50p"};
+    QTest::newRow("59.94i bottom field first: 59.94p") << phone_clip_with([](VideoStream& video) {
+      video.field_order = "bb";
+      video.nominal_rate = video.average_rate = "30000/1001";
+    }) << "medium" << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ + PCM + METADATA
+                                                       << QStringList{"deinterlaced to 59.94p"};
+    QTest::newRow("screen recording at a variable rate: nearest standard rate")
+        << phone_clip_with([](VideoStream& video) {
+             video.nominal_rate = "1000/1";
+             video.average_rate = "67000/1981";
+           })
+        << "medium" << keep + QStringList{"-vf", "fps=30"} + PLAIN_SQ + PCM + METADATA
+        << QStringList{"variable frame rate made constant 30 fps"};
+    QTest::newRow("15 fps webcam: stays 15 fps")
+        << phone_clip_with([](VideoStream& video) { video.nominal_rate = video.average_rate = "15/1"; })
+        << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+
+    QTest::newRow("24-bit sound: 24-bit PCM")
+        << media_of(phone_video(), {pcm_track(24)}) << "medium"
+        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_s24le"} + METADATA << QStringList();
+    QTest::newRow("a 24-bit and a 16-bit track: each its own depth")
+        << media_of(phone_video(), {pcm_track(24), pcm_track(16)}) << "medium"
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ +
+               QStringList{"-c:a:0", "pcm_s24le", "-c:a:1", "pcm_s16le"} + METADATA
+        << QStringList();
+    QTest::newRow("German and Chinese tracks: the forms the MOV muxer knows")
+        << media_of(phone_video(), {aac_track("deu"), aac_track("zho"), aac_track("eng")}) << "medium"
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ + PCM +
+               QStringList{"-metadata:s:a:0", "language=ger", "-metadata:s:a:1", "language=chi"} + METADATA
+        << QStringList();
+    QTest::newRow("MJPEG with a BT.601 matrix only: the matrix kept")
+        << phone_clip_with([](VideoStream& video) {
+             video.codec_name = "mjpeg";
+             video.color_space = "bt470bg";
+           })
+        << "medium" << keep + PLAIN_SQ + QStringList{"-colorspace", "bt470bg"} + PCM + colour_metadata
+        << QStringList();
+
+    QTest::newRow("DNxHR: copied, quality aside")
+        << phone_clip_with([](VideoStream& video) { video.codec_name = "dnxhd"; }) << "high"
+        << keep + QStringList{"-c:v", "copy"} + PCM + METADATA << QStringList{"video copied"};
+    QTest::newRow("interlaced 10-bit ProRes: copied as it is") << phone_clip_with([](VideoStream& video) {
+      video.codec_name = "prores";
+      video.bits_per_sample = 10;
+      video.field_order = "tt";
+    }) << "low" << keep + QStringList{"-c:v", "copy"} + PCM + METADATA
+                                                               << QStringList{"video copied"};
+
+    QTest::newRow("stored 720x1280, shown 1280x720: the 1080 profile")
+        << phone_clip_with([](VideoStream& video) {
+             video.width = 720;
+             video.height = 1280;
+             video.rotation = -90;
+           })
+        << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+    QTest::newRow("stored 1920x1080, shown 1080x1920: the taller profile")
+        << phone_clip_with([](VideoStream& video) { video.rotation = 90; }) << "medium"
+        << keep + QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_hq", "-pix_fmt", "yuv422p"} + PCM +
+               METADATA
+        << QStringList();
+  }
+  void arguments_follow_the_input() {
+    QFETCH(MediaInfo, media);
+    QFETCH(QString, quality);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, notes);
+    EncodeSettings settings;
+    settings.quality_level = quality;
+    const EncoderCommand command = encoder_command(media, settings, "/in/clip.mp4", "progress.log");
+    const QStringList start{config::FFMPEG_PATH, "-hide_banner", "-loglevel", "info",        "-y",
+                            "-progress",         "progress.log", "-i",        "/in/clip.mp4"};
+    QCOMPARE(command.arguments.mid(0, start.size()), start);
+    QCOMPARE(command.arguments.mid(start.size()), arguments);
+    QCOMPARE(command.notes, notes);
+  }
+
+  // One frame per field takes twice the room; copied video takes its own bit rate.
+  void size_estimate_follows_the_output() {
+    const MediaInfo progressive = media_of(phone_video(), {});
+    const MediaInfo interlaced = phone_clip_with([](VideoStream& video) { video.field_order = "tt"; });
+    const auto estimate = [](const MediaInfo& media) {
+      return *estimate_output_bytes(encoder_command(media, {}, "in.mp4", "p"), media);
+    };
+    const qint64 pcm_bytes = 48000 * 2 * 2 * 10;
+    QCOMPARE(estimate(interlaced) - pcm_bytes, 2 * estimate(progressive));
+    const MediaInfo copied = phone_clip_with([](VideoStream& video) {
+      video.codec_name = "prores";
+      video.bit_rate = 80'000'000;
+    });
+    QCOMPARE(estimate(copied), 10 * 10'000'000 + pcm_bytes);
+    QCOMPARE(estimate(media_of(phone_video(), {pcm_track(24)})) - estimate(progressive), 48000 * 2 * 3 * 10);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestEncoderCommand)
+#include "tst_encoder_command.moc"
