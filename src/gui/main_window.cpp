@@ -234,7 +234,9 @@ void VideoConverterGUI::describe_controls() {
       "low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30\n"
       "medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute\n"
       "high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute\n"
-      "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute"));
+      "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute\n"
+      "10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.\n"
+      "DNxHD, DNxHR and ProRes video is copied as it is, whatever the level."));
 }
 
 void VideoConverterGUI::add_shortcuts() {
