@@ -21,10 +21,11 @@ run: build
 test: build
 	ctest --preset default
 
+# CTEST_OPTIONS adds options to the sanitizer runs ("--repeat until-fail:5").
 test-asan test-tsan: test-%: deps
 	cmake --preset $* $(CMAKE_OPTIONS)
 	cmake --build --preset $* -j $(JOBS)
-	ctest --preset $*
+	ctest --preset $* $(CTEST_OPTIONS)
 
 test-sanitizers: test-asan test-tsan
 

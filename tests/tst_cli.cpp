@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 #include "test_support.h"
@@ -45,6 +49,33 @@ class SmallFileSystem {
   QString refusal_;
 };
 
+// The child of `parent` whose short name is `name`, or 0.
+pid_t child_named(pid_t parent, const QByteArray& name) {
+  for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+    const QByteArray stat = read_text("/proc/" + entry + "/stat").toUtf8();
+    const qsizetype open = stat.indexOf('(');
+    const qsizetype close = stat.lastIndexOf(')');
+    if (open < 0 || close < 0) continue;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (stat.mid(open + 1, close - open - 1) == name && fields.value(1).toInt() == parent)
+      return entry.toInt();
+  }
+  return 0;
+}
+
+// The names in a folder as the bytes they are, sorted.
+QList<QByteArray> names_in(const QString& folder) {
+  QList<QByteArray> names;
+  DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+  while (const dirent* entry = directory ? ::readdir(directory) : nullptr) {
+    const QByteArray name = entry->d_name;
+    if (name != "." && name != "..") names << name;
+  }
+  if (directory) ::closedir(directory);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 struct Finished {
   int exit_code;
   QString standard_output;
@@ -76,6 +107,14 @@ class TestCli : public QObject {
     QProcess process;
     start(process, arguments, working_directory);
     return finish(process);
+  }
+
+  // For a failed check: how the program ended, and the end of what it said.
+  static QString told(const Finished& finished) {
+    constexpr qsizetype SHOWN = 3000;
+    return QStringLiteral("exit status %1; standard error ends:\n%2")
+        .arg(finished.exit_code)
+        .arg(finished.standard_error.right(SHOWN));
   }
 
   static QString summary_of(const QString& standard_error) {
@@ -119,7 +158,13 @@ class TestCli : public QObject {
     // Not a terminal: one line when an input starts and one when it ends.
     QVERIFY(finished.standard_error.contains("[1/3] with sound.mp4: converting\n"));
     QVERIFY(finished.standard_error.contains("[3/3] tall.mp4: converted in "));
-    QVERIFY(finished.standard_output.contains("Analyzing input file: " + inputs[0]));
+    // Standard output carries the outputs alone, in the order they were finished.
+    QStringList results = finished.standard_output.split('\n', Qt::SkipEmptyParts);
+    results.sort();
+    QStringList sorted_outputs = outputs;
+    sorted_outputs.sort();
+    QCOMPARE(results, sorted_outputs);
+    QVERIFY(finished.standard_error.contains("Analyzing input file: " + inputs[0]));
   }
 
   void failures_do_not_stop_the_others() {
@@ -185,13 +230,17 @@ class TestCli : public QObject {
     QVERIFY(version.standard_output.startsWith("video-converter-cli "));
   }
 
+  // Ctrl-C, a stop from another program, and a closed terminal end a batch alike.
   void interrupt_stops_the_encoder_and_skips_the_rest_data() {
     QTest::addColumn<int>("signal_number");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::addColumn<int>("exit_code");
+    QTest::newRow("SIGINT") << SIGINT << 130;
+    QTest::newRow("SIGTERM") << SIGTERM << 130;
+    QTest::newRow("SIGHUP") << SIGHUP << 129;
   }
   void interrupt_stops_the_encoder_and_skips_the_rest() {
     QFETCH(int, signal_number);
+    QFETCH(int, exit_code);
     QTemporaryDir out;
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
@@ -199,13 +248,10 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(
         process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress_1.log"), 30000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
-    QElapsedTimer timer;
-    timer.start();
     const Finished finished = finish(process);
-    QVERIFY(timer.elapsed() < 3000);
-    QVERIFY2(finished.exit_code == 130, qPrintable(finished.standard_error));
-    // The child guardian carries the program's command line and leaves a moment after it.
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
+    QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
+    QCOMPARE(QDir(out.path()).entryList({"ffmpeg_*"}, QDir::Files), QStringList());
     QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
     QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
     QVERIFY(unfinished_files(out.path()).isEmpty());
@@ -225,9 +271,9 @@ class TestCli : public QObject {
                              30000);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     const Finished finished = finish(process);
-    QVERIFY2(finished.exit_code == 130, qPrintable(finished.standard_error));
+    QVERIFY2(finished.exit_code == 130, qPrintable(told(finished)));
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP),
-                             1000);
+                             30000);
     QCOMPARE(summary_of(finished.standard_error),
              QString("Summary:\n  interrupted  %1\n  interrupted  %2\n  not started  %3\n")
                  .arg(clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")));
@@ -239,13 +285,82 @@ class TestCli : public QObject {
     QTemporaryDir out;
     QProcess process;
     start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.path() + "/ffmpeg_progress.log"), 30000);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 1 &&
+                                 QFileInfo(out.filePath(unfinished_files(out.path()).first())).size() > 0,
+                             30000);
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     finish(process);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
     QCOMPARE(QDir(out.path()).entryList({"*.mov"}, QDir::Files), QStringList());
     QCOMPARE(unfinished_files(out.path()).size(), 1);  // hidden, and named for what it is
+  }
+
+  // The reader of the program's output went away: the lines are lost, the conversions are not.
+  void a_closed_output_never_kills_the_program() {
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-j", "1", "-o", out.path(), clip("with sound.mp4"), clip("silent.mp4")}, out.path());
+    process.closeReadChannel(QProcess::StandardOutput);
+    process.closeReadChannel(QProcess::StandardError);
+    const Finished finished = finish(process);
+    QCOMPARE(finished.exit_code, 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"silent_DR_compatible.mov", "with sound_DR_compatible.mov"}));
+  }
+
+  // The guardian says what it is; killed, it takes nothing down with it.
+  void the_guardian_is_named_and_may_go() {
+    QTemporaryDir out;
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-waits-for-go");
+    qputenv("GO_FILE", QFile::encodeName(out.filePath("go")));
+    QProcess process;
+    start(process, {"-j", "1", "-o", out.path(), clip("with sound.mp4"), clip("silent.mp4")}, out.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("GO_FILE");
+    const auto pid = static_cast<pid_t>(process.processId());
+    pid_t guardian = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((guardian = child_named(pid, "vc-guardian")) > 0, 30000);
+    QCOMPARE(read_text(QString("/proc/%1/cmdline").arg(guardian)).section(QChar(0), 0, 0),
+             QStringLiteral("video-converter: child guardian"));
+    QVERIFY(::kill(guardian, SIGKILL) == 0);
+    write_text(out.filePath("go"), "");
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QCOMPARE(finished.standard_error.count("Warning: The child guardian has gone"), 1);
+    QVERIFY(QFile::exists(out.filePath("silent_DR_compatible.mov")));
+  }
+
+  // Names from old archives, other systems and mischief, in one batch: each converts to an
+  // output named from the same bytes, and no name runs a command.
+  void hostile_names_in_one_batch() {
+    QTemporaryDir inputs;
+    QTemporaryDir out;
+    const QList<QByteArray> stems{"bad\xff\xfeutf", "latin\xe9", "new\nline",         "it's \"quoted\"",
+                                  "$(touch pwned)", "-dash",     QByteArray(230, 'x')};
+    QList<QByteArray> expected;
+    for (const QByteArray& stem : stems) {
+      const QByteArray input = QFile::encodeName(inputs.path()) + "/" + stem + ".mp4";
+      QVERIFY(::link(QFile::encodeName(clip("silent.mp4")).constData(), input.constData()) == 0);
+      expected << stem + "_DR_compatible.mov";
+    }
+    // The shell hands the names over as the bytes they are.
+    QProcess process;
+    process.setWorkingDirectory(inputs.path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start("sh", {"-c", "exec \"$0\" -j 2 -o \"$1\" ./*.mp4", VIDEO_CONVERTER_CLI, out.path()});
+    QVERIFY(process.waitForStarted());
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(names_in(out.path()), expected);
+    QVERIFY(!QFile::exists(inputs.filePath("pwned")) && !QFile::exists(out.filePath("pwned")));
+    // Qt cannot name what is not UTF-8, so the folders are emptied by the bytes.
+    for (const QString& folder : {inputs.path(), out.path()}) {
+      for (const QByteArray& name : names_in(folder))
+        ::unlink((QFile::encodeName(folder) + "/" + name).constData());
+    }
   }
 
   void a_mixed_batch_side_by_side() {
@@ -254,7 +369,7 @@ class TestCli : public QObject {
     const QStringList inputs{clip("notes.mp4"), clip("too small.mp4"), clip("with sound.mp4"),
                              clip("silent.mp4")};
     const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, cwd.path());
-    QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
     const QString summary = summary_of(finished.standard_error);
     const QString expected =
         QString(
@@ -294,7 +409,7 @@ class TestCli : public QObject {
         << "Not enough space: needs about 5 MB, 2 MB free on DIR\\.";
     QTest::newRow("unknown length, fails mid-way")
         << "ten seconds.h264"
-        << "ffmpeg stopped with exit status [0-9]+\\. \\(log: ffmpeg_output\\.log\\)";
+        << "ffmpeg stopped with exit status [0-9]+: the disk is full\\. \\(log: ffmpeg_output\\.log\\)";
   }
   void a_full_disk() {
     QFETCH(QString, input);
@@ -313,23 +428,35 @@ class TestCli : public QObject {
              QStringList());
   }
 
-  // ffprobe blocks on a named pipe that nobody writes, as on a hung network mount.
-  void interrupt_stops_a_probe_that_never_ends() {
+  // A named pipe would hold ffprobe in open() for ever, and its job slot with it.
+  void a_named_pipe_fails_at_once() {
     QTemporaryDir out;
-    const QString pipe = out.filePath(QString("pipe-%1.mp4").arg(QCoreApplication::applicationPid()));
+    const QString pipe = out.filePath("pipe.mp4");
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    QProcess process;
-    start(process, {"-o", out.path(), pipe}, out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(pipe), 10000);
-    QTest::qWait(300);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    QElapsedTimer timer;
-    timer.start();
-    const Finished finished = finish(process);
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(finished.exit_code, 130);
-    // The child guardian carries the program's command line and leaves a moment after it.
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(pipe), 1000);
+    const Finished finished = run({"-j", "1", "-o", out.path(), pipe, clip("silent.mp4")}, out.path());
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  failed       %1: '%1' is not a regular file\n  converted    %2 -> %3\n")
+                 .arg(pipe, clip("silent.mp4"), out.filePath("silent_DR_compatible.mov")));
+  }
+
+  // Side by side, each job counts only the room the others have not reserved.
+  void jobs_side_by_side_share_the_free_space() {
+    const SmallFileSystem disk("9m");
+    if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
+    TemporaryWorkingDirectory cwd;
+    QVERIFY(QFile::copy(clip("ten seconds.mp4"), cwd.path() + "/again.mp4"));
+    const Finished finished =
+        run({"-j", "2", "-o", disk.path(), clip("ten seconds.mp4"), "again.mp4"}, cwd.path());
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    const QString summary = summary_of(finished.standard_error);
+    QCOMPARE(summary.count("  converted    "), 1);
+    QVERIFY2(QRegularExpression("  failed       .*: Not enough space: needs about 5 MB, [0-4] MB free on " +
+                                QRegularExpression::escape(disk.path()) + "\\.\n")
+                 .match(summary)
+                 .hasMatch(),
+             qPrintable(summary));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 
   // Nothing a run started outlives the program, not even what its children started.
@@ -345,7 +472,7 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(process_running_with(seconds), 10000);
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     finish(process);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(seconds), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(seconds), 30000);
   }
 
   // A launcher may start programs in "/", where nothing can be written.

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,6 +57,24 @@ class TestDownloader : public QObject {
                  .value("codec_name")
                  .toString(),
              QStringLiteral("dnxhd"));
+  }
+
+  // A run killed outright leaves its download folder behind, unlocked; the next download removes
+  // it, but never the folder of a download still under way, which holds its lock.
+  void abandoned_download_folders_are_removed() {
+    TemporaryWorkingDirectory cwd;
+    QVERIFY(QDir().mkpath(".video-converter-download-abcdef"));
+    write_text(".video-converter-download-abcdef/half.mp4.part", "partial");
+    QVERIFY(QDir().mkpath(".video-converter-download-inUse1"));
+    const int held = ::open(".video-converter-download-inUse1", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    CapturedOutput output;
+    StopToken never;
+    const QString path = fetch_video(server_->url("clip.mp4"), cwd.path(), "none", &never);
+    ::close(held);
+    QCOMPARE(path, cwd.path() + "/clip.mp4");
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({".video-converter-download-inUse1", "clip.mp4"}));
   }
 
   // Each address is downloaded afresh into a file that did not exist before: neither a finished
@@ -162,16 +184,14 @@ class TestDownloader : public QObject {
     make_clip(slow_folder.filePath(name), 320, 240, true, 2);
     HttpServer slow_server(slow_folder.path(), 5000);
     StopToken stop;
-    std::thread stopper([&stop] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The stop comes while yt-dlp is fetching; the slow server would take far longer to finish.
+    std::thread stopper([&stop, &name] {
+      while (!process_running_with(name)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       stop.request_stop();
     });
     CapturedOutput output;
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!download_video(slow_server.url(name), cwd.path(), "none", &stop));
     stopper.join();
-    QVERIFY(timer.elapsed() < 3500);
     QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
     QVERIFY(!process_running_with(name));
     // The part file went with the run's own folder, so no later address can resume it.

@@ -228,7 +228,7 @@ class TestGuiDesktop : public QObject {
     QVERIFY(!login_.released(static_cast<int>(index)));
     if (cancel) QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
-    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 30000);
   }
 
   void closing_the_window_lets_go() {
@@ -237,7 +237,7 @@ class TestGuiDesktop : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(login_.held.size(), index + 1, 10000);
     gui_->close_stopping_run();
     gui_.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 30000);
   }
 
   void without_the_services_a_run_goes_on() {

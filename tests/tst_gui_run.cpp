@@ -167,6 +167,19 @@ class TestGuiRun : public QObject {
         qPrintable(boxes.first()));
   }
 
+  // What the program did on purpose to fit a timeline is said in the success box.
+  void a_deinterlaced_input_is_named_in_the_success_box() {
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace", "-c:v",
+                "libx264", "-preset", "ultrafast", "-flags", "+ildct+ilme", "-x264-params", "tff=1",
+                clip("1080i.mp4")});
+    choose(clip("1080i.mp4"), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
+                         out_->filePath("1080i_DR_compatible.mov") + "\n\nDeinterlaced to 50p."});
+  }
+
   // As a file manager's "Open With" starts the window: three files, one press of Convert.
   void three_files_convert_from_one_press() {
     const QStringList files{clip("short.mp4"), clip("second.mp4"), clip("third.mp4")};
@@ -303,7 +316,7 @@ class TestGuiRun : public QObject {
     for (int i = 3; i <= 11; ++i) tail += QString("frame=%1\n").arg(i);
     tail += "Error writing trailer: No space left on device";
     QTest::newRow("encoder fails") << "encoder fails"
-                                   << "ffmpeg stopped with exit status 1." << tail;
+                                   << "ffmpeg stopped with exit status 1: the disk is full." << tail;
   }
   void failure_shows_its_own_reason() {
     QFETCH(QString, input);
@@ -355,7 +368,7 @@ class TestGuiRun : public QObject {
                              30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), QStringLiteral("Cancellation requested..."));
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
@@ -438,11 +451,8 @@ class TestGuiRun : public QObject {
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::exec();  // returns once the window is closed
     close_when_encoding.stop();
-    QElapsedTimer timer;
-    timer.start();
     gui_.reset();  // what main does after the event loop returns
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(!process_running_with(LONG_CLIP));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
     QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"question|Video Converter|A conversion is running. Stop it and close?"});

@@ -319,11 +319,19 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->output_dir_path_label->toolTip(), folder);
   }
 
+  // A closed terminal ends the window as cleanly as a stop from another program.
+  void termination_signal_reaches_the_event_loop_data() {
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
   void termination_signal_reaches_the_event_loop() {
+    QFETCH(int, signal_number);
     bool called = false;
     QObject owner;
     on_termination_signal(&owner, [&called] { called = true; });
-    ::raise(SIGTERM);
+    ::raise(signal_number);
     QTRY_VERIFY(called);
   }
 

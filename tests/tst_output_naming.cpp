@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "output_naming.h"
+#include "system_path.h"
 
 class TestOutputNaming : public QObject {
   Q_OBJECT
@@ -82,6 +85,43 @@ class TestOutputNaming : public QObject {
   void absolute_normal_form_never_goes_above_root() {
     QCOMPARE(absolute_normal_form("/../../a//b/./c/"), QStringLiteral("/a/b/c"));
     QCOMPARE(absolute_normal_form("/"), QStringLiteral("/"));
+  }
+
+  // The announced "_1" was taken meanwhile: the output moves to the next free number of the
+  // base name, never to "_1_1".
+  void a_taken_name_moves_to_the_next_number_of_the_base() {
+    QTemporaryDir folder;
+    for (const char* taken : {"x.mov", "x_1.mov"})
+      QVERIFY(QFile(folder.filePath(taken)).open(QIODevice::WriteOnly));
+    const QString from = folder.filePath(".x.unfinished-abcdef.mov");
+    QVERIFY(QFile(from).open(QIODevice::WriteOnly));
+    QCOMPARE(move_to_free_name(from, folder.filePath("x_1.mov"), folder.filePath("x.mov")),
+             folder.filePath("x_2.mov"));
+    QVERIFY(!QFile::exists(from));
+  }
+
+  // A name that is not UTF-8 comes back to the very same bytes.
+  void paths_keep_their_bytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("/clips/Ünïcødé 日本 🎬.mp4");
+    QTest::newRow("Latin-1") << QByteArray("/clips/latin\xe9.mp4");
+    QTest::newRow("not UTF-8 at all") << QByteArray("bad\xff\xfeutf.mp4");
+    QTest::newRow("cut-off sequence") << QByteArray("end\xe6\x97");
+    QTest::newRow("overlong slash") << QByteArray(
+        "a\xc0\xaf"
+        "b");
+    QTest::newRow("encoded surrogate") << QByteArray("s\xed\xb2\x80.mp4");
+  }
+  void paths_keep_their_bytes() {
+    QFETCH(QByteArray, bytes);
+    const QString path = decode_path(bytes);
+    QCOMPARE(encode_path(path), bytes);
+    QCOMPARE(encode_path(path + "_DR_compatible.mov"), bytes + "_DR_compatible.mov");
+    QVERIFY(displayed_path(path).isValidUtf16());
+    if (QString::fromUtf8(bytes).isValidUtf16() &&
+        !QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter)) {
+      QCOMPARE(path, QString::fromUtf8(bytes));
+    }
   }
 };
 

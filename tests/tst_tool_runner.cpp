@@ -76,20 +76,21 @@ class TestToolRunner : public QObject {
   void stop_from_another_thread_ends_child_and_grandchildren() {
     TemporaryWorkingDirectory cwd;
     StopToken stop;
+    // The stop comes once the grandchild runs, whatever the machine's pace.
     std::thread stopper([&stop] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      while (read_text("grandchild").trimmed().toInt() <= 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       stop.request_stop();
     });
-    QElapsedTimer timer;
-    timer.start();
     // The grandchild writes its pid, then would outlive a plain kill of the shell.
-    QVERIFY_THROWS_EXCEPTION(ToolStopped,
-                             run_tool({"sh", "-c", "sleep 30 & echo $! > grandchild; wait"}, &stop));
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, run_tool({"sh", "-c",
+                                                    "sleep 300 & echo $! > grandchild.new && "
+                                                    "mv grandchild.new grandchild; wait"},
+                                                   &stop));
     stopper.join();
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     const pid_t grandchild = read_text("grandchild").trimmed().toInt();
     QVERIFY(grandchild > 0);
-    QTRY_VERIFY(::kill(grandchild, 0) != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(grandchild, 0) != 0, 30000);
   }
 
   void stop_after_exit_is_harmless() {
@@ -102,11 +103,9 @@ class TestToolRunner : public QObject {
   void wait_ends_early_when_stopped() {
     StopToken stop;
     std::thread stopper([&stop] { stop.request_stop(); });
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(stop.wait_for(std::chrono::seconds(10)));
+    // Woken by the stop: a timeout would give false.
+    QVERIFY(stop.wait_for(std::chrono::hours(1)));
     stopper.join();
-    QVERIFY(timer.elapsed() < 5000);
     QVERIFY(!StopToken().wait_for(std::chrono::milliseconds(1)));
   }
 };

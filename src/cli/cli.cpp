@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -23,6 +24,7 @@
 #include "conversion_run.h"
 #include "diagnostics.h"
 #include "progress_reader.h"
+#include "system_path.h"
 #include "tool_runner.h"
 
 namespace {
@@ -30,24 +32,32 @@ namespace {
 constexpr int EXIT_ALL_CONVERTED = 0;
 constexpr int EXIT_SOME_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
-constexpr int EXIT_INTERRUPTED = 130;
+// 128 and the signal, as a shell reports a program that a signal ended.
+constexpr int EXIT_HUNG_UP = 128 + SIGHUP;
+constexpr int EXIT_INTERRUPTED = 128 + SIGINT;
 constexpr std::chrono::milliseconds REFRESH_INTERVAL{100};
 constexpr int BAR_WIDTH = 24;
 
-std::atomic<bool> interrupted{false};
+// The signal that asked the batch to stop, or 0.
+std::atomic<int> interrupted{0};
 
-extern "C" void request_interrupt(int) { interrupted = true; }
+extern "C" void request_interrupt(int signal) {
+  int none = 0;
+  interrupted.compare_exchange_strong(none, signal);
+}
 
+// A closed terminal (SIGHUP) stops the batch like Ctrl-C and SIGTERM, cleaning up. A reader of
+// the output that went away (SIGPIPE) stops nothing: the lines are lost, the conversions go on.
 void install_interrupt_handlers() {
   struct sigaction action {};
   action.sa_handler = request_interrupt;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void write_stderr(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
+  const QByteArray bytes = encode_path(text);
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
   std::fflush(stderr);
 }
@@ -134,6 +144,8 @@ class CliBatch : public BatchSteps {
     const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
     switch (result.kind) {
       case BatchRunResult::Kind::Converted:
+        // Standard output carries the outputs alone, one a line, for whatever reads them.
+        print_result(result.output_path);
         print_error(
             start + QStringLiteral("converted in %1 to %2").arg(took, result.output_path) +
             (result.notes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.notes.join("; "))) +
@@ -344,7 +356,8 @@ int run_cli(const QStringList& arguments) {
   if (!config::COOKIE_SOURCES.contains(parser.value(cookies))) {
     return usage_error(QStringLiteral("unknown browser '%1'").arg(parser.value(cookies)));
   }
-  if (!QFileInfo(parser.value(output_dir)).isDir()) {
+  struct stat folder {};
+  if (::stat(encode_path(parser.value(output_dir)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
     return usage_error(QStringLiteral("output directory '%1' does not exist").arg(parser.value(output_dir)));
   }
 
@@ -356,6 +369,7 @@ int run_cli(const QStringList& arguments) {
   }
 
   install_interrupt_handlers();
+  send_notes_to_standard_error();
   std::vector<RunRequest> requests;
   for (const QString& input : inputs) {
     requests.push_back({is_web_address(input) ? QString() : input, is_web_address(input) ? input : QString(),
@@ -364,7 +378,7 @@ int run_cli(const QStringList& arguments) {
   std::vector<BatchRunResult> results = run_with_display(inputs, requests, job_count);
   print_summary(inputs, results);
 
-  if (interrupted) return EXIT_INTERRUPTED;
+  if (interrupted) return interrupted == SIGHUP ? EXIT_HUNG_UP : EXIT_INTERRUPTED;
   const bool all_converted = std::all_of(results.begin(), results.end(), [](const BatchRunResult& result) {
     return result.kind == BatchRunResult::Kind::Converted;
   });

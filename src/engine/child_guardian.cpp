@@ -2,22 +2,60 @@
 #include "child_guardian.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QStringList>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <mutex>
+
+#include "diagnostics.h"
 
 namespace {
 
 constexpr int MAX_GROUPS = 1024;
 int write_end = -1;
 
+// What `ps` shows for the guardian: its short name, and in place of its command line, words that
+// say what it is, so that nobody takes it for a second copy of the program and kills it.
+constexpr char SHORT_NAME[] = "vc-guardian";
+constexpr char SHOWN_NAME[] = "video-converter: child guardian";
+
+// Where this process's command line lies in its memory, for the guardian's copy to overwrite.
+struct CommandLineArea {
+  char* start = nullptr;
+  char* end = nullptr;
+};
+
+CommandLineArea command_line_area() {
+  QFile stat(QStringLiteral("/proc/self/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = stat.readAll();
+  // The fields after the name in brackets, from the third on; the area is the 48th and 49th.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  constexpr int ARG_START = 48 - 3;
+  constexpr int ARG_END = 49 - 3;
+  if (fields.size() <= ARG_END) return {};
+  return {reinterpret_cast<char*>(fields[ARG_START].toULongLong()),
+          reinterpret_cast<char*>(fields[ARG_END].toULongLong())};
+}
+
 // Runs in the copy of this process that the guardian is. It uses raw system calls only and no
 // sanitizer instrumentation, because it is started with a bare clone that the sanitizers never
 // see: that keeps the start-up of the guardian safe in a process full of threads.
-__attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void guard(int read_end) {
+__attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void guard(int read_end,
+                                                                                       CommandLineArea area) {
+  syscall(SYS_prctl, PR_SET_NAME, SHORT_NAME, 0, 0, 0);
+  for (char* byte = area.start; byte && byte < area.end; ++byte) {
+    const auto offset = static_cast<size_t>(byte - area.start);
+    *byte = offset < sizeof SHOWN_NAME ? SHOWN_NAME[offset] : '\0';
+  }
+  if (area.end > area.start) area.end[-1] = '\0';
   // The kernel's own layout, which differs from the C library's struct sigaction.
   struct {
     void (*handler)(int);
@@ -60,10 +98,13 @@ __attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void
 }
 
 void start() {
+  const CommandLineArea area = command_line_area();
+  // A socket rather than a pipe: a write to it once the guardian is gone fails with EPIPE instead
+  // of raising SIGPIPE, which would end this program.
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
   const long pid = syscall(SYS_clone, SIGCHLD, nullptr, nullptr, nullptr, nullptr);
-  if (pid == 0) guard(ends[0]);
+  if (pid == 0) guard(ends[0], area);
   ::close(ends[0]);
   if (pid < 0) {
     ::close(ends[1]);
@@ -75,9 +116,20 @@ void start() {
 void send(std::int32_t record) {
   static std::once_flag started;
   std::call_once(started, start);
+  static std::mutex lock;
+  std::lock_guard held(lock);
   if (write_end < 0) return;
-  // Four bytes to a pipe are written at once, whichever thread writes.
-  [[maybe_unused]] const ssize_t written = ::write(write_end, &record, sizeof record);
+  ssize_t sent = -1;
+  do {
+    sent = ::send(write_end, &record, sizeof record, MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  if (sent >= 0) return;
+  // Somebody killed it. The conversions go on, only without that protection.
+  ::close(write_end);
+  write_end = -1;
+  print_error(
+      QStringLiteral("Warning: The child guardian has gone; should this program be killed, the "
+                     "programs it started may go on running."));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "downloader.h"
 #include "media_probe.h"
 #include "output_naming.h"
+#include "system_path.h"
 #include "tool_runner.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::optional<HeldWorkingFolder> HeldWorkingFolder::hold(const std::function<voi
                                                          const StopToken& stop) {
   const QString folder = working_folder();
   // The descriptor is not inherited, so ffmpeg and yt-dlp never hold the lock.
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(encode_path(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // Without a descriptor there is nothing to coordinate with, so the run goes ahead.
   const auto acquired = [fd] { return fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0; };
   if (!acquired()) {

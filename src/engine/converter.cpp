@@ -65,12 +65,26 @@ const VideoStream& picture_of(const QString& input_file_path, const MediaInfo& m
   return *picture;
 }
 
-void check_free_space(const QString& output_dir, std::optional<qint64> needed) {
-  const std::optional<qint64> available = free_bytes(output_dir);
-  if (!needed || !available || *available >= *needed) return;
-  fail(QStringLiteral("Not enough space: needs about %1, %2 free on %3.")
-           .arg(format_size(*needed), format_size(*available),
-                output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
+// The room the output will take, kept from the other jobs under way until this one ends.
+std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::optional<qint64> needed) {
+  if (!needed) return nullptr;
+  qint64 available = 0;
+  std::unique_ptr<SpaceReservation> reservation = SpaceReservation::take(output_dir, *needed, &available);
+  if (!reservation) {
+    fail(QStringLiteral("Not enough space: needs about %1, %2 free on %3.")
+             .arg(format_size(*needed), format_size(available),
+                  output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
+  }
+  return reservation;
+}
+
+// What a person can act on, beyond the exit status: ffmpeg's words for a full disk.
+QString failure_reason(const ToolExitError& error, const QStringList& log_tail) {
+  const QString reason = exit_reason(error);
+  const bool disk_full = std::any_of(log_tail.begin(), log_tail.end(), [](const QString& line) {
+    return line.contains(QLatin1String("No space left on device"));
+  });
+  return disk_full ? reason.chopped(1) + QStringLiteral(": the disk is full.") : reason;
 }
 
 // Output time that ffmpeg reached, against the probed duration: clearly less means the input
@@ -89,11 +103,11 @@ QString shortfall_of(const QString& progress_file, std::optional<double> duratio
 }
 
 // ffmpeg may exit 0 with its output gone, its folder deleted meanwhile: the run then fails.
-QString give_final_name(UnfinishedFile& unfinished, const QString& announced,
+QString give_final_name(UnfinishedFile& unfinished, const QString& announced, const QString& first_path,
                         const QString& input_file_path) {
   QString named;
   try {
-    named = unfinished.finish(announced, input_file_path);
+    named = unfinished.finish(announced, first_path, input_file_path);
   } catch (const ToolError& error) {
     fail(QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': %2")
              .arg(announced, error.description()));
@@ -135,7 +149,7 @@ void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const W
     const QString path = unfinished.path();
     unfinished.remove();
     print_error(QStringLiteral("Removed the unfinished '%1'.").arg(path));
-    throw RunFailure(exit_reason(error), tail, files.log);
+    throw RunFailure(failure_reason(error, tail), tail, files.log);
   } catch (const ToolNotFound&) {
     unfinished.remove();
     fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
@@ -164,14 +178,16 @@ QStringList encoder_log_tail(const QString& path, int count) {
 ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   picture_of(input_file_path, media);
-  const QString output_path = free_output_path(generate_output_path(
-      input_file_path, output_dir, settings.output_suffix, settings.output_prefix, settings.output_ext));
+  const QString first_path = generate_output_path(input_file_path, output_dir, settings.output_suffix,
+                                                  settings.output_prefix, settings.output_ext);
+  const QString output_path = free_output_path(first_path);
   print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
   if (media.audio.empty()) {
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
   const EncoderCommand command = encoder_command(media, settings, input_file_path, files.progress);
-  check_free_space(directory_of(output_path), estimate_output_bytes(command, media));
+  const std::unique_ptr<SpaceReservation> space =
+      reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
 
   // A progress file left by an earlier run must never show as this run's progress.
   QFile::remove(files.progress);
@@ -182,10 +198,11 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   } catch (const ToolError& error) {
     fail(error.description());
   }
+  if (space) space->fill_with(unfinished->path());
   run_encoder(command.arguments + QStringList{path_argument(unfinished->path())}, *unfinished, files, stop);
   const QString shortfall = shortfall_of(files.progress, media.duration);
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
-  return {give_final_name(*unfinished, output_path, input_file_path), shortfall, command.notes};
+  return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes};
 }
 
 bool convert_video(const QString& input_file_path, const QString& output_dir, const QString& quality_level,

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagnostics.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "system_path.h"
+
 namespace {
 std::function<void()> before_line;
+std::atomic<bool> notes_to_standard_error{false};
 }  // namespace
 
 std::mutex& output_lock() {
@@ -30,7 +34,8 @@ thread_local std::vector<Line>* held_lines = nullptr;
 
 void write_line_locked(const Line& line) {
   std::FILE* stream = line.is_error ? stderr : stdout;
-  const QByteArray bytes = line.text.toLocal8Bit() + '\n';
+  // A file name goes out as the bytes it is, as other programs write it.
+  const QByteArray bytes = encode_path(line.text) + '\n';
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
@@ -57,5 +62,13 @@ HeldLines::~HeldLines() {
   for (const Line& line : *lines) write_line_locked(line);
 }
 
-void print_note(const QString& line) { print_line(false, line); }
+void print_note(const QString& line) { print_line(notes_to_standard_error, line); }
+
+void send_notes_to_standard_error() { notes_to_standard_error = true; }
+
+void print_result(const QString& line) {
+  std::lock_guard lock(output_lock());
+  if (before_line) before_line();
+  write_line_locked({false, line});
+}
 void print_error(const QString& line) { print_line(true, line); }

@@ -9,6 +9,11 @@
 void print_note(const QString& line);
 void print_error(const QString& line);
 
+// For a front-end whose standard output carries results only: notes go to standard error too.
+void send_notes_to_standard_error();
+// A result on standard output, right away, even while the thread's lines are held.
+void print_result(const QString& line);
+
 // For a front-end that keeps a line of its own on the terminal: `before_each_line` runs, under
 // the output lock, right before any diagnostic line is written. Draw that line under the lock too.
 void set_before_each_line(std::function<void()> before_each_line);

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "downloader.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "diagnostics.h"
 #include "output_naming.h"
 #include "run_failure.h"
+#include "system_path.h"
 #include "tool_runner.h"
 
 namespace {
@@ -51,36 +58,89 @@ QString reason_of(const ToolExitError& error) {
   return lines.isEmpty() ? error.description() : lines.last().trimmed();
 }
 
-// Gives the file its name in the folder without ever replacing one that is there, even one
-// that appears meanwhile: the next free name is taken instead.
 [[noreturn]] void fail(const QString& line, const QString& reason) {
   print_error(line);
   throw RunFailure(QStringLiteral("Download failed: ") + reason);
 }
+
+const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");
+
+// A folder of this run's own for yt-dlp, locked for as long as the run uses it: a run killed
+// outright leaves its folder unlocked, and the next download into the same folder removes it.
+class DownloadWorkspace {
+ public:
+  explicit DownloadWorkspace(const QString& directory) {
+    remove_abandoned(directory);
+    for (;;) {
+      QByteArray path = encode_path(join_path(directory, WORKSPACE_PREFIX + "XXXXXX"));
+      if (!::mkdtemp(path.data())) throw ToolError(QString::fromLocal8Bit(std::strerror(errno)));
+      fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && is_still_there(path)) {
+        path_ = decode_path(path);
+        return;
+      }
+      // Another run's clean-up took it between its making and its lock.
+      if (fd_ >= 0) ::close(fd_);
+    }
+  }
+  ~DownloadWorkspace() {
+    QDir(path_).removeRecursively();
+    ::close(fd_);
+  }
+  DownloadWorkspace(const DownloadWorkspace&) = delete;
+  DownloadWorkspace& operator=(const DownloadWorkspace&) = delete;
+
+  QString path() const { return path_; }
+
+ private:
+  bool is_still_there(const QByteArray& path) const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd_, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_ino == named.st_ino &&
+           held.st_dev == named.st_dev;
+  }
+
+  static void remove_abandoned(const QString& directory) {
+    const QStringList names =
+        QDir(directory).entryList({WORKSPACE_PREFIX + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+      const QString path = join_path(directory, name);
+      const int fd = ::open(encode_path(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) continue;
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(path).removeRecursively();
+      ::close(fd);
+    }
+  }
+
+  QString path_;
+  int fd_ = -1;
+};
 
 }  // namespace
 
 QString fetch_video(const QString& url, const QString& output_dir, const QString& cookies_from_browser,
                     const StopToken* stop) {
   const QString directory = output_dir.isEmpty() ? QDir::currentPath() : output_dir;
-  if (!QFileInfo(directory).isDir()) {
+  struct stat status {};
+  if (::stat(encode_path(directory).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
     fail(QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
              .arg(directory),
          QStringLiteral("'%1' is not a folder.").arg(directory));
   }
-  // yt-dlp works in a folder of this run's own, where nothing can be overwritten or resumed by
-  // mistake; whatever it leaves there (a stopped download's part file) goes with the folder.
-  QTemporaryDir workspace(join_path(directory, QStringLiteral(".video-converter-download-XXXXXX")));
   try {
-    if (!workspace.isValid()) throw ToolError(workspace.errorString());
+    // yt-dlp works in a folder of this run's own, where nothing can be overwritten or resumed by
+    // mistake; whatever it leaves there (a stopped download's part file) goes with the folder.
+    const DownloadWorkspace workspace(directory);
     const ToolOutput output = run_tool(download_command(url, workspace.path(), cookies_from_browser), stop);
     const QStringList printed = output.standard_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString downloaded = printed.isEmpty() ? QString() : printed.last();
-    if (downloaded.isEmpty() || !QFileInfo(downloaded).isFile()) {
+    if (downloaded.isEmpty() || ::stat(encode_path(downloaded).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
       fail(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),
            QStringLiteral("yt-dlp did not report the file it downloaded."));
     }
-    return move_to_free_name(downloaded, join_path(directory, last_component(downloaded)));
+    const QString target = join_path(directory, last_component(downloaded));
+    return move_to_free_name(downloaded, free_path(target), target);
   } catch (const ToolExitError& error) {
     print_error("Error running yt-dlp: " + error.description());
     fail("yt-dlp Stderr: " + error.standard_error, reason_of(error));

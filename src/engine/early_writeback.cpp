@@ -7,12 +7,14 @@
 #include <QFile>
 #include <chrono>
 
+#include "system_path.h"
+
 namespace {
 constexpr std::chrono::seconds INTERVAL{1};
 }
 
 EarlyWriteback::EarlyWriteback(const QString& path)
-    : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+    : fd_(::open(encode_path(path).constData(), O_RDONLY | O_CLOEXEC)) {
   if (fd_ < 0) return;  // nothing to hurry; the flush at the end still waits for it all
   thread_ = std::jthread([this](std::stop_token stop) {
     std::unique_lock lock(lock_);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media_probe.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +14,7 @@
 #include "diagnostics.h"
 #include "probes.h"
 #include "run_failure.h"
+#include "system_path.h"
 #include "tool_runner.h"
 
 namespace {
@@ -176,6 +180,13 @@ MediaInfo parse_media_info(const QByteArray& json) {
 
 MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   print_note("Analyzing input file: " + input_file_path);
+  // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
+  struct stat status {};
+  if (::stat(encode_path(input_file_path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    const QString text = QStringLiteral("'%1' is not a regular file").arg(input_file_path);
+    print_error("Error: " + text);
+    throw RunFailure(text);
+  }
   try {
     return parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());
   } catch (const ToolStopped&) {

@@ -3,14 +3,15 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 
+#include "system_path.h"
 #include "tool_runner.h"
 
 QString directory_of(const QString& path) {
@@ -71,7 +72,8 @@ QString numbered_path(const QString& path, long long number) {
 
 QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken) {
   QString candidate = path;
-  for (long long counter = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++counter) {
+  struct stat status {};
+  for (long long counter = 1; ::lstat(encode_path(candidate).constData(), &status) == 0; ++counter) {
     const QString next = numbered_path(path, counter);
     if (on_taken) on_taken(next);
     candidate = next;
@@ -91,13 +93,13 @@ bool move_if_free(const QByteArray& from, const QByteArray& to) {
 }
 }  // namespace
 
-QString move_to_free_name(const QString& from, const QString& first_target) {
-  QString target = free_path(first_target);
-  while (!move_if_free(QFile::encodeName(from), QFile::encodeName(target))) {
+QString move_to_free_name(const QString& from, const QString& target, const QString& base) {
+  QString name = target;
+  while (!move_if_free(encode_path(from), encode_path(name))) {
     if (errno != EEXIST) {
-      throw ToolError(QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+      throw ToolError(QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    target = free_path(first_target);
+    name = free_path(base);
   }
-  return target;
+  return name;
 }

@@ -18,10 +18,10 @@ QString numbered_path(const QString& path, long long number);
 // `on_taken` hears of each name found taken, with the one tried next.
 QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {});
 
-// Gives `from` the name `first_target`, or when that is taken, even by a file that appeared a
-// moment ago, the next free one after it; nothing is ever replaced. Returns the name it got,
+// Gives `from` the name `target`, or when that is taken, even by a file that appeared a moment
+// ago, the first free "_N" name of `base`; nothing is ever replaced. Returns the name it got,
 // throws ToolError when the move fails.
-QString move_to_free_name(const QString& from, const QString& first_target);
+QString move_to_free_name(const QString& from, const QString& target, const QString& base);
 
 // Path rules of output naming.
 struct PathParts {

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output_size.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <QFile>
 #include <cmath>
+#include <list>
+#include <mutex>
+
+#include "system_path.h"
 
 namespace {
 
@@ -60,10 +65,67 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
 
 std::optional<qint64> free_bytes(const QString& folder) {
   struct statvfs info {};
-  if (::statvfs(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &info) != 0) {
+  if (::statvfs(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &info) != 0) {
     return std::nullopt;
   }
   return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+struct SpaceReservation::Entry {
+  dev_t device;
+  qint64 bytes;
+  QString file;
+
+  qint64 still_needed() const {
+    struct stat status {};
+    const qint64 written =
+        file.isEmpty() || ::stat(encode_path(file).constData(), &status) != 0 ? 0 : status.st_size;
+    return std::max<qint64>(0, bytes - written);
+  }
+};
+
+namespace {
+
+std::mutex reservations_lock;
+std::list<SpaceReservation::Entry> reservations;
+
+std::optional<dev_t> device_of(const QString& folder) {
+  struct stat status {};
+  if (::stat(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), &status) != 0) {
+    return std::nullopt;
+  }
+  return status.st_dev;
+}
+
+}  // namespace
+
+std::unique_ptr<SpaceReservation> SpaceReservation::take(const QString& folder, qint64 bytes,
+                                                         qint64* available) {
+  std::lock_guard lock(reservations_lock);
+  const std::optional<qint64> free = free_bytes(folder);
+  const std::optional<dev_t> device = device_of(folder);
+  if (free && device) {
+    qint64 unreserved = *free;
+    for (const Entry& other : reservations) {
+      if (other.device == *device) unreserved -= other.still_needed();
+    }
+    if (unreserved < bytes) {
+      *available = std::max<qint64>(0, unreserved);
+      return nullptr;
+    }
+  }
+  reservations.push_back({device.value_or(0), bytes, {}});
+  return std::unique_ptr<SpaceReservation>(new SpaceReservation(&reservations.back()));
+}
+
+SpaceReservation::~SpaceReservation() {
+  std::lock_guard lock(reservations_lock);
+  reservations.remove_if([this](const Entry& entry) { return &entry == entry_; });
+}
+
+void SpaceReservation::fill_with(const QString& file) {
+  std::lock_guard lock(reservations_lock);
+  entry_->file = file;
 }
 
 QString format_size(qint64 bytes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "encoder_command.h"
@@ -15,6 +16,28 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
 
 // The space left for an ordinary user in the file system that holds `folder`.
 std::optional<qint64> free_bytes(const QString& folder);
+
+// Room that an encoder under way in this program still needs, so that jobs side by side never
+// each count the same free space. Held until the object goes.
+class SpaceReservation {
+ public:
+  // Reserves `bytes` in the file system of `folder` when its free space, less what the other
+  // reservations there still have to write, holds them; else gives no reservation and that room
+  // in `available`. Without a way to tell the free space, the reservation is given.
+  static std::unique_ptr<SpaceReservation> take(const QString& folder, qint64 bytes, qint64* available);
+  ~SpaceReservation();
+  SpaceReservation(const SpaceReservation&) = delete;
+  SpaceReservation& operator=(const SpaceReservation&) = delete;
+
+  // The file whose growth uses the reservation up.
+  void fill_with(const QString& file);
+
+  struct Entry;
+
+ private:
+  explicit SpaceReservation(Entry* entry) : entry_(entry) {}
+  Entry* entry_;
+};
 
 // "370 MB", "1.2 GB".
 QString format_size(qint64 bytes);

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "child_guardian.h"
+#include "system_path.h"
 
 extern char** environ;
 
@@ -107,9 +108,9 @@ class Child {
   // output_fd < 0: standard output and standard error are captured.
   Child(QStringList command, int output_fd) : command_(std::move(command)) {
     if (command_.isEmpty()) throw ToolError(QStringLiteral("Empty command"));
-    const QByteArray program = QFile::encodeName(resolve_program(command_.first()));
+    const QByteArray program = encode_path(resolve_program(command_.first()));
     std::vector<QByteArray> arguments;
-    for (const QString& argument : command_) arguments.push_back(QFile::encodeName(argument));
+    for (const QString& argument : command_) arguments.push_back(encode_path(argument));
     std::vector<char*> argv;
     for (QByteArray& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -194,7 +195,8 @@ class Child {
   }
 
   ToolResult result() const {
-    ToolOutput output{QString::fromLocal8Bit(streams_[0].bytes), QString::fromLocal8Bit(streams_[1].bytes)};
+    // What a child prints may name files, which must stay the very names the system holds.
+    ToolOutput output{decode_path(streams_[0].bytes), decode_path(streams_[1].bytes)};
     try {
       if (stopped_) throw ToolStopped(describe_command(command_));
       if (WIFSIGNALED(status_)) {

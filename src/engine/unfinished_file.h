@@ -19,9 +19,10 @@ class UnfinishedFile {
   QString path() const { return path_; }
 
   // Dates the file like `dated_like`, puts it on disk and gives it `final_path`, or when that
-  // has been taken meanwhile, the next free name; nothing is ever replaced. Returns the name it
-  // got. Throws ToolError with the reason when it cannot be saved, and removes it.
-  QString finish(const QString& final_path, const QString& dated_like);
+  // has been taken meanwhile, the next free "_N" name of `first_path`, the unnumbered name;
+  // nothing is ever replaced. Returns the name it got. Throws ToolError with the reason when it
+  // cannot be saved, and removes it.
+  QString finish(const QString& final_path, const QString& first_path, const QString& dated_like);
 
   // Removes the file now; false when there was none left to remove.
   bool remove();

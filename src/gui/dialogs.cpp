@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "system_path.h"
+
 namespace dialogs {
 
 namespace {
@@ -38,7 +40,8 @@ QString choose_directory(QWidget* parent) {
   return QFileDialog::getExistingDirectory(parent);
 }
 
-void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) {
+void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& raw_text) {
+  const QString text = displayed_path(raw_text);
   if (test_answers().enabled) {
     test_answers().shown.append({kind, title, text});
     return;
@@ -50,7 +53,8 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
   }
 }
 
-void show_success(QWidget* parent, const QString& text, const QString& folder) {
+void show_success(QWidget* parent, const QString& raw_text, const QString& folder) {
+  const QString text = displayed_path(raw_text);
   if (test_answers().enabled) {
     test_answers().shown.append({BoxKind::Information, QStringLiteral("Success"), text, folder});
     return;

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "system_path.h"
+
 namespace layout {
 
 QWidget* row_for(QWidget* widget, Place place, Gaps gaps) {
@@ -47,8 +49,9 @@ void set_background(QWidget* widget, const QColor& colour) {
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) { set_full_text(text); }
 
 void ElidedLabel::set_full_text(const QString& text, const QString& details) {
-  full_text_ = text;
-  details_ = details;
+  // File names that are not UTF-8 are shown, never kept, with U+FFFD for their odd bytes.
+  full_text_ = displayed_path(text);
+  details_ = displayed_path(details);
   elide();
 }
 

@@ -2,19 +2,26 @@
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
+#include <csignal>
 
 #include "command_line.h"
 #include "main_window.h"
+#include "system_path.h"
 #include "termination_signals.h"
 
 int main(int argc, char** argv) {
+  // A reader of the diagnostic lines that went away must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("video-converter"));
   QApplication::setApplicationVersion(QStringLiteral(VC_VERSION));
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("video-converter"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("video-converter")));
-  const QStringList files = files_to_open(QApplication::arguments());
+  // Files to open are taken as the bytes they are, which need not be UTF-8.
+  QStringList arguments;
+  for (int index = 0; index < argc; ++index) arguments << decode_path(argv[index]);
+  const QStringList files = files_to_open(arguments);
   QWidget window;
   VideoConverterGUI gui(&window);
   gui.open_files(files);

@@ -28,6 +28,7 @@
 #include "progress_reader.h"
 #include "remembered_choices.h"
 #include "run_controller.h"
+#include "system_path.h"
 #include "toggle_switch.h"
 
 #ifndef VC_PROJECT_URL
@@ -341,7 +342,9 @@ DroppedItems dropped_items(const QMimeData* mime) {
   DroppedItems items;
   for (const QUrl& url : mime->urls()) {
     if (url.isLocalFile()) {
-      items.local_files << url.toLocalFile();
+      // The path's own bytes, which need not be UTF-8, not Qt's reading of them.
+      items.local_files << decode_path(
+          QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     } else if (items.web_address.isEmpty() && is_web_address(url)) {
       items.web_address = url.toString();
     }

@@ -33,11 +33,10 @@ void on_termination_signal(QObject* owner, std::function<void()> on_signal) {
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  // A closed terminal that started the window ends it as cleanly as SIGTERM.
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
   QObject::connect(notifier, &QObject::destroyed, [ends] {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     wake_write_end = -1;
     ::close(ends[0]);
     ::close(ends[1]);

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "system_path.h"
+
+namespace {
+
+constexpr char16_t ESCAPE_BASE = 0xDC00;
+
+// A low surrogate in the escape range that is not the second half of a pair.
+bool is_escaped_byte(const QString& path, qsizetype at) {
+  const char16_t c = path[at].unicode();
+  return c >= ESCAPE_BASE + 0x80 && c <= ESCAPE_BASE + 0xFF && (at == 0 || !path[at - 1].isHighSurrogate());
+}
+
+// The length of the valid UTF-8 sequence at `at`, or 0.
+int valid_sequence_length(const QByteArray& bytes, qsizetype at) {
+  const auto byte = [&bytes](qsizetype index) { return static_cast<unsigned char>(bytes[index]); };
+  const unsigned char lead = byte(at);
+  int length = 0;
+  char32_t minimum = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  char32_t code = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  }
+  // Overlong forms, surrogates and what lies beyond Unicode are not valid UTF-8 either.
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+QString decode_path(const QByteArray& bytes) {
+  QString path;
+  path.reserve(bytes.size());
+  for (qsizetype at = 0; at < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+      path += QLatin1Char(bytes[at++]);
+      continue;
+    }
+    const int length = valid_sequence_length(bytes, at);
+    if (length == 0) {
+      path += QChar(static_cast<char16_t>(ESCAPE_BASE + static_cast<unsigned char>(bytes[at++])));
+      continue;
+    }
+    path += QString::fromUtf8(bytes.constData() + at, length);
+    at += length;
+  }
+  return path;
+}
+
+QByteArray encode_path(const QString& path) {
+  QByteArray bytes;
+  bytes.reserve(path.size());
+  qsizetype run_start = 0;
+  for (qsizetype at = 0; at <= path.size(); ++at) {
+    if (at < path.size() && !is_escaped_byte(path, at)) continue;
+    bytes += QStringView(path).mid(run_start, at - run_start).toUtf8();
+    if (at < path.size()) bytes += static_cast<char>(path[at].unicode() - ESCAPE_BASE);
+    run_start = at + 1;
+  }
+  return bytes;
+}
+
+QString displayed_path(const QString& path) {
+  QString shown = path;
+  for (qsizetype at = 0; at < path.size(); ++at) {
+    if (is_escaped_byte(path, at)) shown[at] = QChar::ReplacementCharacter;
+  }
+  return shown;
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file name is whatever bytes the system holds, and old archives and copies from other systems
+// hold names that are not UTF-8 ("latin\xe9.mp4"). Such a name travels as a QString in which each
+// byte that is not part of valid UTF-8 stands as one code unit of its own (U+DC80 to U+DCFF), so
+// that it comes back to the very same bytes when the system is asked for the file again.
+QString decode_path(const QByteArray& bytes);
+QByteArray encode_path(const QString& path);
+
+// The name as a person reads it: each byte that is not UTF-8 shown as U+FFFD.
+QString displayed_path(const QString& path);
