@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,6 +101,18 @@ class TestOutputNaming : public QObject {
     QCOMPARE(move_to_free_name(from, folder.filePath("x_1.mov"), folder.filePath("x.mov")),
              folder.filePath("x_2.mov"));
     QVERIFY(!QFile::exists(from));
+  }
+
+  // Qt's file dialog reads "latin\xe9.mp4" as "latin\ufffd.mp4", which names no file.
+  void a_dialogs_reading_finds_the_file() {
+    QTemporaryDir folder;
+    const QByteArray bytes = QFile::encodeName(folder.path()) + "/latin\xe9.mp4";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QCOMPARE(encode_path(path_from_qt(QString::fromUtf8(bytes))), bytes);
+    QCOMPARE(path_from_qt(folder.filePath("plain.mp4")), folder.filePath("plain.mp4"));
+    ::unlink(bytes.constData());
   }
 
   // A name that is not UTF-8 comes back to the very same bytes.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_path.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t ESCAPE_BASE = 0xDC00;
@@ -80,4 +84,24 @@ QString displayed_path(const QString& path) {
     if (is_escaped_byte(path, at)) shown[at] = QChar::ReplacementCharacter;
   }
   return shown;
+}
+
+QString path_from_qt(const QString& qt_path) {
+  if (!qt_path.contains(QChar::ReplacementCharacter)) return qt_path;
+  const qsizetype slash = qt_path.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash < 0 ? QStringLiteral(".") : qt_path.left(std::max<qsizetype>(slash, 1));
+  const QString name = qt_path.mid(slash + 1);
+  DIR* directory = ::opendir(encode_path(folder).constData());
+  if (!directory) return qt_path;
+  QString found;
+  int matches = 0;
+  while (const dirent* entry = ::readdir(directory)) {
+    const QByteArray bytes(entry->d_name);
+    if (QString::fromUtf8(bytes) == name) {
+      found = decode_path(bytes);
+      ++matches;
+    }
+  }
+  ::closedir(directory);
+  return matches == 1 ? qt_path.left(slash + 1) + found : qt_path;
 }

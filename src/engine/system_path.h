@@ -11,5 +11,9 @@
 QString decode_path(const QByteArray& bytes);
 QByteArray encode_path(const QString& path);
 
+// A path as Qt's own dialogs hand it over, read with U+FFFD for each byte that is not UTF-8:
+// the file of that reading in its folder, when there is exactly one; else the path unchanged.
+QString path_from_qt(const QString& qt_path);
+
 // The name as a person reads it: each byte that is not UTF-8 shown as U+FFFD.
 QString displayed_path(const QString& path);

@@ -293,7 +293,9 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 }
 
 void VideoConverterGUI::browse_file() {
-  const QStringList chosen = dialogs::choose_files(master);
+  QStringList chosen = dialogs::choose_files(master);
+  // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
+  for (QString& path : chosen) path = path_from_qt(path);
   if (!chosen.isEmpty()) set_input_files(chosen);
 }
 
