@@ -167,6 +167,22 @@ class TestCli : public QObject {
     QVERIFY(finished.standard_error.contains("Analyzing input file: " + inputs[0]));
   }
 
+  // A folder stands for the video files in it, told apart by their content type.
+  void a_folder_gives_its_videos() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    QVERIFY(QFile::copy(clip("with sound.mp4"), shoot.filePath("b.mp4")));
+    QVERIFY(QFile::copy(clip("silent.mp4"), shoot.filePath("a.mov")));
+    write_text(shoot.filePath("notes.txt"), "not a video\n");
+    QVERIFY(QFile::copy(clip("silent.mp4"), shoot.filePath(".hidden.mp4")));
+    const Finished finished = run({"-j", "1", "-o", out.path(), shoot.path()}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  converted    %1 -> %2\n  converted    %3 -> %4\n")
+                 .arg(shoot.filePath("a.mov"), out.filePath("a_DR_compatible.mov"), shoot.filePath("b.mp4"),
+                      out.filePath("b_DR_compatible.mov")));
+  }
+
   void failures_do_not_stop_the_others() {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());

@@ -185,8 +185,11 @@ class TestGuiDesktop : public QObject {
     QTest::addColumn<QString>("body");
     QTest::newRow("converted") << QStringList{"short.mp4", "second.mp4"} << "Conversion finished"
                                << "All 2 files were converted into OUT";
-    QTest::newRow("one failed") << QStringList{"short.mp4", "notes.mp4"} << "Conversion failed"
-                                << "1 of 2 files could not be converted.";
+    QTest::newRow("one failed") << QStringList{"short.mp4", "notes.mp4"} << "1 of 2 converted"
+                                << "1 failed: notes.mp4: Could not read 'NOTES': Invalid data found when "
+                                   "processing input";
+    QTest::newRow("none converted") << QStringList{"notes.mp4"} << "Conversion failed"
+                                    << "Could not read 'NOTES': Invalid data found when processing input";
   }
   void one_notification_for_a_queue_that_ends_unseen() {
     QFETCH(QStringList, files);
@@ -203,7 +206,8 @@ class TestGuiDesktop : public QObject {
     QTest::qWait(300);
     QCOMPARE(notifications_.received.size(), 1);
     QCOMPARE(notifications_.received.first().summary, summary);
-    QCOMPARE(notifications_.received.first().body, QString(body).replace("OUT", out_->path()));
+    QCOMPARE(notifications_.received.first().body,
+             QString(body).replace("OUT", out_->path()).replace("NOTES", clip("notes.mp4")));
   }
 
   void no_notification_while_the_window_is_watched() {

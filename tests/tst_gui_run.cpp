@@ -5,18 +5,21 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #include "command_line.h"
 #include "dialogs.h"
 #include "main_window.h"
 #include "test_support.h"
+#include "toggle_switch.h"
 
 using namespace test_support;
 
@@ -33,6 +36,7 @@ QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
   for (const auto& box : boxes) {
     texts << QString("%1|%2|%3")
                  .arg(box.kind == dialogs::BoxKind::Error      ? "error"
+                      : box.kind == dialogs::BoxKind::Warning  ? "warning"
                       : box.kind == dialogs::BoxKind::Question ? "question"
                                                                : "info",
                       box.title, box.text);
@@ -62,7 +66,9 @@ class TestGuiRun : public QObject {
       dialogs::set_next_file_name(file);
       QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
     }
-    gui_->url_entry->setText(url);
+    // Typed, as a person does.
+    gui_->url_entry->clear();
+    if (!url.isEmpty()) QTest::keyClicks(gui_->url_entry, url);
     if (!directory.isEmpty()) {
       dialogs::set_next_directory(directory);
       QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
@@ -188,17 +194,21 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    // Two run side by side, so the second may report a moment before the first.
+    // Two run side by side: the status counts what is under way and what is done, naming no
+    // single file that might already be finished.
     QCOMPARE(statuses_.first(), QStringLiteral("Starting..."));
-    QVERIFY(statuses_.contains("Converting 1 of 3: short.mp4"));
     QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
     for (const QString& status : statuses_.mid(1, statuses_.size() - 2)) {
-      QVERIFY2(
-          QRegularExpression("^Converting [123] of 3: (short|second|third)\\.mp4$").match(status).hasMatch(),
-          qPrintable(status));
+      QVERIFY2(QRegularExpression("^Converting (1 file|2 files) · [0-2] of 3 done$").match(status).hasMatch(),
+               qPrintable(status));
     }
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
-    QCOMPARE(box_texts(boxes), QStringList{"info|Success|All 3 files were converted into " + out_->path()});
+    QCOMPARE(box_texts(boxes),
+             QStringList{QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2\n"
+                                 "second.mp4 → %3\nthird.mp4 → %4")
+                             .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
+                                  out_->filePath("second_DR_compatible.mov"),
+                                  out_->filePath("third_DR_compatible.mov"))});
     QCOMPARE(boxes.first().folder, out_->path());
     for (const QString name : {"short", "second", "third"}) {
       QVERIFY(QFile::exists(out_->filePath(name + QStringLiteral("_DR_compatible.mov"))));
@@ -212,13 +222,16 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(statuses_.last(), QStringLiteral("Error: 1 of 2 files could not be converted."));
+    // Half of it converted: a warning, not a failure, and the folder to open.
+    QCOMPARE(statuses_.last(), QStringLiteral("Finished with problems: 1 of 2 files converted; 1 failed"));
+    const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
     QCOMPARE(
-        box_texts(dialogs::take_shown_boxes()),
-        QStringList{QString("error|Error|1 of 2 files could not be converted:\n\n"
-                            "notes.mp4: Could not read '%1': Invalid data found when processing input\n\n"
-                            "Converted:\nshort.mp4 → %2")
+        box_texts(boxes),
+        QStringList{QString("warning|Conversion finished with problems|1 of 2 files converted; 1 failed\n\n"
+                            "Failed:\nnotes.mp4: Could not read '%1': Invalid data found when processing "
+                            "input\n\nConverted:\nshort.mp4 → %2")
                         .arg(clip("notes.mp4"), out_->filePath("short_DR_compatible.mov"))});
+    QCOMPARE(boxes.first().folder, out_->path());
     expect_idle_with_bar(0);
   }
 
@@ -229,12 +242,16 @@ class TestGuiRun : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(
         process_running_with(LONG_CLIP) && QFile::exists(cwd_->path() + "/ffmpeg_progress_1.log"), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
-    wait_for_status("Conversion cancelled.");
     wait_for_run_end();
-    QVERIFY(!process_running_with(LONG_CLIP));
+    // One line says what was kept; no box comes after it.
+    QVERIFY2(QRegularExpression("^Stopped: [0-3] converted and kept, [1-4] not converted$")
+                 .match(statuses_.last())
+                 .hasMatch(),
+             qPrintable(statuses_.last()));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
     QVERIFY(!QFile::exists(out_->filePath(LONG_OUTPUT)));
     QVERIFY(unfinished_files(out_->path()).isEmpty());
-    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box only
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
     expect_idle_with_bar(0);
   }
 
@@ -251,6 +268,9 @@ class TestGuiRun : public QObject {
                          out_->filePath("recoded_short_DR_compatible.mov")});
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("short.mp4")));
+    // Left in the field, the address would replace the files chosen next.
+    QCOMPARE(gui_->url_entry->text(), QString());
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("No file selected"));
     QCOMPARE(probe_first_stream(out_->filePath("recoded_short_DR_compatible.mov"), "v:0")
                  .value("codec_name")
                  .toString(),
@@ -345,7 +365,9 @@ class TestGuiRun : public QObject {
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
     const QString expected = "error|Error|An error occurred: " + gui_->status_var().mid(7);
-    QCOMPARE(boxes[0], tail.isEmpty() ? expected : expected + "\n\n" + tail);
+    // With the encoder's tail comes where its whole log is.
+    QCOMPARE(boxes[0],
+             tail.isEmpty() ? expected : expected + "\n\n" + tail + "\n\nThe whole log: ffmpeg_output.log");
     expect_idle_with_bar(0);
   }
 
@@ -357,6 +379,74 @@ class TestGuiRun : public QObject {
     QCOMPARE(busy_changes_, QList<bool>({true, false}));  // busy while converting, still at the end
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("raw_DR_compatible.mov")));
+  }
+
+  // While a run goes on, nothing that would change it can be touched, and nothing changes it.
+  void controls_rest_while_running() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{gui_->browse_button, gui_->url_entry, gui_->quality_menu,
+                                         gui_->cookies_menu, gui_->output_dir_button, gui_->convert_button}) {
+      QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+    QVERIFY(gui_->cancel_button->isEnabled());
+    QVERIFY(gui_->mode_switch->isEnabled());
+    // Ctrl+O and a drop change nothing either.
+    dialogs::set_next_file_name(clip("short.mp4"));
+    gui_->browse_file();
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(clip("second.mp4"))});
+    QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+    QCOMPARE(gui_->filepath_label->text(), clip(LONG_CLIP));
+    // Escape asks the run to stop, as Cancel does.
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    wait_for_status("Conversion cancelled.");
+    wait_for_run_end();
+    QVERIFY(gui_->browse_button->isEnabled() && gui_->url_entry->isEnabled());
+    // The answer queued for Browse was never asked for while the run went on.
+    gui_->browse_file();
+    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+  }
+
+  // A dropped folder adds the video files inside it.
+  void a_dropped_folder_gives_its_videos() {
+    QTemporaryDir shoot;
+    QVERIFY(QFile::copy(clip("short.mp4"), shoot.filePath("a.mp4")));
+    QVERIFY(QFile::copy(clip("second.mp4"), shoot.filePath("b.mp4")));
+    write_text(shoot.filePath("notes.txt"), "not a video\n");
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(shoot.path())});
+    QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("2 files: a.mp4, b.mp4"));
+  }
+
+  // One input source at a time: files chosen after an address replace it, and the other way round.
+  void one_input_source_at_a_time() {
+    choose("", "https://example.test/v", out_->path());
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("Using URL"));
+    dialogs::set_next_file_name(clip("short.mp4"));
+    gui_->browse_file();
+    QCOMPARE(gui_->url_entry->text(), QString());
+    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+    // Return on the focused Convert button converts the file, not the address.
+    gui_->convert_button->setFocus();
+    QTest::keyClick(gui_->convert_button, Qt::Key_Return);
+    wait_for_run_end();
+    QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
+    QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
+    dialogs::take_shown_boxes();
   }
 
   void cancel_stops_the_encoder() {
@@ -371,8 +461,7 @@ class TestGuiRun : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{"info|Cancel|Cancellation requested. The current operation will try to stop."});
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
     QCOMPARE(gui_->status_var(), QStringLiteral("Conversion cancelled."));
     QVERIFY(!QFile::exists(output));
     QVERIFY(unfinished_files(out_->path()).isEmpty());
@@ -391,16 +480,19 @@ class TestGuiRun : public QObject {
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
     QVERIFY(!process_running_with(SLOW_DOWNLOAD));
-    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box only
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
     QVERIFY(!statuses_.contains("Converting video..."));
     expect_idle_with_bar(0);
   }
 
-  void convert_right_after_cancel_waits_for_the_earlier_run() {
+  // Convert comes back once the stopped run has ended, and a new run starts afresh.
+  void convert_after_cancel_starts_afresh() {
     choose(clip(LONG_CLIP), "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    QVERIFY(!gui_->convert_button->isEnabled());
+    wait_for_run_end();
     choose(clip("short.mp4"), "", "");
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const qsizetype second_run_start = statuses_.lastIndexOf("Starting...");
@@ -469,8 +561,8 @@ class TestGuiRun : public QObject {
     QCOMPARE(dialogs::take_shown_boxes().size(), 1);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
-    QVERIFY(window_->close());                        // no run, no question
-    QCOMPARE(dialogs::take_shown_boxes().size(), 1);  // the Cancel box
+    QVERIFY(window_->close());  // no run, no question
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
   }
 };
 

@@ -124,6 +124,17 @@ class TestGuiWindow : public QObject {
     dialogs::take_shown_boxes();
   }
 
+  // Where the person left the window is where it opens next time.
+  void last_size_and_place_are_remembered() {
+    window_->resize(640, 720);
+    window_->move(220, 140);
+    QVERIFY(window_->close());
+    gui_.reset();
+    open_window();
+    QCOMPARE(window_->size(), QSize(640, 720));
+    QCOMPARE(window_->pos(), QPoint(220, 140));
+  }
+
   void start_state() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Video Converter"));
     QCOMPARE(window_->size(), QSize(600, 750));
@@ -227,12 +238,20 @@ class TestGuiWindow : public QObject {
     QVERIFY2(too_low.isEmpty(), qPrintable(too_low.join(", ")));
   }
 
-  // A control that has the keyboard focus looks different from one that has not.
+  // A control that has the keyboard focus looks different from one that has not, and its text
+  // stays readable, in both appearances.
+  void keyboard_focus_is_visible_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+  }
   void keyboard_focus_is_visible() {
+    QFETCH(bool, dark);
+    gui_->mode_switch->setChecked(dark);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{gui_->browse_button, gui_->quality_menu,
+                                                            gui_->convert_button, gui_->mode_switch}) {
       gui_->url_entry->setFocus();
       const QImage without = control->grab().toImage();
       control->setFocus(Qt::TabFocusReason);
@@ -245,6 +264,10 @@ class TestGuiWindow : public QObject {
         }
       }
       QVERIFY2(changed >= 2 * (with.width() + with.height()), qPrintable(control->objectName()));
+      if (control != gui_->mode_switch) {
+        const double figure = lowest_contrast(window_.get(), control, text_colour_of(control));
+        QVERIFY2(figure >= 4.5, qPrintable(QStringLiteral("%1 %2:1").arg(control->objectName()).arg(figure)));
+      }
     }
   }
 

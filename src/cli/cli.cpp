@@ -23,6 +23,8 @@
 #include "config.h"
 #include "conversion_run.h"
 #include "diagnostics.h"
+#include "downloader.h"
+#include "input_files.h"
 #include "progress_reader.h"
 #include "system_path.h"
 #include "tool_runner.h"
@@ -67,11 +69,6 @@ QString program_name() { return QCoreApplication::applicationName(); }
 int usage_error(const QString& message) {
   write_stderr(QStringLiteral("%1: %2. Try '%1 --help'.\n").arg(program_name(), message));
   return EXIT_USAGE;
-}
-
-bool is_web_address(const QString& input) {
-  return input.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-         input.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
 qint64 now_ms() {
@@ -138,12 +135,12 @@ class CliBatch : public BatchSteps {
     return state;
   }
 
-  void run_finished(int index, const BatchRunResult& result) override {
+  void run_finished(int index, const RunEnd& result) override {
     InputState& state = states_[static_cast<size_t>(index)];
     const QString took = seconds_since(state.started_ms);
     const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
-    switch (result.kind) {
-      case BatchRunResult::Kind::Converted:
+    switch (result.outcome) {
+      case RunEnd::Outcome::Converted:
         // Standard output carries the outputs alone, one a line, for whatever reads them.
         print_result(result.output_path);
         print_error(
@@ -151,7 +148,7 @@ class CliBatch : public BatchSteps {
             (result.notes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.notes.join("; "))) +
             (result.shortfall.isEmpty() ? QString() : ", but " + result.shortfall));
         break;
-      case BatchRunResult::Kind::Failed:
+      case RunEnd::Outcome::Failed:
         print_error(start + QStringLiteral("failed after %1: %2").arg(took, result.reason));
         break;
       default:
@@ -247,32 +244,32 @@ class LiveLine {
 };
 
 // How the output differs from the input, on purpose or because the input was damaged.
-QString remarks_in_brackets(const BatchRunResult& result) {
+QString remarks_in_brackets(const RunEnd& result) {
   QStringList remarks = result.notes;
   if (!result.shortfall.isEmpty()) remarks << result.shortfall;
   return remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join("; "));
 }
 
-void print_summary(const QStringList& inputs, const std::vector<BatchRunResult>& results) {
+void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results) {
   QString summary = QStringLiteral("\nSummary:\n");
   for (size_t index = 0; index < results.size(); ++index) {
     const QString& input = inputs[static_cast<qsizetype>(index)];
-    const BatchRunResult& result = results[index];
-    switch (result.kind) {
-      case BatchRunResult::Kind::Converted:
+    const RunEnd& result = results[index];
+    switch (result.outcome) {
+      case RunEnd::Outcome::Converted:
         summary += QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path) +
                    remarks_in_brackets(result) + "\n";
         break;
-      case BatchRunResult::Kind::Failed:
+      case RunEnd::Outcome::Failed:
         summary +=
             QStringLiteral("  failed       %1: %2").arg(input, result.reason) +
             (result.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(result.log_path)) +
             "\n";
         break;
-      case BatchRunResult::Kind::Cancelled:
+      case RunEnd::Outcome::Stopped:
         summary += QStringLiteral("  interrupted  %1\n").arg(input);
         break;
-      case BatchRunResult::Kind::NotStarted:
+      case RunEnd::Outcome::NotStarted:
         summary += QStringLiteral("  not started  %1\n").arg(input);
         break;
     }
@@ -281,18 +278,18 @@ void print_summary(const QStringList& inputs, const std::vector<BatchRunResult>&
   write_stderr(summary);
 }
 
-std::vector<BatchRunResult> run_with_display(const QStringList& inputs,
-                                             const std::vector<RunRequest>& requests, int jobs) {
+std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vector<RunRequest>& requests,
+                                     int jobs) {
   const bool on_terminal = ::isatty(STDERR_FILENO);
   CliBatch batch(inputs, on_terminal, jobs > 1 && inputs.size() > 1);
   StopToken stop;
-  std::vector<BatchRunResult> results;
+  std::vector<RunEnd> results;
   // The display wakes as soon as the batch ends, not at its next refresh.
   std::mutex finish_lock;
   std::condition_variable finish_signal;
   bool finished = false;
   std::thread worker([&] {
-    std::vector<BatchRunResult> ended = run_batch(requests, jobs, batch, stop);
+    std::vector<RunEnd> ended = run_batch(requests, jobs, batch, stop);
     std::lock_guard lock(finish_lock);
     results = std::move(ended);
     finished = true;
@@ -336,7 +333,8 @@ int run_cli(const QStringList& arguments) {
   parser.addOptions({quality, output_dir, cookies, jobs});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("INPUT", "A video file, or a web address (http:// or https://).", "INPUT...");
+  parser.addPositionalArgument(
+      "INPUT", "A video file, a folder of them, or a web address (http:// or https://).", "INPUT...");
 
   if (!parser.parse(arguments))
     return usage_error(parser.errorText().chopped(parser.errorText().endsWith('.') ? 1 : 0));
@@ -348,8 +346,12 @@ int run_cli(const QStringList& arguments) {
     std::printf("%s %s\n", qPrintable(program_name()), qPrintable(QCoreApplication::applicationVersion()));
     return EXIT_ALL_CONVERTED;
   }
-  const QStringList inputs = parser.positionalArguments();
-  if (inputs.isEmpty()) return usage_error(QStringLiteral("no input given"));
+  QStringList inputs;
+  for (const QString& input : parser.positionalArguments()) {
+    inputs << (is_web_address(input) ? QStringList{input} : input_files(input));
+  }
+  if (parser.positionalArguments().isEmpty()) return usage_error(QStringLiteral("no input given"));
+  if (inputs.isEmpty()) return usage_error(QStringLiteral("no video files in the folders given"));
   if (!config::QUALITY_LEVELS.contains(parser.value(quality))) {
     return usage_error(QStringLiteral("unknown quality '%1'").arg(parser.value(quality)));
   }
@@ -375,12 +377,12 @@ int run_cli(const QStringList& arguments) {
     requests.push_back({is_web_address(input) ? QString() : input, is_web_address(input) ? input : QString(),
                         parser.value(output_dir), parser.value(quality), parser.value(cookies)});
   }
-  std::vector<BatchRunResult> results = run_with_display(inputs, requests, job_count);
+  std::vector<RunEnd> results = run_with_display(inputs, requests, job_count);
   print_summary(inputs, results);
 
   if (interrupted) return interrupted == SIGHUP ? EXIT_HUNG_UP : EXIT_INTERRUPTED;
-  const bool all_converted = std::all_of(results.begin(), results.end(), [](const BatchRunResult& result) {
-    return result.kind == BatchRunResult::Kind::Converted;
+  const bool all_converted = std::all_of(results.begin(), results.end(), [](const RunEnd& result) {
+    return result.outcome == RunEnd::Outcome::Converted;
   });
   return all_converted ? EXIT_ALL_CONVERTED : EXIT_SOME_FAILED;
 }

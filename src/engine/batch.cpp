@@ -11,30 +11,11 @@ namespace {
 
 constexpr int MOST_DEFAULT_JOBS = 4;
 
-BatchRunResult run_one(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
-                       const StopToken& stop) {
-  BatchRunResult result;
-  try {
-    const RunResult run = perform_run_in(request, files, steps, stop);
-    result.kind = run.outcome == RunOutcome::Converted ? BatchRunResult::Kind::Converted
-                                                       : BatchRunResult::Kind::Cancelled;
-    result.output_path = run.output_path;
-    result.shortfall = run.shortfall;
-    result.notes = run.notes;
-  } catch (const RunFailure& failure) {
-    result.kind = BatchRunResult::Kind::Failed;
-    result.reason = failure.reason();
-    result.log_path = failure.log_path;
-    result.encoder_log_tail = failure.encoder_log_tail;
-  }
-  return result;
-}
-
 }  // namespace
 
-std::vector<BatchRunResult> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
-                                      const StopToken& stop) {
-  std::vector<BatchRunResult> results(requests.size());
+std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
+                              const StopToken& stop) {
+  std::vector<RunEnd> results(requests.size());
   if (requests.empty()) return results;
   const std::optional<HeldWorkingFolder> folder =
       HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
@@ -47,7 +28,7 @@ std::vector<BatchRunResult> run_batch(const std::vector<RunRequest>& requests, i
       const int number = static_cast<int>(index) + 1;
       const WorkingFiles files = several ? folder->numbered_files(number) : folder->shared_files();
       RunSteps& run_steps = steps.run_started(static_cast<int>(index));
-      results[index] = run_one(requests[index], files, run_steps, stop);
+      results[index] = perform_run_in(requests[index], files, run_steps, stop);
       if (several) {
         QFile::remove(files.progress);
         if (results[index].log_path.isEmpty()) QFile::remove(files.log);

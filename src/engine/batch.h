@@ -7,17 +7,6 @@
 
 #include "conversion_run.h"
 
-// How one run of a batch ended.
-struct BatchRunResult {
-  enum class Kind { NotStarted, Converted, Failed, Cancelled } kind = Kind::NotStarted;
-  QString output_path;           // converted
-  QString shortfall;             // converted, from an input that could not be read to its end
-  QStringList notes;             // converted: how the output differs from the input on purpose
-  QString reason;                // failed
-  QString log_path;              // failed, when the encoder ran: its log, kept
-  QStringList encoder_log_tail;  // failed, when the encoder ran
-};
-
 // What a front-end hears of a batch. Every call but waiting_for_other_run comes on the thread
 // of the run it names, so a front-end that keeps something per run needs no lock for it.
 class BatchSteps {
@@ -26,15 +15,15 @@ class BatchSteps {
   // Another program is converting with this working folder; the batch waits for it first.
   virtual void waiting_for_other_run() = 0;
   virtual RunSteps& run_started(int index) = 0;
-  virtual void run_finished(int index, const BatchRunResult& result) = 0;
+  virtual void run_finished(int index, const RunEnd& result) = 0;
 };
 
 // Runs the requests, `jobs` of them at a time, in their order, and gives how each ended. Runs
 // side by side never share an encoder log or progress file: in a batch of several, the run of
 // request n (from 1) writes "ffmpeg_output_n.log", kept only when it failed. A stop ends the
 // runs under way and starts no other.
-std::vector<BatchRunResult> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
-                                      const StopToken& stop);
+std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
+                              const StopToken& stop);
 
 // As many runs at a time as the machine has cores, up to a few: short clips leave a core idle
 // while one run starts, probes and finishes, and long ones keep every core busy on their own.

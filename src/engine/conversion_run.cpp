@@ -93,18 +93,26 @@ WorkingFiles HeldWorkingFolder::numbered_files(int number) const {
   return {numbered_path(shared.log, number), numbered_path(shared.progress, number)};
 }
 
-RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
-                         const StopToken& stop) {
+RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                      const StopToken& stop) {
+  RunEnd end;
   try {
     const ConvertedFile converted = convert(request, files, steps, stop);
-    return {RunOutcome::Converted, converted.path, converted.shortfall, converted.notes};
-  } catch (const RunFailure&) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}, {}};
-    throw;
+    end.outcome = RunEnd::Outcome::Converted;
+    end.output_path = converted.path;
+    end.shortfall = converted.shortfall;
+    end.notes = converted.notes;
   } catch (const ToolStopped&) {
-    return {RunOutcome::Cancelled, {}, {}, {}};
+    end.outcome = RunEnd::Outcome::Stopped;
+  } catch (const RunFailure& failure) {
+    end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
+    end.reason = failure.reason();
+    end.log_path = failure.log_path;
+    end.encoder_log_tail = failure.encoder_log_tail;
   } catch (const std::exception& failure) {
-    if (stop.stop_requested()) return {RunOutcome::Cancelled, {}, {}, {}};
-    throw RunFailure(QString::fromLocal8Bit(failure.what()));
+    end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
+    end.reason = QString::fromLocal8Bit(failure.what());
   }
+  if (end.outcome == RunEnd::Outcome::Stopped) end = RunEnd{RunEnd::Outcome::Stopped};
+  return end;
 }

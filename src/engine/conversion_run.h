@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -31,13 +32,17 @@ class RunSteps {
   virtual void encoding(std::optional<double> duration, const QString& progress_file) = 0;
 };
 
-enum class RunOutcome { Converted, Cancelled };
-
-struct RunResult {
-  RunOutcome outcome;
-  QString output_path;  // of a converted run
-  QString shortfall;    // of a converted run whose input could not be read to its end
-  QStringList notes;    // of a converted run: how the output differs from the input on purpose
+// How a run ended, the one answer both front-ends read: converted (with what a person should
+// know of the output), failed (with the reason and, when the encoder ran, its log), stopped, or
+// never started.
+struct RunEnd {
+  enum class Outcome { NotStarted, Converted, Failed, Stopped } outcome = Outcome::NotStarted;
+  QString output_path;           // converted
+  QString shortfall;             // converted, from an input that could not be read to its end
+  QStringList notes;             // converted: how the output differs from the input on purpose
+  QString reason;                // failed
+  QString log_path;              // failed, when the encoder ran: its log, kept
+  QStringList encoder_log_tail;  // failed, when the encoder ran
 };
 
 // Runs in one working folder share the encoder's log and progress files unless they are told
@@ -65,12 +70,11 @@ class HeldWorkingFolder {
   int fd_;
 };
 
-// A run in a working folder that the caller holds, with the encoder's files it names. Throws
-// RunFailure, whatever went wrong, with the reason. A stop requested through `stop` ends the step
-// under way (probe, download or encoder) and gives Cancelled, unless the output was already
-// complete.
-RunResult perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
-                         const StopToken& stop);
+// A run in a working folder that the caller holds, with the encoder's files it names. A stop
+// requested through `stop` ends the step under way (probe, download or encoder) and gives
+// Stopped, unless the output was already complete.
+RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
+                      const StopToken& stop);
 
 // Where a run keeps the encoder's log and progress file: the current folder, or when that is
 // not writable (a program started from "/"), the user's state folder.

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +119,14 @@ class DownloadWorkspace {
 };
 
 }  // namespace
+
+bool is_web_address(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  const bool has_space = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+  return !has_space && url.isValid() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
 
 QString fetch_video(const QString& url, const QString& output_dir, const QString& cookies_from_browser,
                     const StopToken* stop) {

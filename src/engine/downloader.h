@@ -6,6 +6,10 @@
 
 #include "stop_token.h"
 
+// Whether `text` is a web address to download from rather than a file: an http or https address
+// with a host and no white space. Both front-ends decide with this.
+bool is_web_address(const QString& text);
+
 // Fetches the video behind a web address into output_dir (the working directory when empty)
 // with yt-dlp, named after the video's title; a name that is taken gets "_1", "_2", ... and
 // nothing in the folder is ever overwritten. Failures are written to standard error and give

@@ -46,9 +46,20 @@ QPalette palette_for(bool dark) {
 
 }  // namespace
 
+QColor focus_colour(bool dark) { return dark ? QColor(0xff, 0xd1, 0x66) : QColor(0x5c, 0x27, 0x00); }
+
 QString focus_ring(bool dark) {
-  const QString ring = dark ? QStringLiteral("#ffd166") : QStringLiteral("#8a3b00");
-  return QStringLiteral("*:focus { border: 2px solid %1; border-radius: 4px; padding: 2px 6px; }").arg(ring);
+  // A style sheet's border takes the style's own background away, so a focused button or menu
+  // is given one here, or its white text would stand on the window's frame. On the light frame a
+  // dark ring hardly differs from the deep blue, so there the focused control turns white with
+  // blue text.
+  const QString ring = focus_colour(dark).name();
+  const QString background = dark ? BLUE.name() : QStringLiteral("white");
+  const QString text = dark ? QStringLiteral("white") : BLUE_LIGHT_MODE.name();
+  return QStringLiteral(
+             "*:focus { border: 2px solid %1; border-radius: 4px; padding: 2px 6px; }"
+             "QPushButton:focus, QComboBox:focus { background-color: %2; color: %3; }")
+      .arg(ring, background, text);
 }
 
 void apply(bool dark) {

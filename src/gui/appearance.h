@@ -20,5 +20,6 @@ void apply(bool dark);
 // Fusion's own focus frame hardly shows on the deep blue controls, so a control with the keyboard
 // focus gets a ring that stands out from the window's frame: a style sheet for each control.
 QString focus_ring(bool dark);
+QColor focus_colour(bool dark);
 
 }  // namespace appearance

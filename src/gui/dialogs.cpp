@@ -3,9 +3,11 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <map>
 
 #include "system_path.h"
 
@@ -53,17 +55,37 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
   }
 }
 
-void show_success(QWidget* parent, const QString& raw_text, const QString& folder) {
+void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& raw_text,
+              const QString& folder, const QStringList& logs) {
   const QString text = displayed_path(raw_text);
   if (test_answers().enabled) {
-    test_answers().shown.append({BoxKind::Information, QStringLiteral("Success"), text, folder});
+    test_answers().shown.append({kind, title, text, folder, logs});
     return;
   }
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Success"), text, QMessageBox::Ok, parent);
-  QPushButton* open = box.addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
-  open->setToolTip(QStringLiteral("Show %1 in the file manager").arg(folder));
+  const QMessageBox::Icon icon = kind == BoxKind::Error     ? QMessageBox::Critical
+                                 : kind == BoxKind::Warning ? QMessageBox::Warning
+                                                            : QMessageBox::Information;
+  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  QPushButton* open = nullptr;
+  if (!folder.isEmpty()) {
+    open = box.addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
+    open->setToolTip(QStringLiteral("Show %1 in the file manager").arg(displayed_path(folder)));
+  }
+  std::map<QAbstractButton*, QString> log_buttons;
+  for (const QString& log : logs) {
+    QPushButton* show =
+        box.addButton(logs.size() == 1 ? QStringLiteral("Show Log")
+                                       : QStringLiteral("Show Log: %1").arg(QFileInfo(log).fileName()),
+                      QMessageBox::ActionRole);
+    show->setToolTip(QStringLiteral("Open %1").arg(displayed_path(QFileInfo(log).absoluteFilePath())));
+    log_buttons[show] = QFileInfo(log).absoluteFilePath();
+  }
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
-  if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  if (open && box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  if (const auto log = log_buttons.find(box.clickedButton()); log != log_buttons.end()) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(log->second));
+  }
 }
 
 bool ask(QWidget* parent, const QString& title, const QString& text) {

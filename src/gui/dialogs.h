@@ -10,21 +10,24 @@ class QWidget;
 // dialogs in advance and read back the boxes that were shown instead of blocking on them.
 namespace dialogs {
 
-enum class BoxKind { Error, Information, Question };
+enum class BoxKind { Error, Warning, Information, Question };
 
 struct ShownBox {
   BoxKind kind;
   QString title;
   QString text;
-  QString folder = {};  // that a button of the box opens
+  QString folder = {};    // that a button of the box opens
+  QStringList logs = {};  // each opened by a "Show Log" button of the box
 };
 
 // Empty when the user cancels.
 QStringList choose_files(QWidget* parent);
 QString choose_directory(QWidget* parent);
 void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
-// A Success box with a button that opens `folder` in the file manager.
-void show_success(QWidget* parent, const QString& text, const QString& folder);
+// The box at the end of a run: an "Open Folder" button for `folder` when there is one, and a
+// "Show Log" button for each of the `logs`.
+void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& text, const QString& folder,
+              const QStringList& logs);
 // A yes/no question; true for yes.
 bool ask(QWidget* parent, const QString& title, const QString& text);
 

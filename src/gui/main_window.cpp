@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,10 +25,13 @@
 #include "conversion_run.h"
 #include "desktop_services.h"
 #include "dialogs.h"
+#include "downloader.h"
+#include "input_files.h"
 #include "layout_helpers.h"
 #include "progress_reader.h"
 #include "remembered_choices.h"
 #include "run_controller.h"
+#include "run_summary.h"
 #include "system_path.h"
 #include "toggle_switch.h"
 
@@ -55,25 +59,14 @@ ElidedLabel* display_line(const QString& text, const char* name) {
   return line;
 }
 
-// The failure, then the end of the encoder log when this run's encoder wrote one.
-QString error_box_text(const QString& reason, const QStringList& encoder_log_tail) {
-  QString text = QStringLiteral("An error occurred: %1").arg(reason);
-  if (!encoder_log_tail.isEmpty()) {
-    text += QStringLiteral("\n\nLast %1 lines of log:\n").arg(encoder_log_tail.size()) +
-            encoder_log_tail.join(QLatin1Char('\n'));
-  }
-  return text;
-}
-
 }  // namespace
 
 VideoConverterGUI::VideoConverterGUI(QWidget* master)
     : master(master), run_(new RunController(this)), sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
-  master->resize(600, 750);
-  master->move(100, 100);
   appearance::apply(true);
   build_widgets();
+  place_window();
   remember_choices();
   connect_run();
   master->setAcceptDrops(true);
@@ -82,6 +75,24 @@ VideoConverterGUI::VideoConverterGUI(QWidget* master)
 
 // The run controller, a child of this object, stops the run and waits for its worker.
 VideoConverterGUI::~VideoConverterGUI() = default;
+
+// Where the window was last, or 600x750 at (100, 100); on a screen too small for that, as much of
+// it as the screen holds, never below the height that holds every control where there is room.
+void VideoConverterGUI::place_window() {
+  const QRect first_launch(100, 100, 600, 750);
+  QRect wanted = remembered::window_geometry().value_or(first_launch);
+  const QRect available = master->screen()->availableGeometry();
+  if (!available.contains(wanted)) {
+    const int least_height = master->minimumSizeHint().height();
+    wanted.setWidth(std::min(wanted.width(), available.width()));
+    wanted.setHeight(
+        std::min(std::max(std::min(wanted.height(), available.height()), least_height), available.height()));
+    wanted.moveLeft(std::clamp(wanted.left(), available.left(), available.right() + 1 - wanted.width()));
+    wanted.moveTop(std::clamp(wanted.top(), available.top(), available.bottom() + 1 - wanted.height()));
+  }
+  master->resize(wanted.size());
+  master->move(wanted.topLeft());
+}
 
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame(master), "main_frame");
@@ -249,6 +260,18 @@ void VideoConverterGUI::add_shortcuts() {
   connect(url_entry, &QLineEdit::returnPressed, this, [this] {
     if (convert_button->isEnabled()) convert();
   });
+  // Escape asks the run to stop, as Cancel does.
+  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), master);
+  connect(stop, &QShortcut::activated, this, &VideoConverterGUI::cancel_conversion);
+  // Return presses the button that has the keyboard's focus, as Space does.
+  for (QPushButton* control : {browse_button, output_dir_button, convert_button, cancel_button}) {
+    control->setAutoDefault(true);
+  }
+  // Typing an address makes it the input in place of the files chosen before.
+  connect(url_entry, &QLineEdit::textEdited, this, [this](const QString& text) {
+    input_paths_.clear();
+    filepath_label->set_full_text(text.isEmpty() ? NO_FILE : USING_URL);
+  });
 }
 
 void VideoConverterGUI::remember_choices() {
@@ -284,6 +307,7 @@ void VideoConverterGUI::toggle_mode() {
                                        output_dir_button, convert_button, cancel_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
+  mode_switch->set_focus_colour(appearance::focus_colour(dark));
 }
 
 void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
@@ -293,6 +317,7 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 }
 
 void VideoConverterGUI::browse_file() {
+  if (run_->running()) return;
   QStringList chosen = dialogs::choose_files(master);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
@@ -300,7 +325,8 @@ void VideoConverterGUI::browse_file() {
 }
 
 void VideoConverterGUI::open_files(const QStringList& paths) {
-  if (!paths.isEmpty()) set_input_files(paths);
+  const QStringList files = input_files(paths);
+  if (!files.isEmpty()) set_input_files(files);
 }
 
 void VideoConverterGUI::select_output_dir() {
@@ -312,6 +338,8 @@ void VideoConverterGUI::select_output_dir() {
 }
 
 void VideoConverterGUI::set_input_files(const QStringList& paths) {
+  // One source at a time: files chosen now are what Convert converts, not an address typed before.
+  url_entry->clear();
   input_paths_ = paths;
   if (paths.size() == 1) {
     filepath_label->set_full_text(paths.first());
@@ -334,11 +362,6 @@ struct DroppedItems {
   bool acceptable() const { return !local_files.isEmpty() || !web_address.isEmpty(); }
 };
 
-bool is_web_address(const QUrl& url) {
-  return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
-
 // Local files, or else a web address, from dropped links or dropped text.
 DroppedItems dropped_items(const QMimeData* mime) {
   DroppedItems items;
@@ -347,13 +370,12 @@ DroppedItems dropped_items(const QMimeData* mime) {
       // The path's own bytes, which need not be UTF-8, not Qt's reading of them.
       items.local_files << decode_path(
           QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    } else if (items.web_address.isEmpty() && is_web_address(url)) {
+    } else if (items.web_address.isEmpty() && is_web_address(url.toString())) {
       items.web_address = url.toString();
     }
   }
   const QString text = mime->text().trimmed();
-  const bool one_word = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-  if (!items.acceptable() && one_word && is_web_address(QUrl(text, QUrl::StrictMode))) {
+  if (!items.acceptable() && is_web_address(text)) {
     items.web_address = text;
   }
   return items;
@@ -364,7 +386,7 @@ DroppedItems dropped_items(const QMimeData* mime) {
 void VideoConverterGUI::accept_drop(QDropEvent* event) {
   const DroppedItems items = dropped_items(event->mimeData());
   if (!items.local_files.isEmpty()) {
-    set_input_files(items.local_files);
+    open_files(items.local_files);
   } else {
     url_entry->setText(items.web_address);
   }
@@ -374,7 +396,7 @@ void VideoConverterGUI::accept_drop(QDropEvent* event) {
 bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
   if (watched == master && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
-    if (dropped_items(drag->mimeData()).acceptable()) {
+    if (!run_->running() && dropped_items(drag->mimeData()).acceptable()) {
       drag->acceptProposedAction();
     } else {
       drag->ignore();  // the desktop shows its "no entry" cursor
@@ -383,12 +405,16 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == master && event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
+    if (!run_->running() && dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
     return true;
   }
   if (watched == master && event->type() == QEvent::Close) {
-    if (!may_close()) event->ignore();
-    return !event->isAccepted();
+    if (!may_close()) {
+      event->ignore();
+      return true;
+    }
+    remembered::set_window_geometry(QRect(master->pos(), master->size()));
+    return false;
   }
   if (watched == gitea_link && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -399,14 +425,8 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VideoConverterGUI::convert() {
-  QStringList inputs = input_paths_;
   const QString url = url_entry->text();
-  if (!url.isEmpty()) {
-    // The address wins, and the file choice is given up for it.
-    inputs.clear();
-    input_paths_.clear();
-    filepath_label->set_full_text(USING_URL);
-  }
+  const QStringList inputs = url.isEmpty() ? input_paths_ : QStringList();
   if (inputs.isEmpty() && url.isEmpty()) {
     dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select a file or enter a URL."));
@@ -428,20 +448,28 @@ void VideoConverterGUI::convert() {
     run_inputs_ << QFileInfo(input).fileName();
   }
   converting_now_.clear();
-  convert_button->setEnabled(false);
-  cancel_button->setEnabled(true);
+  inputs_done_ = 0;
+  set_running(true);
   set_status(QStringLiteral("Starting..."));
   run_->start(requests);
   sleep_inhibitor_->hold();
 }
 
+// The end of the run says what was stopped and what was kept.
 void VideoConverterGUI::cancel_conversion() {
+  if (!run_->running()) return;
   set_status(QStringLiteral("Cancellation requested..."));
-  run_->stop();
-  dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Cancel"),
-                    QStringLiteral("Cancellation requested. The current operation will try to stop."));
-  convert_button->setEnabled(true);
   cancel_button->setEnabled(false);
+  run_->stop();
+}
+
+// While a run goes on, nothing that would change it can be touched; the appearance can.
+void VideoConverterGUI::set_running(bool running) {
+  for (QWidget* control : std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu,
+                                                          cookies_menu, output_dir_button, convert_button}) {
+    control->setEnabled(!running);
+  }
+  cancel_button->setEnabled(running);
 }
 
 void VideoConverterGUI::connect_run() {
@@ -459,6 +487,7 @@ void VideoConverterGUI::connect_run() {
   });
   connect(run_, &RunController::input_finished, this, [this](int index) {
     converting_now_.erase(index);
+    ++inputs_done_;
     if (!converting_now_.empty()) show_converting();
   });
   connect(run_, &RunController::encoding, this, [this](bool duration_known) {
@@ -472,89 +501,49 @@ void VideoConverterGUI::connect_run() {
     show_progress_text(left);
   });
   connect(run_, &RunController::finished, this, &VideoConverterGUI::show_results);
-  connect(run_, &RunController::cancelled, this, [this] {
-    set_status(QStringLiteral("Conversion cancelled."));
-    end_of_run(false);
-  });
 }
 
-// A queue names the first input under way and how far along the queue it is.
+// A queue says how many inputs are under way now and how many of all are done.
 void VideoConverterGUI::show_converting() {
   if (run_inputs_.size() == 1) {
     set_status(QStringLiteral("Converting video..."));
     return;
   }
-  const int index = *converting_now_.begin();
-  set_status(QStringLiteral("Converting %1 of %2: %3")
-                 .arg(index + 1)
-                 .arg(run_inputs_.size())
-                 .arg(run_inputs_[index]));
+  const auto running = static_cast<int>(converting_now_.size());
+  set_status(QStringLiteral("Converting %1 · %2 of %3 done")
+                 .arg(running == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(running))
+                 .arg(inputs_done_)
+                 .arg(run_inputs_.size()));
 }
 
-// One box for the whole run: what converted and where to, or what failed and why.
-void VideoConverterGUI::show_results(const std::vector<BatchRunResult>& results) {
-  QStringList converted;
-  QStringList failed;
-  QStringList shortfalls;
-  QStringList remarks;
-  QString last_reason;
-  QStringList last_tail;
-  for (size_t index = 0; index < results.size(); ++index) {
-    const BatchRunResult& result = results[index];
-    const QString& name = run_inputs_[static_cast<qsizetype>(index)];
-    if (result.kind == BatchRunResult::Kind::Converted) {
-      converted << QStringLiteral("%1 → %2").arg(name, result.output_path);
-      if (!result.notes.isEmpty()) remarks << QStringLiteral("%1: %2.").arg(name, result.notes.join("; "));
-      if (!result.shortfall.isEmpty())
-        shortfalls << QStringLiteral("%1: converted, but %2.").arg(name, result.shortfall);
-    } else {
-      failed << QStringLiteral("%1: %2").arg(name, result.reason);
-      last_reason = result.reason;
-      last_tail = result.encoder_log_tail;
-    }
+namespace {
+dialogs::BoxKind box_kind_of(RunSummary::Tone tone) {
+  switch (tone) {
+    case RunSummary::Tone::Failure:
+      return dialogs::BoxKind::Error;
+    case RunSummary::Tone::Problems:
+      return dialogs::BoxKind::Warning;
+    default:
+      return dialogs::BoxKind::Information;
   }
-  end_of_run(failed.isEmpty());
-  if (results.size() == 1 && !failed.isEmpty()) {
-    set_status(QStringLiteral("Error: ") + last_reason);
-    tell_if_unseen(QStringLiteral("Conversion failed"), last_reason);
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
-                      error_box_text(last_reason, last_tail));
-    return;
+}
+}  // namespace
+
+// The status, one box and the notification, all made from the same summary of the ends.
+void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
+  const RunSummary summary = run_summary(run_inputs_, results);
+  end_of_run(summary.tone == RunSummary::Tone::Success);
+  set_status(summary.status);
+  // The address was this run's input; left in the field, it would replace files chosen next.
+  if (!url_entry->text().isEmpty()) {
+    url_entry->clear();
+    filepath_label->set_full_text(NO_FILE);
   }
-  if (!failed.isEmpty()) {
-    set_status(QStringLiteral("Error: %1 of %2 files could not be converted.")
-                   .arg(failed.size())
-                   .arg(results.size()));
-    tell_if_unseen(QStringLiteral("Conversion failed"), status_.mid(QStringLiteral("Error: ").size()));
-    QString text =
-        QStringLiteral("%1 of %2 files could not be converted:\n\n").arg(failed.size()).arg(results.size()) +
-        failed.join(QLatin1Char('\n'));
-    if (!converted.isEmpty()) text += QStringLiteral("\n\nConverted:\n") + converted.join(QLatin1Char('\n'));
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"), text);
-    return;
-  }
-  set_status(QStringLiteral("Conversion successful!"));
-  const QString folder = QFileInfo(results.front().output_path).absolutePath();
-  const QString where =
-      results.size() == 1
-          ? QStringLiteral("Saved as %1").arg(results.front().output_path)
-          : QStringLiteral("All %1 files were converted into %2").arg(results.size()).arg(folder);
-  QString text =
-      results.size() == 1 ? QStringLiteral("Conversion completed successfully!\n\n") + where : where;
-  if (results.size() == 1 && !results.front().notes.isEmpty()) {
-    QString notes = results.front().notes.join("; ");
-    notes[0] = notes[0].toUpper();
-    text += QStringLiteral("\n\n%1.").arg(notes);
-  } else if (!remarks.isEmpty()) {
-    text += "\n\n" + remarks.join(QLatin1Char('\n'));
-  }
-  if (results.size() == 1 && !results.front().shortfall.isEmpty()) {
-    text += QStringLiteral("\n\nConverted, but %1.").arg(results.front().shortfall);
-  } else if (!shortfalls.isEmpty()) {
-    text += "\n\n" + shortfalls.join(QLatin1Char('\n'));
-  }
-  tell_if_unseen(QStringLiteral("Conversion finished"), where);
-  dialogs::show_success(master, text, folder);
+  if (summary.tone == RunSummary::Tone::Stopped)
+    return;  // the person did it, and the status says what is kept
+  tell_if_unseen(summary.notification, summary.notification_body);
+  dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
+                    summary.logs);
 }
 
 bool VideoConverterGUI::may_close() {
@@ -579,8 +568,7 @@ void VideoConverterGUI::tell_if_unseen(const QString& summary, const QString& bo
 
 void VideoConverterGUI::end_of_run(bool full_bar) {
   sleep_inhibitor_->release();
-  convert_button->setEnabled(true);
-  cancel_button->setEnabled(false);
+  set_running(false);
   set_progress_busy(false);
   set_progress(full_bar ? 1 : 0);
 }

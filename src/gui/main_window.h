@@ -93,8 +93,10 @@ class VideoConverterGUI : public QObject {
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
   void set_input_files(const QStringList& paths);
+  void place_window();
+  void set_running(bool running);
   void show_converting();
-  void show_results(const std::vector<BatchRunResult>& results);
+  void show_results(const std::vector<RunEnd>& results);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
   // The percentage on the bar, with the time left once the encoder reports its speed.
@@ -112,6 +114,7 @@ class VideoConverterGUI : public QObject {
   QStringList input_paths_;  // empty: none chosen
   // Of the inputs being converted now, as positions in the requests of the run.
   std::set<int> converting_now_;
+  int inputs_done_ = 0;
   QStringList run_inputs_;  // names of the inputs of the run under way
   QString output_dir_;      // empty: none chosen
   bool closing_confirmed_ = false;

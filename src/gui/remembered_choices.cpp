@@ -14,6 +14,7 @@ const QString OUTPUT_DIR = QStringLiteral("output_dir");
 const QString QUALITY = QStringLiteral("quality");
 const QString COOKIES = QStringLiteral("cookies_from_browser");
 const QString DARK = QStringLiteral("dark_appearance");
+const QString WINDOW = QStringLiteral("window_geometry");
 
 // Made afresh each time: cheap, and nothing is kept open between the person's choices.
 QSettings settings() {
@@ -47,9 +48,16 @@ std::optional<bool> dark_appearance() {
   return *value == QLatin1String("true");
 }
 
+std::optional<QRect> window_geometry() {
+  const QVariant value = settings().value(WINDOW);
+  if (!value.isValid() || !value.toRect().isValid()) return std::nullopt;
+  return value.toRect();
+}
+
 void set_output_dir(const QString& folder) { store(OUTPUT_DIR, folder); }
 void set_quality(const QString& level) { store(QUALITY, level); }
 void set_cookies_from_browser(const QString& browser) { store(COOKIES, browser); }
 void set_dark_appearance(bool dark) { store(DARK, dark); }
+void set_window_geometry(const QRect& geometry) { store(WINDOW, geometry); }
 
 }  // namespace remembered

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -13,10 +14,12 @@ std::optional<QString> output_dir();
 std::optional<QString> quality();
 std::optional<QString> cookies_from_browser();
 std::optional<bool> dark_appearance();
+std::optional<QRect> window_geometry();
 
 void set_output_dir(const QString& folder);
 void set_quality(const QString& level);
 void set_cookies_from_browser(const QString& browser);
 void set_dark_appearance(bool dark);
+void set_window_geometry(const QRect& geometry);
 
 }  // namespace remembered

@@ -57,7 +57,7 @@ class RunController::QueueSteps : public BatchSteps {
     controller_->post(start_id_, [controller] { emit controller->waiting_for_other_run(); });
   }
   RunSteps& run_started(int index) override { return *steps_[static_cast<size_t>(index)]; }
-  void run_finished(int index, const BatchRunResult&) override {
+  void run_finished(int index, const RunEnd&) override {
     RunController* controller = controller_;
     controller_->post(start_id_, [controller, index] { controller->note_input_finished(index); });
   }
@@ -93,19 +93,10 @@ void RunController::start(const std::vector<RunRequest>& requests) {
   worker_ = std::thread([this, start, requests, previous = std::move(worker_)]() mutable {
     if (previous.joinable()) previous.join();
     QueueSteps steps(this, start->id, requests.size());
-    const std::vector<BatchRunResult> results = run_batch(requests, default_job_count(), steps, start->stop);
-    // An input that converted completely counts as converted, even when a stop came meanwhile.
-    const bool stopped = std::any_of(results.begin(), results.end(), [](const BatchRunResult& result) {
-      return result.kind == BatchRunResult::Kind::Cancelled ||
-             result.kind == BatchRunResult::Kind::NotStarted;
-    });
-    post(start->id, [this, results, stopped] {
+    const std::vector<RunEnd> results = run_batch(requests, default_job_count(), steps, start->stop);
+    post(start->id, [this, results] {
       end_of_start();
-      if (stopped) {
-        emit cancelled();
-      } else {
-        emit finished(results);
-      }
+      emit finished(results);
     });
   });
 }

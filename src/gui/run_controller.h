@@ -45,9 +45,8 @@ class RunController : public QObject {
   void encoding(bool duration_known);
   // Share done (0..1) of the run or the whole queue, and seconds left once they can be told.
   void progressed(double fraction, std::optional<double> seconds_left);
-  // Every input ended by itself, converted or failed.
-  void finished(const std::vector<BatchRunResult>& results);
-  void cancelled();
+  // How every input ended: converted, failed, stopped or never started.
+  void finished(const std::vector<RunEnd>& results);
 
  private:
   class StepsToSignals;

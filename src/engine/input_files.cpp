@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "input_files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QMimeDatabase>
+#include <algorithm>
+
+#include "output_naming.h"
+#include "system_path.h"
+
+namespace {
+
+bool is_directory(const QString& path) {
+  struct stat status {};
+  return ::stat(encode_path(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool is_video_file(const QString& path) {
+  struct stat status {};
+  if (::stat(encode_path(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  static const QMimeDatabase types;
+  return types.mimeTypeForFile(path).name().startsWith(QLatin1String("video/"));
+}
+
+}  // namespace
+
+QStringList input_files(const QString& path) {
+  if (!is_directory(path)) return {path};
+  QStringList names;
+  if (DIR* directory = ::opendir(encode_path(path).constData())) {
+    while (const dirent* entry = ::readdir(directory)) {
+      const QString name = decode_path(entry->d_name);
+      if (!name.startsWith(QLatin1Char('.'))) names << name;  // hidden ones, unfinished outputs among them
+    }
+    ::closedir(directory);
+  }
+  std::sort(names.begin(), names.end());
+  QStringList videos;
+  for (const QString& name : names) {
+    const QString file = join_path(path, name);
+    if (is_video_file(file)) videos << file;
+  }
+  return videos;
+}
+
+QStringList input_files(const QStringList& paths) {
+  QStringList files;
+  for (const QString& path : paths) files << input_files(path);
+  return files;
+}

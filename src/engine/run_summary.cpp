@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run_summary.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString capitalised(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+// What a person should know of a converted output: what was done on purpose, and damage.
+QStringList remarks_of(const RunEnd& end) {
+  QStringList remarks = end.notes;
+  if (!end.shortfall.isEmpty()) remarks << "converted, but " + end.shortfall;
+  return remarks;
+}
+
+QString converted_line(const QString& name, const RunEnd& end) {
+  const QStringList remarks = remarks_of(end);
+  return QStringLiteral("%1 → %2").arg(name, end.output_path) +
+         (remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join(QStringLiteral("; "))));
+}
+
+QString failed_line(const QString& name, const RunEnd& end) {
+  return QStringLiteral("%1: %2").arg(name, end.reason) +
+         (end.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(end.log_path));
+}
+
+QString single_failure_text(const RunEnd& end) {
+  QString text = QStringLiteral("An error occurred: %1").arg(end.reason);
+  if (!end.encoder_log_tail.isEmpty()) {
+    text += QStringLiteral("\n\nLast %1 lines of log:\n").arg(end.encoder_log_tail.size()) +
+            end.encoder_log_tail.join(QLatin1Char('\n'));
+  }
+  if (!end.log_path.isEmpty()) text += QStringLiteral("\n\nThe whole log: %1").arg(end.log_path);
+  return text;
+}
+
+RunSummary single_summary(const RunEnd& end) {
+  RunSummary summary;
+  if (end.outcome == RunEnd::Outcome::Converted) {
+    summary.status = QStringLiteral("Conversion successful!");
+    summary.title = QStringLiteral("Success");
+    summary.notification = QStringLiteral("Conversion finished");
+    summary.notification_body = QStringLiteral("Saved as %1").arg(end.output_path);
+    summary.text = QStringLiteral("Conversion completed successfully!\n\n") + summary.notification_body;
+    for (const QString& remark : remarks_of(end))
+      summary.text += QStringLiteral("\n\n%1.").arg(capitalised(remark));
+    summary.folder = QFileInfo(end.output_path).absolutePath();
+    return summary;
+  }
+  summary.tone = RunSummary::Tone::Failure;
+  summary.status = QStringLiteral("Error: ") + end.reason;
+  summary.title = QStringLiteral("Error");
+  summary.text = single_failure_text(end);
+  summary.notification = QStringLiteral("Conversion failed");
+  summary.notification_body = end.reason;
+  if (!end.log_path.isEmpty()) summary.logs << end.log_path;
+  return summary;
+}
+
+}  // namespace
+
+RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends) {
+  QStringList converted;
+  QStringList failed;
+  QStringList logs;
+  QString folder;
+  qsizetype not_converted = 0;
+  bool stopped = false;
+  for (size_t index = 0; index < ends.size(); ++index) {
+    const RunEnd& end = ends[index];
+    const QString& name = names.value(static_cast<qsizetype>(index));
+    switch (end.outcome) {
+      case RunEnd::Outcome::Converted:
+        converted << converted_line(name, end);
+        if (folder.isEmpty()) folder = QFileInfo(end.output_path).absolutePath();
+        break;
+      case RunEnd::Outcome::Failed:
+        failed << failed_line(name, end);
+        if (!end.log_path.isEmpty()) logs << end.log_path;
+        ++not_converted;
+        break;
+      case RunEnd::Outcome::Stopped:
+      case RunEnd::Outcome::NotStarted:
+        stopped = true;
+        ++not_converted;
+        break;
+    }
+  }
+  const auto count = static_cast<qsizetype>(ends.size());
+  RunSummary summary;
+  summary.folder = folder;
+  summary.logs = logs;
+  if (stopped) {
+    summary.tone = RunSummary::Tone::Stopped;
+    summary.status = count == 1 ? QStringLiteral("Conversion cancelled.")
+                                : QStringLiteral("Stopped: %1 converted and kept, %2 not converted")
+                                      .arg(converted.size())
+                                      .arg(not_converted);
+    return summary;
+  }
+  if (count == 1) return single_summary(ends.front());
+  if (failed.isEmpty()) {
+    summary.status = QStringLiteral("Conversion successful!");
+    summary.title = QStringLiteral("Success");
+    summary.notification = QStringLiteral("Conversion finished");
+    summary.notification_body = QStringLiteral("All %1 files were converted into %2").arg(count).arg(folder);
+    summary.text = summary.notification_body + QStringLiteral("\n\n") + converted.join(QLatin1Char('\n'));
+    return summary;
+  }
+  const QString failed_list = failed.join(QLatin1Char('\n'));
+  if (converted.isEmpty()) {
+    summary.tone = RunSummary::Tone::Failure;
+    summary.notification = QStringLiteral("Conversion failed");
+    summary.notification_body =
+        QStringLiteral("%1 of %2 files could not be converted.").arg(failed.size()).arg(count);
+    summary.status = QStringLiteral("Error: ") + summary.notification_body;
+    summary.title = QStringLiteral("Error");
+    summary.text =
+        QStringLiteral("%1 of %2 files could not be converted:\n\n").arg(failed.size()).arg(count) +
+        failed_list;
+    return summary;
+  }
+  summary.tone = RunSummary::Tone::Problems;
+  const QString tally = QStringLiteral("%1 of %2 files converted; %3 failed")
+                            .arg(converted.size())
+                            .arg(count)
+                            .arg(failed.size());
+  summary.status = QStringLiteral("Finished with problems: ") + tally;
+  summary.title = QStringLiteral("Conversion finished with problems");
+  summary.text = tally + QStringLiteral("\n\nFailed:\n") + failed_list + QStringLiteral("\n\nConverted:\n") +
+                 converted.join(QLatin1Char('\n'));
+  summary.notification = QStringLiteral("%1 of %2 converted").arg(converted.size()).arg(count);
+  summary.notification_body = QStringLiteral("%1 failed: %2").arg(failed.size()).arg(failed_list);
+  return summary;
+}

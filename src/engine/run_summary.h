@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "conversion_run.h"
+
+// What a person reads about how a run of one or more inputs ended, made from the ends alone, so
+// that the status line, the box and the notification always tell the same thing.
+struct RunSummary {
+  enum class Tone { Success, Problems, Failure, Stopped } tone = Tone::Success;
+  QString status;        // the one line of the status
+  QString title;         // of the box; a stopped run shows none
+  QString text;          // of the box
+  QString notification;  // summary of the desktop notification; a stopped run sends none
+  QString notification_body;
+  QString folder;    // where the converted outputs are; empty when none converted
+  QStringList logs;  // the kept encoder logs of the failures, to be opened from the box
+};
+
+// `names` are what the person knows each input by, in the order of `ends`.
+RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends);

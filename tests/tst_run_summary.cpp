@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
+#include "run_summary.h"
+
+Q_DECLARE_METATYPE(RunSummary::Tone)
+
+namespace {
+
+RunEnd converted(const QString& output, const QString& shortfall = {}, const QStringList& notes = {}) {
+  RunEnd end;
+  end.outcome = RunEnd::Outcome::Converted;
+  end.output_path = output;
+  end.shortfall = shortfall;
+  end.notes = notes;
+  return end;
+}
+
+RunEnd failed(const QString& reason, const QString& log = {}, const QStringList& tail = {}) {
+  RunEnd end;
+  end.outcome = RunEnd::Outcome::Failed;
+  end.reason = reason;
+  end.log_path = log;
+  end.encoder_log_tail = tail;
+  return end;
+}
+
+RunEnd ended(RunEnd::Outcome outcome) {
+  RunEnd end;
+  end.outcome = outcome;
+  return end;
+}
+
+const QString DAMAGE = QStringLiteral("only 3.1 s of 6.0 s could be read; the input may be damaged");
+
+}  // namespace
+
+// What a person reads about an end, made from the ends alone.
+class TestRunSummary : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void every_end_is_told_as_it_was_data() {
+    QTest::addColumn<std::vector<RunEnd>>("ends");
+    QTest::addColumn<RunSummary::Tone>("tone");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notification");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("logs");
+    using Tone = RunSummary::Tone;
+    QTest::newRow("one converted, deinterlaced")
+        << std::vector<RunEnd>{converted("/out/a_DR_compatible.mov", {}, {"deinterlaced to 50p"})}
+        << Tone::Success << "Conversion successful!"
+        << "Success"
+        << "Conversion completed successfully!\n\nSaved as /out/a_DR_compatible.mov\n\nDeinterlaced to 50p."
+        << "Conversion finished"
+        << "/out" << QStringList();
+    QTest::newRow("one failed, with its log")
+        << std::vector<RunEnd>{failed("ffmpeg stopped with exit status 1.", "ffmpeg_output.log", {"x", "y"})}
+        << Tone::Failure << "Error: ffmpeg stopped with exit status 1."
+        << "Error"
+        << "An error occurred: ffmpeg stopped with exit status 1.\n\nLast 2 lines of log:\nx\ny\n\n"
+           "The whole log: ffmpeg_output.log"
+        << "Conversion failed" << QString() << QStringList{"ffmpeg_output.log"};
+    QTest::newRow("all of a queue converted, one damaged")
+        << std::vector<RunEnd>{converted("/out/a.mov"), converted("/out/b.mov", DAMAGE)} << Tone::Success
+        << "Conversion successful!"
+        << "Success"
+        << "All 2 files were converted into /out\n\na.mp4 → /out/a.mov\nb.mp4 → /out/b.mov (converted, but " +
+               DAMAGE + ")"
+        << "Conversion finished"
+        << "/out" << QStringList();
+    QTest::newRow("a queue with a failure and a damaged input")
+        << std::vector<RunEnd>{converted("/out/a.mov"), failed("Could not read 'b.mp4': Invalid data"),
+                               converted("/out/c.mov", DAMAGE)}
+        << Tone::Problems << "Finished with problems: 2 of 3 files converted; 1 failed"
+        << "Conversion finished with problems"
+        << "2 of 3 files converted; 1 failed\n\nFailed:\nb.mp4: Could not read 'b.mp4': Invalid data\n\n"
+           "Converted:\na.mp4 → /out/a.mov\nc.mp4 → /out/c.mov (converted, but " +
+               DAMAGE + ")"
+        << "2 of 3 converted"
+        << "/out" << QStringList();
+    QTest::newRow("a queue of which nothing converted, one log kept")
+        << std::vector<RunEnd>{failed("no video"),
+                               failed("ffmpeg stopped with exit status 1.", "ffmpeg_output_2.log")}
+        << Tone::Failure << "Error: 2 of 2 files could not be converted."
+        << "Error"
+        << "2 of 2 files could not be converted:\n\na.mp4: no video\nb.mp4: ffmpeg stopped with exit status "
+           "1. "
+           "(log: ffmpeg_output_2.log)"
+        << "Conversion failed" << QString() << QStringList{"ffmpeg_output_2.log"};
+    QTest::newRow("a queue stopped") << std::vector<RunEnd>{converted("/out/a.mov"), converted("/out/b.mov"),
+                                                            ended(RunEnd::Outcome::Stopped),
+                                                            ended(RunEnd::Outcome::NotStarted),
+                                                            ended(RunEnd::Outcome::NotStarted)}
+                                     << Tone::Stopped << "Stopped: 2 converted and kept, 3 not converted"
+                                     << QString() << QString() << QString() << "/out" << QStringList();
+    QTest::newRow("one stopped") << std::vector<RunEnd>{ended(RunEnd::Outcome::Stopped)} << Tone::Stopped
+                                 << "Conversion cancelled." << QString() << QString() << QString()
+                                 << QString() << QStringList();
+  }
+  void every_end_is_told_as_it_was() {
+    QFETCH(std::vector<RunEnd>, ends);
+    QFETCH(RunSummary::Tone, tone);
+    QFETCH(QString, status);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, notification);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, logs);
+    const RunSummary summary = run_summary({"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4"}, ends);
+    QCOMPARE(summary.tone, tone);
+    QCOMPARE(summary.status, status);
+    QCOMPARE(summary.title, title);
+    QCOMPARE(summary.text, text);
+    QCOMPARE(summary.notification, notification);
+    QCOMPARE(summary.folder, folder);
+    QCOMPARE(summary.logs, logs);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRunSummary)
+#include "tst_run_summary.moc"
