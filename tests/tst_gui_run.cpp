@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTableView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include "command_line.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "queue_model.h"
 #include "test_support.h"
 #include "toggle_switch.h"
 
@@ -414,6 +416,66 @@ class TestGuiRun : public QObject {
     // The answer queued for Browse was never asked for while the run went on.
     gui_->browse_file();
     QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+  }
+
+  // A queue shows each input's row: what was found, what it becomes, and how it ended; the
+  // failed one is retried alone.
+  void a_queue_shows_each_input_and_retries_the_failed_one() {
+    QTemporaryDir shoot;
+    const QString broken = shoot.filePath("broken.mp4");
+    write_text(broken, "not a video yet\n");
+    gui_->open_files({clip("short.mp4"), broken, clip("cut off.mp4")});
+    QueueModel* queue = gui_->queue_model();
+    QVERIFY(gui_->queue_view->isVisible());
+    QVERIFY(!gui_->filepath_label->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading &&
+                                 queue->state(1) != QueueModel::State::Reading &&
+                                 queue->state(2) != QueueModel::State::Reading,
+                             30000);
+    const auto cell = [queue](int row, int column) { return queue->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, QueueModel::FOUND), QStringLiteral("256x1080 · 25 fps · 0:00"));
+    QCOMPARE(cell(0, QueueModel::OUTPUT), QStringLiteral("DNxHR SQ · about 1 MB"));
+    QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("waiting"));
+    // Unreadable before Convert is pressed, with ffprobe's reason.
+    QCOMPARE(cell(1, QueueModel::STATE),
+             QStringLiteral("cannot be read: Could not read '%1': Invalid data found "
+                            "when processing input")
+                 .arg(broken));
+    choose("", "", out_->path());
+    QVERIFY2(gui_->check_label->text().startsWith("3 files · "), qPrintable(gui_->check_label->text()));
+    QVERIFY2(gui_->check_label->text().contains(" free in " + out_->path()),
+             qPrintable(gui_->check_label->text()));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("converted: short_DR_compatible.mov"));
+    QVERIFY(cell(1, QueueModel::STATE).startsWith("failed: Could not read"));
+    QVERIFY2(QRegularExpression(
+                 "^converted: cut off_DR_compatible\\.mov \\(but only [0-9.]+ s of 4\\.0 s could be "
+                 "read; the input may be damaged\\)$")
+                 .match(cell(2, QueueModel::STATE))
+                 .hasMatch(),
+             qPrintable(cell(2, QueueModel::STATE)));
+    const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().kind, dialogs::BoxKind::Warning);
+    QCOMPARE(boxes.first().title, QStringLiteral("Conversion finished with problems"));
+    QVERIFY(boxes.first().text.contains("could be read; the input may be damaged"));
+    QVERIFY(gui_->retry_button->isVisible());
+    // Mended, the failed input is retried alone.
+    QVERIFY(QFile::remove(broken));
+    QVERIFY(QFile::copy(clip("second.mp4"), broken));
+    QTest::mouseClick(gui_->retry_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("converted: broken_DR_compatible.mov"));
+    QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
+                         out_->filePath("broken_DR_compatible.mov")});
+    QVERIFY(!gui_->retry_button->isVisible());
+    // Rows can be taken out before a start.
+    gui_->queue_view->selectRow(2);
+    QTest::mouseClick(gui_->remove_button, Qt::LeftButton);
+    QCOMPARE(queue->rowCount(), 2);
   }
 
   // A dropped folder adds the video files inside it.

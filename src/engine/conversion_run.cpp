@@ -113,6 +113,10 @@ RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunS
     end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
     end.reason = QString::fromLocal8Bit(failure.what());
   }
-  if (end.outcome == RunEnd::Outcome::Stopped) end = RunEnd{RunEnd::Outcome::Stopped};
+  // A stopped run leaves nothing to tell but that.
+  if (end.outcome == RunEnd::Outcome::Stopped) {
+    end = RunEnd();
+    end.outcome = RunEnd::Outcome::Stopped;
+  }
   return end;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,8 +29,11 @@
 #include "dialogs.h"
 #include "downloader.h"
 #include "input_files.h"
+#include "input_prober.h"
 #include "layout_helpers.h"
+#include "output_size.h"
 #include "progress_reader.h"
+#include "queue_model.h"
 #include "remembered_choices.h"
 #include "run_controller.h"
 #include "run_summary.h"
@@ -62,7 +67,11 @@ ElidedLabel* display_line(const QString& text, const char* name) {
 }  // namespace
 
 VideoConverterGUI::VideoConverterGUI(QWidget* master)
-    : master(master), run_(new RunController(this)), sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
+    : master(master),
+      run_(new RunController(this)),
+      queue_(new QueueModel(this)),
+      prober_(new InputProber(this)),
+      sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
   appearance::apply(true);
   build_widgets();
@@ -112,7 +121,9 @@ void VideoConverterGUI::build_widgets() {
   column->addStretch(1);
   column->addLayout(bottom);
   const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) {
-    top->addWidget(row_for(widget, place, gaps));
+    QWidget* row = row_for(widget, place, gaps);
+    top->addWidget(row);
+    return row;
   };
   // Stacked upwards from the bottom edge: each new one goes above the ones before it.
   const auto add_bottom = [bottom](QWidget* widget, Place place, Gaps gaps) {
@@ -172,7 +183,9 @@ void VideoConverterGUI::build_widgets() {
   add_top(input_label_frame, Place::Centred, {0, 10, 5});
 
   filepath_label = display_line(NO_FILE, "filepath_label");
-  add_top(filepath_label, Place::FullWidth, {20, 5, 5});
+  filepath_row_ = add_top(filepath_label, Place::FullWidth, {20, 5, 5});
+  queue_row_ = add_top(build_queue_panel(), Place::FullWidth, {20, 5, 5});
+  queue_row_->hide();
   browse_button = button(QStringLiteral("Browse"), "browse_button");
   connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
   add_top(browse_button, Place::Centred, {0, 5, 5});
@@ -215,6 +228,49 @@ void VideoConverterGUI::build_widgets() {
   add_shortcuts();
 }
 
+QWidget* VideoConverterGUI::build_queue_panel() {
+  auto* panel = named(new QWidget, "queue_panel");
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(5);
+  queue_view = named(new QTableView, "queue_view");
+  queue_view->setModel(queue_);
+  queue_view->verticalHeader()->hide();
+  queue_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  queue_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  queue_view->setWordWrap(false);
+  queue_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  queue_view->horizontalHeader()->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
+  queue_view->setMinimumHeight(150);
+  // The corner button selects every row; a screen reader says so.
+  for (auto* corner : queue_view->findChildren<QAbstractButton*>())
+    corner->setAccessibleName(QStringLiteral("Select all files"));
+  column->addWidget(queue_view);
+  auto* buttons = new QHBoxLayout;
+  remove_button = button(QStringLiteral("Remove"), "remove_button");
+  connect(remove_button, &QPushButton::clicked, this, &VideoConverterGUI::remove_selected_rows);
+  retry_button = button(QStringLiteral("Retry Failed"), "retry_button");
+  retry_button->hide();
+  connect(retry_button, &QPushButton::clicked, this, &VideoConverterGUI::retry_failed);
+  check_label = label(QString(), "check_label");
+  buttons->addWidget(remove_button);
+  buttons->addWidget(retry_button);
+  buttons->addSpacing(10);
+  buttons->addWidget(check_label, 1);
+  column->addLayout(buttons);
+  auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
+  connect(prober_, &InputProber::probed, this, [this](const QString& path, const MediaInfo& media) {
+    queue_->set_media(path, media, quality_var());
+    update_check();
+  });
+  connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
+    queue_->set_unreadable(path, reason);
+    update_check();
+  });
+  return panel;
+}
+
 // What a screen reader says of each control, and what the pointer's tooltip explains.
 void VideoConverterGUI::describe_controls() {
   const struct {
@@ -224,6 +280,10 @@ void VideoConverterGUI::describe_controls() {
   } controls[] = {
       {mode_switch, "Dark mode", "Switch between the dark and the light appearance"},
       {filepath_label, "Chosen video files", nullptr},
+      {queue_view, "Files to convert", nullptr},
+      {remove_button, "Remove the selected files", "Take the selected files out of the queue (Delete)"},
+      {retry_button, "Retry the failed files", "Convert again the files that failed or were stopped"},
+      {check_label, "Room for the outputs", nullptr},
       {browse_button, "Browse for video files", "Choose one or more video files to convert (Ctrl+O)"},
       {url_entry, "Web address of a video", "A web address to download and convert; Return converts it"},
       {quality_menu, "Quality", nullptr},
@@ -270,6 +330,8 @@ void VideoConverterGUI::add_shortcuts() {
   // Typing an address makes it the input in place of the files chosen before.
   connect(url_entry, &QLineEdit::textEdited, this, [this](const QString& text) {
     input_paths_.clear();
+    queue_->set_inputs({});
+    show_queue(false);
     filepath_label->set_full_text(text.isEmpty() ? NO_FILE : USING_URL);
   });
 }
@@ -283,6 +345,10 @@ void VideoConverterGUI::remember_choices() {
   if (const auto browser = remembered::cookies_from_browser()) cookies_menu->setCurrentText(*browser);
   if (const auto dark = remembered::dark_appearance()) mode_switch->setChecked(*dark);
   connect(quality_menu, &QComboBox::currentTextChanged, this, &remembered::set_quality);
+  connect(quality_menu, &QComboBox::currentTextChanged, this, [this](const QString& quality) {
+    queue_->set_quality(quality);
+    update_check();
+  });
   connect(cookies_menu, &QComboBox::currentTextChanged, this, &remembered::set_cookies_from_browser);
   connect(mode_switch, &ToggleSwitch::toggled, this, &remembered::set_dark_appearance);
 }
@@ -335,12 +401,19 @@ void VideoConverterGUI::select_output_dir() {
   output_dir_ = chosen;
   output_dir_path_label->set_full_text(chosen);
   remembered::set_output_dir(chosen);
+  update_check();
 }
 
 void VideoConverterGUI::set_input_files(const QStringList& paths) {
   // One source at a time: files chosen now are what Convert converts, not an address typed before.
   url_entry->clear();
   input_paths_ = paths;
+  show_queue(paths.size() > 1);
+  if (paths.size() > 1) {
+    queue_->set_inputs(paths);
+    prober_->probe(paths);
+    update_check();
+  }
   if (paths.size() == 1) {
     filepath_label->set_full_text(paths.first());
     return;
@@ -351,6 +424,47 @@ void VideoConverterGUI::set_input_files(const QStringList& paths) {
   filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(paths.size()).arg(names.join(", ")),
                                 paths.join(QLatin1Char('\n')));
 }
+
+void VideoConverterGUI::show_queue(bool shown) {
+  filepath_row_->setVisible(!shown);
+  queue_row_->setVisible(shown);
+  retry_button->hide();
+  if (!shown) return;
+  // Room for the list, as far as the screen allows.
+  const QRect available = master->screen()->availableGeometry();
+  const int height =
+      std::min(std::max(master->height(), master->minimumSizeHint().height()), available.height());
+  master->resize(master->width(), height);
+  master->move(master->x(), std::min(master->y(), available.bottom() + 1 - height));
+}
+
+// Before the start: the count, what the outputs take together and whether the folder holds it.
+void VideoConverterGUI::update_check() {
+  if (queue_->rowCount() < 2) return;
+  QString text = QStringLiteral("%1 files").arg(queue_->rowCount());
+  const std::optional<qint64> total = queue_->total_bytes();
+  if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
+  const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);
+  if (free) text += QStringLiteral(" · %1 free in %2").arg(format_size(*free), output_dir_);
+  if (total && free && *total > *free) text += QStringLiteral(" · does not fit");
+  check_label->setText(displayed_path(text));
+}
+
+void VideoConverterGUI::remove_selected_rows() {
+  if (run_->running()) return;
+  QList<int> rows;
+  for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) rows << index.row();
+  queue_->remove_rows(rows);
+  input_paths_ = queue_->paths();
+  if (input_paths_.size() > 1) {
+    update_check();
+    return;
+  }
+  show_queue(false);
+  filepath_label->set_full_text(input_paths_.isEmpty() ? NO_FILE : input_paths_.first());
+}
+
+void VideoConverterGUI::retry_failed() { start_run(queue_->rows_to_retry()); }
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
@@ -437,16 +551,32 @@ void VideoConverterGUI::convert() {
                       QStringLiteral("Please select an output directory."));
     return;
   }
+  QList<int> rows;
+  if (url.isEmpty() && inputs.size() > 1) {
+    for (int row = 0; row < queue_->rowCount(); ++row) rows << row;
+  }
+  start_run(rows);
+}
+
+void VideoConverterGUI::start_run(const QList<int>& rows) {
   std::vector<RunRequest> requests;
   run_inputs_.clear();
+  const QString url = url_entry->text();
   if (!url.isEmpty()) {
     requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var()});
     run_inputs_ << url;
+  } else if (rows.isEmpty()) {
+    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var()});
+    run_inputs_ << QFileInfo(input_paths_.first()).fileName();
   }
-  for (const QString& input : inputs) {
-    requests.push_back({input, QString(), output_dir_, quality_var(), cookies_var()});
-    run_inputs_ << QFileInfo(input).fileName();
+  const QStringList paths = queue_->paths();
+  for (const int row : rows) {
+    requests.push_back({paths[row], QString(), output_dir_, quality_var(), cookies_var()});
+    run_inputs_ << QFileInfo(paths[row]).fileName();
   }
+  run_rows_ = rows;
+  queue_->set_waiting(rows);
+  retry_button->hide();
   converting_now_.clear();
   inputs_done_ = 0;
   set_running(true);
@@ -465,8 +595,9 @@ void VideoConverterGUI::cancel_conversion() {
 
 // While a run goes on, nothing that would change it can be touched; the appearance can.
 void VideoConverterGUI::set_running(bool running) {
-  for (QWidget* control : std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu,
-                                                          cookies_menu, output_dir_button, convert_button}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, cookies_menu,
+                                       output_dir_button, convert_button, remove_button, retry_button}) {
     control->setEnabled(!running);
   }
   cancel_button->setEnabled(running);
@@ -483,9 +614,14 @@ void VideoConverterGUI::connect_run() {
   connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
   connect(run_, &RunController::converting, this, [this](int index) {
     converting_now_.insert(index);
+    if (index < run_rows_.size()) queue_->set_converting(run_rows_[index], 0);
     show_converting();
   });
-  connect(run_, &RunController::input_finished, this, [this](int index) {
+  connect(run_, &RunController::input_progressed, this, [this](int index, double fraction) {
+    if (index < run_rows_.size()) queue_->set_converting(run_rows_[index], fraction);
+  });
+  connect(run_, &RunController::input_finished, this, [this](int index, const RunEnd& end) {
+    if (index < run_rows_.size()) queue_->set_ended(run_rows_[index], end);
     converting_now_.erase(index);
     ++inputs_done_;
     if (!converting_now_.empty()) show_converting();
@@ -534,6 +670,7 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   const RunSummary summary = run_summary(run_inputs_, results);
   end_of_run(summary.tone == RunSummary::Tone::Success);
   set_status(summary.status);
+  retry_button->setVisible(!run_rows_.isEmpty() && !queue_->rows_to_retry().isEmpty());
   // The address was this run's input; left in the field, it would replace files chosen next.
   if (!url_entry->text().isEmpty()) {
     url_entry->clear();

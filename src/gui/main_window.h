@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTableView;
+class InputProber;
+class QueueModel;
 class QWidget;
 class RunController;
 namespace desktop {
@@ -37,6 +40,7 @@ class VideoConverterGUI : public QObject {
   ~VideoConverterGUI() override;
 
   QString status_var() const { return status_; }
+  QueueModel* queue_model() const { return queue_; }
   QString quality_var() const;
   QString cookies_var() const;
 
@@ -63,6 +67,11 @@ class VideoConverterGUI : public QObject {
   QLabel* mode_label = nullptr;
   QFrame* input_label_frame = nullptr;
   ElidedLabel* filepath_label = nullptr;
+  // In place of the file line while more than one input is chosen.
+  QTableView* queue_view = nullptr;
+  QPushButton* remove_button = nullptr;
+  QPushButton* retry_button = nullptr;
+  QLabel* check_label = nullptr;
   QPushButton* browse_button = nullptr;
   QLabel* url_label = nullptr;
   QLineEdit* url_entry = nullptr;
@@ -95,6 +104,14 @@ class VideoConverterGUI : public QObject {
   void set_input_files(const QStringList& paths);
   void place_window();
   void set_running(bool running);
+  QWidget* build_queue_panel();
+  void show_queue(bool shown);
+  // The inputs' count, their outputs' total size and the room in the output folder.
+  void update_check();
+  void remove_selected_rows();
+  void retry_failed();
+  // Converts the queue's rows, or the single input or address when `rows` is empty.
+  void start_run(const QList<int>& rows);
   void show_converting();
   void show_results(const std::vector<RunEnd>& results);
   void set_progress_busy(bool busy);
@@ -109,6 +126,11 @@ class VideoConverterGUI : public QObject {
   void tell_if_unseen(const QString& summary, const QString& body);
 
   RunController* run_ = nullptr;
+  QueueModel* queue_ = nullptr;
+  InputProber* prober_ = nullptr;
+  QWidget* filepath_row_ = nullptr;
+  QWidget* queue_row_ = nullptr;
+  QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
   QStringList input_paths_;  // empty: none chosen

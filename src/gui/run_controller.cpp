@@ -57,9 +57,9 @@ class RunController::QueueSteps : public BatchSteps {
     controller_->post(start_id_, [controller] { emit controller->waiting_for_other_run(); });
   }
   RunSteps& run_started(int index) override { return *steps_[static_cast<size_t>(index)]; }
-  void run_finished(int index, const RunEnd&) override {
+  void run_finished(int index, const RunEnd& end) override {
     RunController* controller = controller_;
-    controller_->post(start_id_, [controller, index] { controller->note_input_finished(index); });
+    controller_->post(start_id_, [controller, index, end] { controller->note_input_finished(index, end); });
   }
 
  private:
@@ -128,10 +128,10 @@ void RunController::start_monitor(int index, std::optional<double> duration, con
   monitor_.start();
 }
 
-void RunController::note_input_finished(int index) {
+void RunController::note_input_finished(int index, const RunEnd& end) {
   encodings_.erase(index);
   ++inputs_done_;
-  emit input_finished(index);
+  emit input_finished(index, end);
   if (inputs_ > 1) emit_queue_progress();
 }
 
@@ -140,6 +140,7 @@ void RunController::poll_progress() {
     if (const std::optional<double> fraction = encoding.reader->poll_fraction(encoding.duration)) {
       encoding.fraction = *fraction;
       encoding.reported = true;
+      emit input_progressed(index, *fraction);
     }
   }
   if (inputs_ == 1) {

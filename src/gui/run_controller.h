@@ -39,7 +39,9 @@ class RunController : public QObject {
   void download_finished();
   // Input `index` of the requests is being converted, or has ended.
   void converting(int index);
-  void input_finished(int index);
+  void input_finished(int index, const RunEnd& end);
+  // Share done (0..1) of input `index` while its encoder runs.
+  void input_progressed(int index, double fraction);
   // The bar of a single run follows the encoder once the duration is known; without it, it
   // stays busy. A queue's bar always follows the queue.
   void encoding(bool duration_known);
@@ -67,7 +69,7 @@ class RunController : public QObject {
   void post(int start_id, std::function<void()> report);
   void end_of_start();
   void start_monitor(int index, std::optional<double> duration, const QString& progress_file);
-  void note_input_finished(int index);
+  void note_input_finished(int index, const RunEnd& end);
   void poll_progress();
   void emit_queue_progress();
   std::optional<double> queue_seconds_left(double fraction) const;

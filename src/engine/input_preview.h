@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "media_probe.h"
+
+// What a queue shows of an input before it is converted: what the probe found, and what the
+// output will be at the chosen quality.
+struct InputPreview {
+  QString found;                // "1920x1080 · 25 fps · 0:10"
+  QString output;               // "DNxHR SQ · about 370 MB", or why there will be none
+  std::optional<qint64> bytes;  // the output's estimated size, when it can be told
+};
+
+InputPreview preview_input(const MediaInfo& media, const QString& quality_level);

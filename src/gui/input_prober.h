@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include "media_probe.h"
+#include "stop_token.h"
+
+// Probes the inputs of a queue as soon as they are added, off the GUI thread, and reports each
+// on the GUI thread. Going, it stops the probes under way and waits for them.
+class InputProber : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit InputProber(QObject* parent = nullptr);
+  ~InputProber() override;
+
+  void probe(const QStringList& paths);
+
+ signals:
+  void probed(const QString& path, const MediaInfo& media);
+  void unreadable(const QString& path, const QString& reason);
+
+ private:
+  QThreadPool pool_;
+  StopToken stop_;
+};

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queue_model.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "system_path.h"
+
+QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int QueueModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int QueueModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : COLUMN_COUNT; }
+
+QVariant QueueModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const Row& row = rows_[static_cast<size_t>(index.row())];
+  if (role == Qt::ToolTipRole) {
+    return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
+  }
+  if (role != Qt::DisplayRole) return {};
+  switch (index.column()) {
+    case NAME:
+      return displayed_path(QFileInfo(row.path).fileName());
+    case FOUND:
+      return row.preview.found;
+    case OUTPUT:
+      return row.preview.output;
+    case STATE:
+      return displayed_path(state_text(row));
+    default:
+      return {};
+  }
+}
+
+QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const QStringList HEADERS{QStringLiteral("File"), QStringLiteral("Found"), QStringLiteral("Output"),
+                                   QStringLiteral("State")};
+  return HEADERS.value(section);
+}
+
+QString QueueModel::state_text(const Row& row) const {
+  switch (row.state) {
+    case State::Reading:
+      return QStringLiteral("reading...");
+    case State::Unreadable:
+      return QStringLiteral("cannot be read: %1").arg(row.detail);
+    case State::Waiting:
+      return QStringLiteral("waiting");
+    case State::Converting:
+      return QStringLiteral("converting %1%").arg(row.percent);
+    case State::Converted:
+      return QStringLiteral("converted: %1").arg(row.detail);
+    case State::Failed:
+      return QStringLiteral("failed: %1").arg(row.detail);
+    case State::Stopped:
+      return QStringLiteral("stopped");
+  }
+  return {};
+}
+
+void QueueModel::set_inputs(const QStringList& paths) {
+  beginResetModel();
+  rows_.clear();
+  for (const QString& path : paths) rows_.push_back({path, std::nullopt, {}, State::Reading, 0, {}});
+  endResetModel();
+}
+
+QStringList QueueModel::paths() const {
+  QStringList paths;
+  for (const Row& row : rows_) paths << row.path;
+  return paths;
+}
+
+void QueueModel::remove_rows(QList<int> rows) {
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (const int row : rows) {
+    if (row < 0 || row >= rowCount()) continue;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+  }
+}
+
+void QueueModel::set_media(const QString& path, const MediaInfo& media, const QString& quality) {
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    Row& row = rows_[index];
+    if (row.path != path || row.state != State::Reading) continue;
+    row.media = media;
+    row.preview = preview_input(media, quality);
+    row.state = media.picture() ? State::Waiting : State::Unreadable;
+    row.detail = media.picture() ? QString() : QStringLiteral("no video stream");
+    changed(static_cast<int>(index));
+  }
+}
+
+void QueueModel::set_unreadable(const QString& path, const QString& reason) {
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    Row& row = rows_[index];
+    if (row.path != path || row.state != State::Reading) continue;
+    row.state = State::Unreadable;
+    row.detail = reason;
+    changed(static_cast<int>(index));
+  }
+}
+
+void QueueModel::set_quality(const QString& quality) {
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    Row& row = rows_[index];
+    if (!row.media) continue;
+    row.preview = preview_input(*row.media, quality);
+    changed(static_cast<int>(index));
+  }
+}
+
+void QueueModel::set_waiting(const QList<int>& rows) {
+  for (const int index : rows) {
+    Row& row = rows_[static_cast<size_t>(index)];
+    row.state = State::Waiting;
+    row.percent = 0;
+    row.detail.clear();
+    changed(index);
+  }
+}
+
+void QueueModel::set_converting(int index, double fraction) {
+  Row& row = rows_[static_cast<size_t>(index)];
+  row.state = State::Converting;
+  row.percent = static_cast<int>(fraction * 100);
+  changed(index);
+}
+
+void QueueModel::set_ended(int index, const RunEnd& end) {
+  Row& row = rows_[static_cast<size_t>(index)];
+  switch (end.outcome) {
+    case RunEnd::Outcome::Converted: {
+      row.state = State::Converted;
+      QStringList remarks = end.notes;
+      if (!end.shortfall.isEmpty()) remarks << "but " + end.shortfall;
+      row.detail =
+          QFileInfo(end.output_path).fileName() +
+          (remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join(QStringLiteral("; "))));
+      break;
+    }
+    case RunEnd::Outcome::Failed:
+      row.state = State::Failed;
+      row.detail = end.reason;
+      break;
+    case RunEnd::Outcome::Stopped:
+    case RunEnd::Outcome::NotStarted:
+      row.state = State::Stopped;
+      row.detail.clear();
+      break;
+  }
+  changed(index);
+}
+
+QueueModel::State QueueModel::state(int row) const { return rows_[static_cast<size_t>(row)].state; }
+
+QList<int> QueueModel::rows_to_retry() const {
+  QList<int> rows;
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    if (rows_[index].state == State::Failed || rows_[index].state == State::Stopped) {
+      rows << static_cast<int>(index);
+    }
+  }
+  return rows;
+}
+
+std::optional<qint64> QueueModel::total_bytes() const {
+  qint64 total = 0;
+  for (const Row& row : rows_) {
+    if (!row.preview.bytes) return std::nullopt;
+    total += *row.preview.bytes;
+  }
+  return total;
+}
+
+void QueueModel::changed(int row) { emit dataChanged(index(row, 0), index(row, COLUMN_COUNT - 1)); }

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "conversion_run.h"
+#include "input_preview.h"
+#include "media_probe.h"
+
+// The inputs of a queue, one row each: the name, what the probe found, what the output will be,
+// and how far the input has got.
+class QueueModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column { NAME, FOUND, OUTPUT, STATE, COLUMN_COUNT };
+  enum class State { Reading, Unreadable, Waiting, Converting, Converted, Failed, Stopped };
+
+  explicit QueueModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  void set_inputs(const QStringList& paths);
+  QStringList paths() const;
+  void remove_rows(QList<int> rows);
+
+  // What the probe found, or why it could not read the input.
+  void set_media(const QString& path, const MediaInfo& media, const QString& quality);
+  void set_unreadable(const QString& path, const QString& reason);
+  // The outputs at another quality.
+  void set_quality(const QString& quality);
+
+  void set_waiting(const QList<int>& rows);
+  void set_converting(int row, double fraction);
+  void set_ended(int row, const RunEnd& end);
+  State state(int row) const;
+  // Failed and stopped rows, to be queued again.
+  QList<int> rows_to_retry() const;
+  // The estimated size of every output, when each can be told.
+  std::optional<qint64> total_bytes() const;
+
+ private:
+  struct Row {
+    QString path;
+    std::optional<MediaInfo> media;
+    InputPreview preview;
+    State state = State::Reading;
+    int percent = 0;
+    QString detail;  // the output's name and notes, or the reason of a failure
+  };
+  QString state_text(const Row& row) const;
+  void changed(int row);
+
+  std::vector<Row> rows_;
+};
