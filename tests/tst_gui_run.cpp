@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTableView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -438,13 +438,14 @@ class TestGuiRun : public QObject {
     QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("waiting"));
     // Unreadable before Convert is pressed, with ffprobe's reason.
     QCOMPARE(cell(1, QueueModel::STATE),
-             QStringLiteral("cannot be read: Could not read '%1': Invalid data found "
-                            "when processing input")
-                 .arg(broken));
+             QStringLiteral("cannot be read: Invalid data found when processing input"));
+    // The outputs to come, together, against the room in the folder.
+    QVERIFY2(gui_->check_label->full_text().startsWith("3 files · about 2 MB in all"),
+             qPrintable(gui_->check_label->full_text()));
     choose("", "", out_->path());
-    QVERIFY2(gui_->check_label->text().startsWith("3 files · "), qPrintable(gui_->check_label->text()));
-    QVERIFY2(gui_->check_label->text().contains(" free in " + out_->path()),
-             qPrintable(gui_->check_label->text()));
+    QVERIFY2(gui_->check_label->full_text().startsWith("3 files · "), qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().contains(" free in " + out_->path()),
+             qPrintable(gui_->check_label->full_text()));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("converted: short_DR_compatible.mov"));

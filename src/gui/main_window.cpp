@@ -252,7 +252,8 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   retry_button = button(QStringLiteral("Retry Failed"), "retry_button");
   retry_button->hide();
   connect(retry_button, &QPushButton::clicked, this, &VideoConverterGUI::retry_failed);
-  check_label = label(QString(), "check_label");
+  // A long folder is elided, never widening the window.
+  check_label = named(new ElidedLabel(QString()), "check_label");
   buttons->addWidget(remove_button);
   buttons->addWidget(retry_button);
   buttons->addSpacing(10);
@@ -447,7 +448,7 @@ void VideoConverterGUI::update_check() {
   const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);
   if (free) text += QStringLiteral(" · %1 free in %2").arg(format_size(*free), output_dir_);
   if (total && free && *total > *free) text += QStringLiteral(" · does not fit");
-  check_label->setText(displayed_path(text));
+  check_label->set_full_text(text, text);
 }
 
 void VideoConverterGUI::remove_selected_rows() {

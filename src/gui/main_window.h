@@ -71,7 +71,7 @@ class VideoConverterGUI : public QObject {
   QTableView* queue_view = nullptr;
   QPushButton* remove_button = nullptr;
   QPushButton* retry_button = nullptr;
-  QLabel* check_label = nullptr;
+  ElidedLabel* check_label = nullptr;
   QPushButton* browse_button = nullptr;
   QLabel* url_label = nullptr;
   QLineEdit* url_entry = nullptr;

@@ -103,7 +103,9 @@ void QueueModel::set_unreadable(const QString& path, const QString& reason) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
     row.state = State::Unreadable;
-    row.detail = reason;
+    // The row names the file already.
+    const QString named = QStringLiteral("Could not read '%1': ").arg(path);
+    row.detail = reason.startsWith(named) ? reason.mid(named.size()) : reason;
     changed(static_cast<int>(index));
   }
 }
@@ -174,6 +176,7 @@ QList<int> QueueModel::rows_to_retry() const {
 std::optional<qint64> QueueModel::total_bytes() const {
   qint64 total = 0;
   for (const Row& row : rows_) {
+    if (row.state == State::Unreadable) continue;  // it will give no output
     if (!row.preview.bytes) return std::nullopt;
     total += *row.preview.bytes;
   }

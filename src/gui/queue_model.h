@@ -43,7 +43,7 @@ class QueueModel : public QAbstractTableModel {
   State state(int row) const;
   // Failed and stopped rows, to be queued again.
   QList<int> rows_to_retry() const;
-  // The estimated size of every output, when each can be told.
+  // The estimated size of every output to come, when each can be told.
   std::optional<qint64> total_bytes() const;
 
  private:
