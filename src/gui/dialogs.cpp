@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QUrl>
 #include <map>
@@ -28,13 +29,31 @@ TestAnswers& test_answers() {
 }
 
 QString take_answer(QStringList& queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
+
+// The file name patterns of the video types the desktop knows.
+QString video_globs(const QStringList& types) {
+  QStringList globs;
+  const QMimeDatabase database;
+  for (const QString& type : types) globs << database.mimeTypeForName(type).globPatterns();
+  globs.removeDuplicates();
+  return globs.join(QLatin1Char(' '));
+}
 }  // namespace
 
 QStringList choose_files(QWidget* parent) {
   if (test_answers().enabled) {
     return test_answers().file_names.isEmpty() ? QStringList() : test_answers().file_names.takeFirst();
   }
-  return QFileDialog::getOpenFileNames(parent);
+  QFileDialog dialog(parent);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  // "Videos" by content type first, and every file besides, for what the desktop does not know.
+  QStringList types;
+  for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+    if (type.name().startsWith(QLatin1String("video/"))) types << type.name();
+  }
+  dialog.setNameFilters(
+      {QStringLiteral("Videos (%1)").arg(video_globs(types)), QStringLiteral("All files (*)")});
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 QString choose_directory(QWidget* parent) {
