@@ -1,39 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_prober.h"
 
-#include <QPointer>
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "run_failure.h"
 #include "tool_runner.h"
 
 namespace {
-constexpr int PROBES_AT_A_TIME = 2;
+constexpr size_t PROBES_AT_A_TIME = 2;
 }
 
-InputProber::InputProber(QObject* parent) : QObject(parent) { pool_.setMaxThreadCount(PROBES_AT_A_TIME); }
+InputProber::InputProber(QObject* parent) : QObject(parent) {}
 
 InputProber::~InputProber() {
   stop_.request_stop();
-  pool_.waitForDone();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 void InputProber::probe(const QStringList& paths) {
-  for (const QString& path : paths) {
-    pool_.start([this, path, self = QPointer<InputProber>(this)] {
-      std::function<void()> report;
-      try {
-        const MediaInfo media = probe_input(path, &stop_);
-        report = [self, path, media] {
-          if (self) emit self->probed(path, media);
-        };
-      } catch (const RunFailure& failure) {
-        report = [self, path, reason = failure.reason()] {
-          if (self) emit self->unreadable(path, reason);
-        };
-      } catch (const ToolError&) {
-        return;  // stopped: the window is going
+  // Threads of the program's own, joined when it goes, so that no probe outlives the window.
+  auto next = std::make_shared<std::atomic<qsizetype>>(0);
+  const size_t count = std::min<size_t>(PROBES_AT_A_TIME, static_cast<size_t>(paths.size()));
+  for (size_t i = 0; i < count; ++i) {
+    workers_.emplace_back([this, paths, next] {
+      for (qsizetype index = (*next)++; index < paths.size() && !stop_.stop_requested(); index = (*next)++) {
+        probe_one(paths[index]);
       }
-      QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
     });
   }
+}
+
+// Runs on a worker; the report is queued to the GUI thread, where this object lives.
+void InputProber::probe_one(const QString& path) {
+  std::function<void()> report;
+  try {
+    const MediaInfo media = probe_input(path, &stop_);
+    report = [this, path, media] { emit probed(path, media); };
+  } catch (const RunFailure& failure) {
+    report = [this, path, reason = failure.reason()] { emit unreadable(path, reason); };
+  } catch (const ToolError&) {
+    return;  // stopped: the window is going
+  }
+  QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
 }

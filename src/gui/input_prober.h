@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
+#include <thread>
+#include <vector>
 
 #include "media_probe.h"
 #include "stop_token.h"
 
-// Probes the inputs of a queue as soon as they are added, off the GUI thread, and reports each
-// on the GUI thread. Going, it stops the probes under way and waits for them.
+// Probes the inputs of a queue as soon as they are added, off the GUI thread, a few at a time,
+// and reports each on the GUI thread. Going, it stops the probes under way and waits for them.
 class InputProber : public QObject {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ class InputProber : public QObject {
   void unreadable(const QString& path, const QString& reason);
 
  private:
-  QThreadPool pool_;
+  void probe_one(const QString& path);
+
   StopToken stop_;
+  std::vector<std::thread> workers_;
 };
