@@ -32,14 +32,6 @@ QString nearest_standard_rate(double rate) {
   return nearest;
 }
 
-// "50", "59.94", "23.976".
-QString rate_text(double rate) {
-  QString text = QString::number(rate, 'f', 3);
-  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  return text;
-}
-
 // Nominal and average rates more than 1 % apart: frames come when they come.
 bool is_variable_rate(const VideoStream& video) {
   constexpr double TOLERATED_SHARE = 0.01;
@@ -66,14 +58,14 @@ PictureTiming picture_timing(const VideoStream& video) {
   if (video.is_interlaced()) {
     const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
     return {QStringLiteral("bwdif=mode=send_field"), field_rate,
-            field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate))
+            field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
                        : QStringLiteral("deinterlaced")};
   }
   if (is_variable_rate(video)) {
     const QString standard = nearest_standard_rate(*parse_rate(video.average_rate));
     const double standard_rate = *parse_rate(standard);
     return {"fps=" + standard, standard_rate,
-            QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(standard_rate))};
+            QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(standard_rate, 3))};
   }
   return {{}, rate, {}};
 }

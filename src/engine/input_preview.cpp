@@ -13,20 +13,14 @@ QString profile_name(const QString& profile) {
   return QStringLiteral("DNxHR %1").arg(name);
 }
 
-QString rate_text(double rate) {
-  QString text = QString::number(rate, 'f', 2);
-  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  return text;
-}
-
 }  // namespace
 
 InputPreview preview_input(const MediaInfo& media, const QString& quality_level) {
   const VideoStream* video = media.picture();
   if (!video) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt};
   QStringList found{QStringLiteral("%1x%2").arg(video->shown_width()).arg(video->shown_height())};
-  if (const std::optional<double> rate = parse_rate(video->average_rate)) found << rate_text(*rate) + " fps";
+  if (const std::optional<double> rate = parse_rate(video->average_rate))
+    found << rate_text(*rate, 2) + " fps";
   if (media.duration) found << format_clock(*media.duration);
   EncodeSettings settings;
   settings.quality_level = quality_level;

@@ -139,6 +139,15 @@ std::optional<double> parse_rate(const QString& rate) {
   return numerator / denominator;
 }
 
+QString rate_text(double rate, int decimals) {
+  QString text = QString::number(rate, 'f', decimals);
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
+}
+
 QStringList media_probe_command(const QString& file_path) {
   return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
          QStringList{"-show_entries",

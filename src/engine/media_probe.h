@@ -62,6 +62,8 @@ MediaInfo parse_media_info(const QByteArray& json);
 
 // A rate as ffprobe writes it ("30000/1001", "25"), or none when unknown or zero.
 std::optional<double> parse_rate(const QString& rate);
+// A rate as a person reads it, with at most `decimals` and no trailing zeros: "50", "59.94".
+QString rate_text(double rate, int decimals);
 
 // Writes "Analyzing input file: ..." and probes the input with one ffprobe. When ffprobe cannot
 // read it, writes one line and throws RunFailure with ffprobe's reason; a stop throws

@@ -11,6 +11,15 @@
 
 namespace {
 
+// A probe's answer, or why there is none.
+template <typename Value>
+struct Probed {
+  std::optional<Value> value;
+  QString failure;
+};
+
+enum class Probe { VideoInfo, AudioInfo, Duration };
+
 // Some ARM builds of ffprobe print harmless noise about their hardware decoders.
 QString without_platform_noise(const QString& text) {
   static const QRegularExpression line_break(QStringLiteral("\r\n|\r|\n"));
@@ -78,6 +87,8 @@ QString ffprobe_failure_reason(const ToolExitError& error) {
   return error.description();
 }
 
+namespace {
+
 QStringList probe_command(Probe probe, const QString& file_path) {
   QStringList arguments;
   switch (probe) {
@@ -125,6 +136,8 @@ Probed<double> read_video_duration(const ToolResult& result) {
   print_error("Error getting video duration: " + failure);
   return {std::nullopt, failure};
 }
+
+}  // namespace
 
 std::optional<QJsonObject> get_video_info(const QString& file_path, const StopToken* stop) {
   return read_stream_info(Probe::VideoInfo,

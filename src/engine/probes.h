@@ -14,20 +14,6 @@ std::optional<QJsonObject> get_video_info(const QString& file_path, const StopTo
 std::optional<QJsonObject> get_audio_info(const QString& file_path, const StopToken* stop = nullptr);
 std::optional<double> get_video_duration(const QString& file_path, const StopToken* stop = nullptr);
 
-// A probe's answer, or why there is none.
-template <typename Value>
-struct Probed {
-  std::optional<Value> value;
-  QString failure;
-};
-
-// Each probe in two halves, so that a run can start several ffprobe processes at once and still
-// write each probe's lines in their usual order: the command, and the reading of its result.
-enum class Probe { VideoInfo, AudioInfo, Duration };
-QStringList probe_command(Probe probe, const QString& file_path);
-Probed<QJsonObject> read_stream_info(Probe probe, const ToolResult& result);
-Probed<double> read_video_duration(const ToolResult& result);
-
 // What ffprobe said last is what it stopped on ("clip.mp4: Invalid data found when processing
 // input"); without a word from it, the failure itself.
 QString ffprobe_failure_reason(const ToolExitError& error);
