@@ -114,8 +114,7 @@ void start() {
 }
 
 void send(std::int32_t record) {
-  static std::once_flag started;
-  std::call_once(started, start);
+  child_guardian::prepare();
   static std::mutex lock;
   std::lock_guard held(lock);
   if (write_end < 0) return;
@@ -135,6 +134,11 @@ void send(std::int32_t record) {
 }  // namespace
 
 namespace child_guardian {
+
+void prepare() {
+  static std::once_flag started;
+  std::call_once(started, start);
+}
 
 void watch(pid_t process_group) { send(process_group); }
 void unwatch(pid_t process_group) { send(-process_group); }

@@ -9,7 +9,12 @@
 // reach only our direct children.
 namespace child_guardian {
 
-// Both are cheap and safe from any thread; the guardian starts with the first watched group.
+// Starts the guardian unless it runs already. Called before a child is started, so that the child
+// is watched the moment it exists: starting the guardian copies this whole process, which can take
+// long enough for a fast child to start children of its own, unwatched, in the meantime.
+void prepare();
+
+// Both are cheap and safe from any thread.
 void watch(pid_t process_group);
 void unwatch(pid_t process_group);
 
