@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstring>
 #include <memory>
 
 #include "command_line.h"
@@ -22,6 +27,7 @@
 #include "queue_model.h"
 #include "test_support.h"
 #include "toggle_switch.h"
+#include "window_channel.h"
 
 using namespace test_support;
 
@@ -32,6 +38,17 @@ constexpr int RUN_TIMEOUT_MS = 120000;
 const QString LONG_CLIP = QString("long-clip-%1.mp4").arg(QCoreApplication::applicationPid());
 const QString LONG_OUTPUT = QString("long-clip-%1_DR_compatible.mov").arg(QCoreApplication::applicationPid());
 const QString SLOW_DOWNLOAD = QString("slow-download-%1.mp4").arg(QCoreApplication::applicationPid());
+
+// What a window killed with SIGKILL leaves: a socket file that nobody listens on.
+bool leave_socket_of_a_killed_window(const QString& address) {
+  sockaddr_un where{};
+  where.sun_family = AF_UNIX;
+  std::strncpy(where.sun_path, QFile::encodeName(address).constData(), sizeof where.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0;
+  ::close(fd);
+  return bound;
+}
 
 QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
   QStringList texts;
@@ -86,6 +103,18 @@ class TestGuiRun : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(),
                              RUN_TIMEOUT_MS);
     QTest::qWait(200);  // a late monitor update would land now
+  }
+
+  QStringList clips(const QStringList& names) const {
+    QStringList paths;
+    for (const QString& name : names) paths << clip(name);
+    return paths;
+  }
+
+  // The inputs Convert would convert now.
+  QStringList chosen() const {
+    if (gui_->queue_view->isVisible()) return gui_->queue_model()->paths();
+    return {gui_->filepath_label->full_text()};
   }
 
   void expect_idle_with_bar(int value) {
@@ -510,6 +539,69 @@ class TestGuiRun : public QObject {
     QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
     QVERIFY(QFile::exists(out_->filePath("short_DR_compatible.mov")));
     dialogs::take_shown_boxes();
+  }
+
+  // Files from a later start of the program join the inputs not yet converted; after a run they
+  // are the new choice, and during one they wait for its end.
+  void files_of_a_later_start_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("handed_over");
+    QTest::addColumn<QStringList>("chosen_after");
+    QTest::newRow("nothing chosen") << "" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
+    QTest::newRow("a file chosen") << "short.mp4" << QStringList{"second.mp4", "third.mp4"}
+                                   << QStringList{"short.mp4", "second.mp4", "third.mp4"};
+    QTest::newRow("the same file") << "short.mp4" << QStringList{"short.mp4"} << QStringList{"short.mp4"};
+    QTest::newRow("only asked for the window") << "short.mp4" << QStringList() << QStringList{"short.mp4"};
+    QTest::newRow("an address typed") << "address" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
+    QTest::newRow("a file converted") << "converted" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
+    QTest::newRow("while converting") << "converting" << QStringList{"second.mp4"}
+                                      << QStringList{"second.mp4"};
+  }
+
+  void files_of_a_later_start() {
+    QFETCH(QString, before);
+    QFETCH(QStringList, handed_over);
+    QFETCH(QStringList, chosen_after);
+    choose("", "", out_->path());
+    if (before == "short.mp4") gui_->open_files({clip("short.mp4")});
+    if (before == "address") QTest::keyClicks(gui_->url_entry, "https://example.test/v");
+    if (before == "converted" || before == "converting") {
+      gui_->open_files({clip(before == "converted" ? "short.mp4" : LONG_CLIP)});
+      QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    }
+    if (before == "converted") wait_for_run_end();
+    if (before == "converting") QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    gui_->add_files(clips(handed_over));
+    if (before == "converting") {
+      QCOMPARE(chosen(), QStringList{clip(LONG_CLIP)});
+      gui_->cancel_conversion();
+      wait_for_run_end();
+    }
+    QCOMPARE(chosen(), clips(chosen_after));
+    QCOMPARE(gui_->url_entry->text(), QString());
+    dialogs::take_shown_boxes();
+  }
+
+  // A later start gives its files to the open window and ends, even where a killed window left
+  // its socket behind.
+  void a_later_start_hands_its_files_to_the_open_window() {
+    QTemporaryDir runtime;
+    const QString address = runtime.filePath("video-converter-window");
+    QVERIFY(leave_socket_of_a_killed_window(address));
+    WindowChannel channel(address);
+    QCOMPARE(channel.start({}), WindowChannel::Start::OwnWindow);
+    connect(&channel, &WindowChannel::files_handed_over, gui_.get(), &VideoConverterGUI::add_files);
+    gui_->open_files({clip("short.mp4")});
+    QProcess later;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    later.setProcessEnvironment(environment);
+    later.setWorkingDirectory(clips_.path());
+    later.start(VIDEO_CONVERTER, {"second.mp4"});
+    QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.exitCode(), 0);
+    QCOMPARE(chosen(), clips({"short.mp4", "second.mp4"}));
   }
 
   void cancel_stops_the_encoder() {

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "system_path.h"
 #include "termination_signals.h"
+#include "window_channel.h"
 
 int main(int argc, char** argv) {
   // A reader of the diagnostic lines that went away must not end the program.
@@ -22,9 +23,15 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int index = 0; index < argc; ++index) arguments << decode_path(argv[index]);
   const QStringList files = files_to_open(arguments);
+  WindowChannel channel(WindowChannel::default_address());
+  if (channel.start(files) == WindowChannel::Start::HandedOver) return 0;
   QWidget window;
   VideoConverterGUI gui(&window);
   gui.open_files(files);
+  QObject::connect(&channel, &WindowChannel::files_handed_over, &gui, [&gui](const QStringList& handed_over) {
+    gui.add_files(handed_over);
+    gui.come_forward();
+  });
   on_termination_signal(&window, [&gui] { gui.close_stopping_run(); });
   window.show();
   return app.exec();

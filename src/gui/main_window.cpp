@@ -16,11 +16,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "appearance.h"
 #include "config.h"
@@ -92,7 +94,7 @@ void VideoConverterGUI::place_window() {
   QRect wanted = remembered::window_geometry().value_or(first_launch);
   const QRect available = master->screen()->availableGeometry();
   if (!available.contains(wanted)) {
-    const int least_height = master->minimumSizeHint().height();
+    const int least_height = height_holding_every_control();
     wanted.setWidth(std::min(wanted.width(), available.width()));
     wanted.setHeight(
         std::min(std::max(std::min(wanted.height(), available.height()), least_height), available.height()));
@@ -103,12 +105,26 @@ void VideoConverterGUI::place_window() {
   master->move(wanted.topLeft());
 }
 
+int VideoConverterGUI::height_holding_every_control() const {
+  // Before the window is first shown, nothing has brought the layout up to date with the rows
+  // shown or hidden since.
+  main_frame->layout()->activate();
+  return main_frame->minimumSizeHint().height();
+}
+
 void VideoConverterGUI::build_widgets() {
-  main_frame = named(new QFrame(master), "main_frame");
+  main_frame = named(new QFrame, "main_frame");
   main_frame->setAutoFillBackground(true);
+  // On a screen lower than the controls (a small laptop at 2x scaling), they scroll; where the
+  // screen holds them, no scroll bar shows and nothing moves.
+  auto* scroll_area = named(new QScrollArea, "scroll_area");
+  scroll_area->setFrameShape(QFrame::NoFrame);
+  scroll_area->setFocusPolicy(Qt::NoFocus);
+  scroll_area->setWidgetResizable(true);
+  scroll_area->setWidget(main_frame);
   auto* window_layout = new QVBoxLayout(master);
   window_layout->setContentsMargins(0, 0, 0, 0);
-  window_layout->addWidget(main_frame);
+  window_layout->addWidget(scroll_area);
 
   auto* column = new QVBoxLayout(main_frame);
   column->setContentsMargins(0, 0, 0, 0);
@@ -396,6 +412,26 @@ void VideoConverterGUI::open_files(const QStringList& paths) {
   if (!files.isEmpty()) set_input_files(files);
 }
 
+void VideoConverterGUI::add_files(const QStringList& paths) {
+  if (run_->running()) {
+    handed_over_during_run_ << paths;
+    return;
+  }
+  const bool joining = url_entry->text().isEmpty() && !inputs_converted_;
+  QStringList files = joining ? input_paths_ : QStringList();
+  for (const QString& file : input_files(paths)) {
+    if (!files.contains(file)) files << file;
+  }
+  if (files != input_paths_) open_files(files);
+}
+
+void VideoConverterGUI::come_forward() {
+  master->setWindowState(master->windowState() & ~Qt::WindowMinimized);
+  master->show();
+  master->raise();
+  master->activateWindow();
+}
+
 void VideoConverterGUI::select_output_dir() {
   const QString chosen = dialogs::choose_directory(master);
   if (chosen.isEmpty()) return;
@@ -409,6 +445,7 @@ void VideoConverterGUI::set_input_files(const QStringList& paths) {
   // One source at a time: files chosen now are what Convert converts, not an address typed before.
   url_entry->clear();
   input_paths_ = paths;
+  inputs_converted_ = false;
   show_queue(paths.size() > 1);
   if (paths.size() > 1) {
     queue_->set_inputs(paths);
@@ -434,7 +471,7 @@ void VideoConverterGUI::show_queue(bool shown) {
   // Room for the list, as far as the screen allows.
   const QRect available = master->screen()->availableGeometry();
   const int height =
-      std::min(std::max(master->height(), master->minimumSizeHint().height()), available.height());
+      std::min(std::max(master->height(), height_holding_every_control()), available.height());
   master->resize(master->width(), height);
   master->move(master->x(), std::min(master->y(), available.bottom() + 1 - height));
 }
@@ -677,11 +714,14 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
     url_entry->clear();
     filepath_label->set_full_text(NO_FILE);
   }
-  if (summary.tone == RunSummary::Tone::Stopped)
-    return;  // the person did it, and the status says what is kept
-  tell_if_unseen(summary.notification, summary.notification_body);
-  dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
-                    summary.logs);
+  inputs_converted_ = true;
+  // Stopped: the person did it, and the status says what is kept.
+  if (summary.tone != RunSummary::Tone::Stopped) {
+    tell_if_unseen(summary.notification, summary.notification_body);
+    dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
+                      summary.logs);
+  }
+  add_files(std::exchange(handed_over_during_run_, {}));
 }
 
 bool VideoConverterGUI::may_close() {

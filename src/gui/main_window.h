@@ -48,6 +48,11 @@ class VideoConverterGUI : public QObject {
   void browse_file();
   // Takes the files as the input: one file is a single run, several a queue.
   void open_files(const QStringList& paths);
+  // Files a later start of the program handed over: they join the inputs not yet converted, or,
+  // once those are, become the new choice; during a run they wait for its end.
+  void add_files(const QStringList& paths);
+  // Shows the window in front of the others, unminimized.
+  void come_forward();
   void select_output_dir();
   void open_link(const QString& address);
   void convert();
@@ -103,6 +108,7 @@ class VideoConverterGUI : public QObject {
   void set_status(const QString& text);
   void set_input_files(const QStringList& paths);
   void place_window();
+  int height_holding_every_control() const;
   void set_running(bool running);
   QWidget* build_queue_panel();
   void show_queue(bool shown);
@@ -134,6 +140,8 @@ class VideoConverterGUI : public QObject {
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
   QStringList input_paths_;  // empty: none chosen
+  bool inputs_converted_ = false;  // a run of the chosen inputs has ended
+  QStringList handed_over_during_run_;
   // Of the inputs being converted now, as positions in the requests of the run.
   std::set<int> converting_now_;
   int inputs_done_ = 0;
