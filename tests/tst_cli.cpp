@@ -22,33 +22,6 @@ const QString PID = QString::number(QCoreApplication::applicationPid());
 const QString LONG_CLIP = "long-cli-" + PID + ".mp4";  // no other process has this on its command line
 const QString OTHER_LONG_CLIP = "other-long-cli-" + PID + ".mp4";
 
-// A small file system of its own, mounted while alive; empty when mounting is not allowed here.
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(const QString& size) {
-    QProcess mount;
-    mount.start("mount", {"-t", "tmpfs", "-o", "size=" + size, "video-converter-test", dir_.path()});
-    mount.waitForFinished();
-    if (mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0) {
-      path_ = dir_.path();
-    } else {
-      refusal_ = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
-    }
-  }
-  ~SmallFileSystem() {
-    if (!path_.isEmpty()) QProcess::execute("umount", {path_});
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-  QString path() const { return path_; }
-  QString refusal() const { return refusal_; }
-
- private:
-  QTemporaryDir dir_;
-  QString path_;
-  QString refusal_;
-};
-
 // The child of `parent` whose short name is `name`, or 0.
 pid_t child_named(pid_t parent, const QByteArray& name) {
   for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {

@@ -473,8 +473,9 @@ class TestGuiRun : public QObject {
              qPrintable(gui_->check_label->full_text()));
     choose("", "", out_->path());
     QVERIFY2(gui_->check_label->full_text().startsWith("3 files · "), qPrintable(gui_->check_label->full_text()));
-    QVERIFY2(gui_->check_label->full_text().contains(" free in " + out_->path()),
-             qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().endsWith(" free"), qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->toolTip().endsWith(" free in " + out_->path()),
+             qPrintable(gui_->check_label->toolTip()));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("converted: short_DR_compatible.mov"));
@@ -506,6 +507,18 @@ class TestGuiRun : public QObject {
     gui_->queue_view->selectRow(2);
     QTest::mouseClick(gui_->remove_button, Qt::LeftButton);
     QCOMPARE(queue->rowCount(), 2);
+  }
+
+  // Outputs that together do not fit the folder are told before the start.
+  void a_queue_that_does_not_fit_says_so() {
+    const SmallFileSystem disk("1m");
+    if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
+    gui_->open_files({clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
+    choose("", "", disk.path());
+    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^3 files · about [0-9]+ MB in all · 1 MB free · does not fit$")
+                                  .match(gui_->check_label->full_text())
+                                  .hasMatch(),
+                              qPrintable(gui_->check_label->full_text()), 30000);
   }
 
   // A dropped folder adds the video files inside it.

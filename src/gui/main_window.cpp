@@ -483,9 +483,10 @@ void VideoConverterGUI::update_check() {
   const std::optional<qint64> total = queue_->total_bytes();
   if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
   const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);
-  if (free) text += QStringLiteral(" · %1 free in %2").arg(format_size(*free), output_dir_);
+  if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
   if (total && free && *total > *free) text += QStringLiteral(" · does not fit");
-  check_label->set_full_text(text, text);
+  // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
+  check_label->set_full_text(text, free ? text + QStringLiteral(" in ") + output_dir_ : text);
 }
 
 void VideoConverterGUI::remove_selected_rows() {

@@ -243,4 +243,19 @@ TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous_(QDir::current
 
 TemporaryWorkingDirectory::~TemporaryWorkingDirectory() { QDir::setCurrent(previous_); }
 
+SmallFileSystem::SmallFileSystem(const QString& size) {
+  QProcess mount;
+  mount.start("mount", {"-t", "tmpfs", "-o", "size=" + size, "video-converter-test", dir_.path()});
+  mount.waitForFinished();
+  if (mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0) {
+    path_ = dir_.path();
+  } else {
+    refusal_ = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+  }
+}
+
+SmallFileSystem::~SmallFileSystem() {
+  if (!path_.isEmpty()) QProcess::execute("umount", {path_});
+}
+
 }  // namespace test_support

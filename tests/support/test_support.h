@@ -123,4 +123,20 @@ class TemporaryWorkingDirectory {
   QString previous_;
 };
 
+// A small file system of its own, mounted while alive; empty when mounting is not allowed here.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const QString& size);
+  ~SmallFileSystem();
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  QString path() const { return path_; }
+  QString refusal() const { return refusal_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  QString refusal_;
+};
+
 }  // namespace test_support
