@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "mailbox.h"
 #include "run_failure.h"
 #include "tool_runner.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t PROBES_AT_A_TIME = 2;
 }
 
-InputProber::InputProber(QObject* parent) : QObject(parent) {}
+InputProber::InputProber(QObject* parent) : QObject(parent), mailbox_(new Mailbox(this)) {}
 
 InputProber::~InputProber() {
   stop_.request_stop();
@@ -32,7 +33,7 @@ void InputProber::probe(const QStringList& paths) {
   }
 }
 
-// Runs on a worker; the report is queued to the GUI thread, where this object lives.
+// Runs on a worker; the report goes to the GUI thread, where this object lives.
 void InputProber::probe_one(const QString& path) {
   std::function<void()> report;
   try {
@@ -43,5 +44,5 @@ void InputProber::probe_one(const QString& path) {
   } catch (const ToolError&) {
     return;  // stopped: the window is going
   }
-  QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+  mailbox_->post(std::move(report));
 }

@@ -12,6 +12,8 @@
 
 // Probes the inputs of a queue as soon as they are added, off the GUI thread, a few at a time,
 // and reports each on the GUI thread. Going, it stops the probes under way and waits for them.
+class Mailbox;
+
 class InputProber : public QObject {
   Q_OBJECT
 
@@ -28,6 +30,7 @@ class InputProber : public QObject {
  private:
   void probe_one(const QString& path);
 
+  Mailbox* mailbox_;
   StopToken stop_;
   std::vector<std::thread> workers_;
 };

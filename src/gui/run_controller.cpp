@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "mailbox.h"
+
 namespace {
 constexpr int MONITOR_INTERVAL_MS = 100;
 
@@ -68,7 +70,7 @@ class RunController::QueueSteps : public BatchSteps {
   std::vector<std::unique_ptr<StepsToSignals>> steps_;
 };
 
-RunController::RunController(QObject* parent) : QObject(parent) {
+RunController::RunController(QObject* parent) : QObject(parent), mailbox_(new Mailbox(this)) {
   monitor_.setInterval(MONITOR_INTERVAL_MS);
   connect(&monitor_, &QTimer::timeout, this, &RunController::poll_progress);
 }
@@ -106,12 +108,9 @@ void RunController::stop() {
 }
 
 void RunController::post(int start_id, std::function<void()> report) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, start_id, report = std::move(report)] {
-        if (running_ && start_ && start_->id == start_id) report();
-      },
-      Qt::QueuedConnection);
+  mailbox_->post([this, start_id, report = std::move(report)] {
+    if (running_ && start_ && start_->id == start_id) report();
+  });
 }
 
 void RunController::end_of_start() {

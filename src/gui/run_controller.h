@@ -16,6 +16,8 @@
 #include "conversion_run.h"
 #include "progress_reader.h"
 
+class Mailbox;
+
 // The window's runs, on Qt's terms: the engine's batch goes on a worker thread, and every step,
 // the progress and the end come back as signals on the GUI thread, where this object lives.
 // One request is a single run as ever; several are a queue that the batch runs, as many at a
@@ -74,6 +76,7 @@ class RunController : public QObject {
   void emit_queue_progress();
   std::optional<double> queue_seconds_left(double fraction) const;
 
+  Mailbox* mailbox_;
   std::shared_ptr<Start> start_;
   bool running_ = false;
   std::thread worker_;
