@@ -243,13 +243,6 @@ class LiveLine {
   std::map<size_t, std::optional<ProgressFileReader>> progress_;
 };
 
-// How the output differs from the input, on purpose or because the input was damaged.
-QString remarks_in_brackets(const RunEnd& result) {
-  QStringList remarks = result.notes;
-  if (!result.shortfall.isEmpty()) remarks << result.shortfall;
-  return remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join("; "));
-}
-
 void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results) {
   QString summary = QStringLiteral("\nSummary:\n");
   for (size_t index = 0; index < results.size(); ++index) {
@@ -258,7 +251,7 @@ void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results
     switch (result.outcome) {
       case RunEnd::Outcome::Converted:
         summary += QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path) +
-                   remarks_in_brackets(result) + "\n";
+                   result.remarks_in_brackets(QString()) + "\n";
         break;
       case RunEnd::Outcome::Failed:
         summary +=

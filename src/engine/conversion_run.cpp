@@ -93,6 +93,17 @@ WorkingFiles HeldWorkingFolder::numbered_files(int number) const {
   return {numbered_path(shared.log, number), numbered_path(shared.progress, number)};
 }
 
+QStringList RunEnd::remarks(const QString& damage_lead) const {
+  QStringList all = notes;
+  if (!shortfall.isEmpty()) all << damage_lead + shortfall;
+  return all;
+}
+
+QString RunEnd::remarks_in_brackets(const QString& damage_lead) const {
+  const QStringList all = remarks(damage_lead);
+  return all.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(all.join(QStringLiteral("; ")));
+}
+
 RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
                       const StopToken& stop) {
   RunEnd end;
@@ -102,21 +113,20 @@ RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunS
     end.output_path = converted.path;
     end.shortfall = converted.shortfall;
     end.notes = converted.notes;
+    return end;
   } catch (const ToolStopped&) {
     end.outcome = RunEnd::Outcome::Stopped;
+    return end;
   } catch (const RunFailure& failure) {
-    end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
     end.reason = failure.reason();
     end.log_path = failure.log_path;
     end.encoder_log_tail = failure.encoder_log_tail;
   } catch (const std::exception& failure) {
-    end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
     end.reason = QString::fromLocal8Bit(failure.what());
   }
-  // A stopped run leaves nothing to tell but that.
-  if (end.outcome == RunEnd::Outcome::Stopped) {
-    end = RunEnd();
-    end.outcome = RunEnd::Outcome::Stopped;
-  }
+  // What failed after a stop was asked for failed because of it, and a stopped run leaves
+  // nothing to tell but that.
+  if (stop.stop_requested()) end = RunEnd();
+  end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
   return end;
 }

@@ -43,6 +43,12 @@ struct RunEnd {
   QString reason;                // failed
   QString log_path;              // failed, when the encoder ran: its log, kept
   QStringList encoder_log_tail;  // failed, when the encoder ran
+
+  // What a person should know of a converted output: the notes, then the damage, led by
+  // `damage_lead` ("converted, but ") as the sentence around them needs.
+  QStringList remarks(const QString& damage_lead) const;
+  // The same after a name: " (deinterlaced to 50p; but only ...)", or nothing.
+  QString remarks_in_brackets(const QString& damage_lead) const;
 };
 
 // Runs in one working folder share the encoder's log and progress files unless they are told

@@ -10,17 +10,10 @@ QString capitalised(QString text) {
   return text;
 }
 
-// What a person should know of a converted output: what was done on purpose, and damage.
-QStringList remarks_of(const RunEnd& end) {
-  QStringList remarks = end.notes;
-  if (!end.shortfall.isEmpty()) remarks << "converted, but " + end.shortfall;
-  return remarks;
-}
+const QString DAMAGE_LEAD = QStringLiteral("converted, but ");
 
 QString converted_line(const QString& name, const RunEnd& end) {
-  const QStringList remarks = remarks_of(end);
-  return QStringLiteral("%1 → %2").arg(name, end.output_path) +
-         (remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join(QStringLiteral("; "))));
+  return QStringLiteral("%1 → %2").arg(name, end.output_path) + end.remarks_in_brackets(DAMAGE_LEAD);
 }
 
 QString failed_line(const QString& name, const RunEnd& end) {
@@ -46,7 +39,7 @@ RunSummary single_summary(const RunEnd& end) {
     summary.notification = QStringLiteral("Conversion finished");
     summary.notification_body = QStringLiteral("Saved as %1").arg(end.output_path);
     summary.text = QStringLiteral("Conversion completed successfully!\n\n") + summary.notification_body;
-    for (const QString& remark : remarks_of(end))
+    for (const QString& remark : end.remarks(DAMAGE_LEAD))
       summary.text += QStringLiteral("\n\n%1.").arg(capitalised(remark));
     summary.folder = QFileInfo(end.output_path).absolutePath();
     return summary;

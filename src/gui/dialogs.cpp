@@ -31,10 +31,11 @@ TestAnswers& test_answers() {
 QString take_answer(QStringList& queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 
 // The file name patterns of the video types the desktop knows.
-QString video_globs(const QStringList& types) {
+QString video_globs() {
   QStringList globs;
-  const QMimeDatabase database;
-  for (const QString& type : types) globs << database.mimeTypeForName(type).globPatterns();
+  for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+    if (type.name().startsWith(QLatin1String("video/"))) globs << type.globPatterns();
+  }
   globs.removeDuplicates();
   return globs.join(QLatin1Char(' '));
 }
@@ -47,12 +48,7 @@ QStringList choose_files(QWidget* parent) {
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   // "Videos" by content type first, and every file besides, for what the desktop does not know.
-  QStringList types;
-  for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
-    if (type.name().startsWith(QLatin1String("video/"))) types << type.name();
-  }
-  dialog.setNameFilters(
-      {QStringLiteral("Videos (%1)").arg(video_globs(types)), QStringLiteral("All files (*)")});
+  dialog.setNameFilters({QStringLiteral("Videos (%1)").arg(video_globs()), QStringLiteral("All files (*)")});
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 

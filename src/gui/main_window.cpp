@@ -422,7 +422,7 @@ void VideoConverterGUI::add_files(const QStringList& paths) {
   for (const QString& file : input_files(paths)) {
     if (!files.contains(file)) files << file;
   }
-  if (files != input_paths_) open_files(files);
+  if (!files.isEmpty() && files != input_paths_) set_input_files(files);
 }
 
 void VideoConverterGUI::come_forward() {

@@ -139,15 +139,10 @@ void QueueModel::set_converting(int index, double fraction) {
 void QueueModel::set_ended(int index, const RunEnd& end) {
   Row& row = rows_[static_cast<size_t>(index)];
   switch (end.outcome) {
-    case RunEnd::Outcome::Converted: {
+    case RunEnd::Outcome::Converted:
       row.state = State::Converted;
-      QStringList remarks = end.notes;
-      if (!end.shortfall.isEmpty()) remarks << "but " + end.shortfall;
-      row.detail =
-          QFileInfo(end.output_path).fileName() +
-          (remarks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(remarks.join(QStringLiteral("; "))));
+      row.detail = QFileInfo(end.output_path).fileName() + end.remarks_in_brackets(QStringLiteral("but "));
       break;
-    }
     case RunEnd::Outcome::Failed:
       row.state = State::Failed;
       row.detail = end.reason;
