@@ -104,7 +104,7 @@ class TestCli : public QObject {
     make_clip(clip("ten seconds.mp4"), 256, 240, true, 10);
     run_ffmpeg(
         {"-i", clip("ten seconds.mp4"), "-c:v", "copy", "-an", "-f", "h264", clip("ten seconds.h264")});
-    make_clip(clip("too small.mp4"), 160, 90, false);
+    make_clip(clip("refused.mp4"), 256, 120, false);
     for (const QString folder : {"a", "b"}) {
       QVERIFY(QDir(clips_.path()).mkdir(folder));
       QVERIFY(QFile::copy(clip("with sound.mp4"), clip(folder + "/clip.mp4")));
@@ -355,22 +355,29 @@ class TestCli : public QObject {
   void a_mixed_batch_side_by_side() {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
-    const QStringList inputs{clip("notes.mp4"), clip("too small.mp4"), clip("with sound.mp4"),
+    const QStringList inputs{clip("notes.mp4"), clip("refused.mp4"), clip("with sound.mp4"),
                              clip("silent.mp4")};
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("REFUSED_INPUT", QFile::encodeName(inputs[1]));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-refuses-one-input");
     const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, cwd.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("REFUSED_INPUT");
     QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
     const QString summary = summary_of(finished.standard_error);
     const QString expected =
         QString(
             "Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
-            "  failed       %2: ffmpeg stopped with exit status EXIT. (log: ffmpeg_output_2.log)\n"
+            "  failed       %2: ffmpeg stopped with exit status EXIT: Input dimensions too small, input must be "
+            "at least 256x120. (log: ffmpeg_output_2.log)\n"
             "  converted    %3 -> %4\n  converted    %5 -> %6\n")
             .arg(inputs[0], inputs[1], inputs[2], out.filePath("with sound_DR_compatible.mov"), inputs[3],
                  out.filePath("silent_DR_compatible.mov"));
     QCOMPARE(QString(summary).replace(QRegularExpression("exit status [0-9]+"), "exit status EXIT"),
              expected);
     // The failed encoder's log is kept where the summary says; nothing else is left behind.
-    QVERIFY(read_text(cwd.path() + "/ffmpeg_output_2.log").contains("too small"));
+    QVERIFY(read_text(cwd.path() + "/ffmpeg_output_2.log").contains("Input dimensions too small"));
     QCOMPARE(QDir(cwd.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ffmpeg_output_2.log"});
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"silent_DR_compatible.mov", "with sound_DR_compatible.mov"}));

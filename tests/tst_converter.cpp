@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
@@ -70,6 +71,39 @@ class TestConverter : public QObject {
     make_clip_with_tracks(clips_.filePath("cover, two tracks.mp4"), {"mono", "stereo"}, true);
     make_cut_off_clip(clips_.filePath("cut off.mp4"), 10);
     make_camera_clips();
+    make_timing_clips();
+  }
+
+  // Clips whose stated rate or field order says something other than their frames do.
+  void make_timing_clips() const {
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast"};
+    const auto source = [](const QString& picture) { return QStringList{"-f", "lavfi", "-i", "testsrc2=" + picture}; };
+    run_ffmpeg(source("size=256x144:rate=30") + QStringList{"-frames:v", "91"} + h264 +
+               QStringList{clips_.filePath("30p.mp4")});
+    run_ffmpeg({"-i", clips_.filePath("30p.mp4"), "-c", "copy", "-bsf:v",
+                "setts=duration='if(eq(N,90),0.5/TB,DURATION)'", clips_.filePath("last frame held.mp4")});
+    run_ffmpeg(source("size=256x144:rate=120:duration=2") +
+               QStringList{"-vf", "select='not(between(n,100,102))'", "-fps_mode", "passthrough"} + h264 +
+               QStringList{clips_.filePath("120 fps, 3 dropped.mp4")});
+    run_ffmpeg(source("size=256x144:rate=30:duration=3") +
+               QStringList{"-vf", "select='not(between(n,40,41))'", "-fps_mode", "passthrough"} + h264 +
+               QStringList{clips_.filePath("30p, 2 dropped.mp4")});
+    // Frames come when the screen changes, on no grid of the stated 60 fps.
+    run_ffmpeg(source("size=256x144:rate=60:duration=10") +
+               QStringList{"-f", "lavfi", "-i", "sine=duration=10", "-vf", "select='lt(random(1),0.3)'",
+                           "-fps_mode", "vfr"} +
+               h264 + QStringList{"-c:a", "aac", clips_.filePath("screen recording.mp4")});
+    run_ffmpeg(source("size=720x576:rate=50:duration=1") +
+               QStringList{"-vf", "interlace=scan=bff,setsar=64/45", "-c:v", "dvvideo", "-aspect", "16:9",
+                           clips_.filePath("PAL DV.avi")});
+    run_ffmpeg(source("size=720x480:rate=60000/1001:duration=1") +
+               QStringList{"-vf", "interlace=scan=bff", "-pix_fmt", "yuv411p", "-c:v", "dvvideo",
+                           clips_.filePath("NTSC DV.dv")});
+    run_ffmpeg(source("size=1920x1080:rate=25:duration=2") + h264 +
+               QStringList{"-flags", "+ilme+ildct", "-x264-params", "tff=1", clips_.filePath("25PsF.mp4")});
+    run_ffmpeg(source("size=720x480:rate=24000/1001:duration=2") +
+               QStringList{"-vf", "telecine=first_field=top:pattern=23", "-c:v", "mpeg2video", "-q:v", "2",
+                           "-flags", "+ilme+ildct", "-top", "1", clips_.filePath("telecined film.mpg")});
   }
 
   // Clips with what cameras, phones and screen recorders put in their files.
@@ -83,10 +117,23 @@ class TestConverter : public QObject {
     run_ffmpeg(
         QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace"} +
         h264 + QStringList{"-flags", "+ildct+ilme", "-x264-params", "tff=1", clips_.filePath("1080i.mp4")});
-    // A screen recorder's frames come when the screen changes: every fourth one is missing.
-    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=30:duration=1", "-vf",
-                           "select='not(eq(mod(n,4),3))'", "-fps_mode", "vfr"} +
-               h264 + QStringList{clips_.filePath("screen.mp4")});
+    // A float recorder keeps peaks above full scale.
+    run_ffmpeg(picture + QStringList{"-f", "lavfi", "-i", "aevalsrc=2*sin(2*PI*440*t):s=48000:d=0.4"} + h264 +
+               QStringList{"-c:a", "pcm_f32le", clips_.filePath("float.mov")});
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "color=c=red@0.5:size=256x144:rate=25:duration=0.4,format=argb",
+                           "-c:v", "qtrle", clips_.filePath("title with alpha.mov")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=600x600", "-frames:v", "1", clips_.filePath("still.jpg")});
+    run_ffmpeg(QStringList{"-i", clips_.filePath("still.jpg")} + picture +
+               QStringList{"-map", "0", "-map", "1", "-c:v:0", "mjpeg", "-c:v:1", "libx264", "-preset", "ultrafast",
+                           clips_.filePath("still first.mov")});
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                           "testsrc2=size=1280x720:rate=25:duration=0.4", "-map", "0", "-map", "1"} +
+               h264 + QStringList{clips_.filePath("two pictures.mp4")});
+    run_ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=176x144:rate=25:duration=0.4"} + h264 +
+               QStringList{clips_.filePath("QCIF.mp4")});
+    run_ffmpeg(picture + sound + h264 +
+               QStringList{"-c:a", "aac", "-metadata:s:a:0", "title=Director's commentary",
+                           clips_.filePath("commentary.mkv")});
     run_ffmpeg(picture + sound + h264 + QStringList{"-c:a", "pcm_s24le", clips_.filePath("24-bit.mov")});
     run_ffmpeg(picture + sound +
                QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p", "-c:a",
@@ -131,11 +178,6 @@ class TestConverter : public QObject {
         << "1080i.mp4"
         << "medium" << QStringList{"v:0 stream=r_frame_rate", "v:0 stream=nb_frames"}
         << QStringList{"50/1", "20"} << QStringList{"deinterlaced to 50p"};
-    QTest::newRow("variable frame rate becomes the nearest standard one")
-        << "screen.mp4"
-        << "medium" << QStringList{"v:0 stream=r_frame_rate", "v:0 stream=avg_frame_rate"}
-        << QStringList{"24000/1001", "24000/1001"}
-        << QStringList{"variable frame rate made constant 23.976 fps"};
     QTest::newRow("24-bit sound stays 24-bit")
         << "24-bit.mov"
         << "medium" << QStringList{"a:0 stream=codec_name"} << QStringList{"pcm_s24le"} << QStringList();
@@ -155,6 +197,30 @@ class TestConverter : public QObject {
                        "a:0 stream_tags=language"}
         << QStringList{"2024-05-01T10:00:00.000000Z", "Apple", "+52.5200+013.4050/",
                        "2024-05-01T10:00:00.000000Z", "ger"}
+        << QStringList();
+    QTest::newRow("float sound stays float")
+        << "float.mov"
+        << "medium" << QStringList{"a:0 stream=codec_name"} << QStringList{"pcm_f32le"} << QStringList();
+    QTest::newRow("alpha kept as ProRes 4444")
+        << "title with alpha.mov"
+        << "medium" << QStringList{"v:0 stream=codec_name", "v:0 stream=profile", "v:0 stream=pix_fmt"}
+        << QStringList{"prores", "4444", "yuva444p12le"} << QStringList{"alpha kept as ProRes 4444"};
+    QTest::newRow("the video, not the still before it")
+        << "still first.mov"
+        << "medium" << QStringList{"v:0 stream=width", "v:0 stream=nb_frames", "v:1 stream=width"}
+        << QStringList{"256", "10", ""} << QStringList{"first video stream, 600x600, not carried"};
+    QTest::newRow("the larger of two pictures")
+        << "two pictures.mp4"
+        << "medium" << QStringList{"v:0 stream=width", "v:1 stream=width"} << QStringList{"1280", ""}
+        << QStringList{"first video stream, 320x180, not carried"};
+    QTest::newRow("a picture too small for DNxHR is enlarged, BT.601 tagged")
+        << "QCIF.mp4"
+        << "medium" << QStringList{"v:0 stream=width", "v:0 stream=height", "v:0 stream=color_primaries"}
+        << QStringList{"256", "210", "bt470bg"}
+        << QStringList{"enlarged from 176x144 to 256x210, the smallest size DNxHR takes"};
+    QTest::newRow("a track's title kept")
+        << "commentary.mkv"
+        << "medium" << QStringList{"a:0 stream_tags=handler_name"} << QStringList{"Director's commentary"}
         << QStringList();
     QTest::newRow("BT.601 colour of an MJPEG source")
         << "mjpeg.avi"
@@ -183,6 +249,76 @@ class TestConverter : public QObject {
     QCOMPARE(QFileInfo(converted.path).lastModified(), QFileInfo(clips_.filePath(input)).lastModified());
   }
 
+  // Each row: the input, the output's frames and distinct frames (each frame of the input kept,
+  // once), its rate, and the note of the result.
+  void every_frame_where_it_was_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("distinct");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("30p whose last frame lasts 0.5 s: 30p, held to its end")
+        << "last frame held.mp4" << 105 << 91 << "30/1" << QStringList();
+    QTest::newRow("120 fps with 3 dropped frames: gaps filled at 120")
+        << "120 fps, 3 dropped.mp4" << 240 << 237 << "120/1" << QStringList{"missing frames filled in at 120 fps"};
+    QTest::newRow("30p with 2 dropped frames: gaps filled at 30")
+        << "30p, 2 dropped.mp4" << 90 << 88 << "30/1" << QStringList{"missing frames filled in at 30 fps"};
+    QTest::newRow("PAL DV, field order unsaid: deinterlaced to 50p")
+        << "PAL DV.avi" << 50 << 50 << "50/1" << QStringList{"deinterlaced to 50p"};
+    QTest::newRow("NTSC DV, field order unsaid: deinterlaced to 59.94p")
+        << "NTSC DV.dv" << 60 << 60 << "60000/1001" << QStringList{"deinterlaced to 59.94p"};
+    QTest::newRow("25p stored as fields: 25p, every frame once")
+        << "25PsF.mp4" << 50 << 50 << "25/1" << QStringList{"progressive pictures stored as fields kept at 25p"};
+    QTest::newRow("film with 3:2 pulldown: its 48 frames at 23.976")
+        << "telecined film.mpg" << 48 << 48 << "24000/1001"
+        << QStringList{"film frames recovered from pulldown at 23.976p"};
+  }
+  void every_frame_where_it_was() {
+    QFETCH(QString, input);
+    QFETCH(int, frames);
+    QFETCH(int, distinct);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, notes);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path());
+    output.standard_error_lines();
+    QCOMPARE(converted.notes, notes);
+    const QStringList hashes = video_packet_hashes(converted.path);
+    QCOMPARE(hashes.size(), frames);
+    QCOMPARE(QSet<QString>(hashes.begin(), hashes.end()).size(), distinct);
+    QCOMPARE(probe_entry(converted.path, "v:0", "stream=r_frame_rate"), rate);
+  }
+
+  // Frames at irregular times go to the lowest standard rate that keeps nearly all of them, and
+  // the last of them still comes when the sound says.
+  void irregular_frames_keep_their_times() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const QString input = clips_.filePath("screen recording.mp4");
+    const ConvertedFile converted = run_encoder_on(input, out.path());
+    output.standard_error_lines();
+    QCOMPARE(converted.notes, QStringList{"variable frame rate made constant 60 fps"});
+    const QStringList hashes = video_packet_hashes(converted.path);
+    const qsizetype input_frames = video_packet_hashes(input).size();
+    QVERIFY2(QSet<QString>(hashes.begin(), hashes.end()).size() >= 0.98 * input_frames,
+             qPrintable(QString::number(input_frames)));
+    const double video_end = probe_entry(converted.path, "v:0", "stream=duration").toDouble();
+    const double input_end = probe_entry(input, "v:0", "stream=duration").toDouble();
+    QVERIFY2(std::abs(video_end - input_end) <= 1.0 / 60 + 1e-3, qPrintable(QString("%1 / %2").arg(video_end).arg(input_end)));
+  }
+
+  // Peaks above full scale survive only as float.
+  void float_sound_stays_bit_for_bit() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const ConvertedFile converted = run_encoder_on(clips_.filePath("float.mov"), out.path());
+    QCOMPARE(decoded_sound_md5(converted.path), decoded_sound_md5(clips_.filePath("float.mov")));
+  }
+
   // The log of a failure starts with the command that can repeat it.
   void the_log_starts_with_the_command() {
     TemporaryWorkingDirectory cwd;
@@ -195,7 +331,7 @@ class TestConverter : public QObject {
         first_line.startsWith("ffmpeg -hide_banner -loglevel info -y -progress ffmpeg_progress.log -i '" +
                               input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
         qPrintable(first_line));
-    QVERIFY2(QRegularExpression(" -movflags use_metadata_tags '?" + QRegularExpression::escape(out.path()) +
+    QVERIFY2(QRegularExpression(" -movflags use_metadata_tags\\+write_colr '?" + QRegularExpression::escape(out.path()) +
                                 "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
                  .match(first_line)
                  .hasMatch(),
@@ -274,7 +410,8 @@ class TestConverter : public QObject {
     QVERIFY(read_text(config::FFMPEG_PROGRESS_FILE_PATH).contains("progress=end"));
   }
 
-  // Inputs with one video stream and at most one audio track keep the vector they always had.
+  // Inputs with one video stream and at most one audio track keep the vector they always had;
+  // untagged pictures of fewer than 720 lines are tagged BT.601.
   void argument_vectors_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QByteArray>("probe_answer");  // of a stand-in ffprobe; empty: the real one
@@ -283,22 +420,26 @@ class TestConverter : public QObject {
                                  "-profile:v",    "dnxhr_hq", "-pix_fmt", "yuv422p"};
     const QStringList plain{"-map_metadata", "0",        "-c:v",     "dnxhd",
                             "-profile:v",    "dnxhr_sq", "-pix_fmt", "yuv422p"};
+    const QStringList metadata{"-movflags", "use_metadata_tags"};
+    const QStringList pal{"-color_primaries", "bt470bg", "-color_trc", "bt709", "-colorspace", "bt470bg"};
+    const QStringList colour_metadata{"-movflags", "use_metadata_tags+write_colr"};
     QTest::newRow("one track") << clip(1082, true) << QByteArray()
-                               << plain_tall + QStringList{"-c:a", "pcm_s16le"};
-    QTest::newRow("no track") << clip(1080, false) << QByteArray() << plain + QStringList{"-an"};
+                               << plain_tall + QStringList{"-c:a", "pcm_s16le"} + metadata;
+    QTest::newRow("no track") << clip(1080, false) << QByteArray() << plain + QStringList{"-an"} + metadata;
     QTest::newRow("two tracks") << clips_.filePath("two tracks.mp4") << QByteArray()
-                                << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain +
-                                       QStringList{"-c:a", "pcm_s16le"};
+                                << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal +
+                                       QStringList{"-c:a", "pcm_s16le"} + colour_metadata;
     QTest::newRow("cover picture after the video")
         << clips_.filePath("cover.mp4") << QByteArray()
-        << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + QStringList{"-c:a", "pcm_s16le"};
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal + QStringList{"-c:a", "pcm_s16le"} +
+               colour_metadata;
     QTest::newRow("cover picture first, no track")
         << clip(1080, false)
         << QByteArray(
                R"({"streams":[{"codec_type":"video","width":600,"height":600,"disposition":{"attached_pic":1}},)"
-               R"({"codec_type":"video","width":256,"height":120,"disposition":{"attached_pic":0}}],)"
-               R"("format":{"duration":"0.2"}})")
-        << QStringList{"-map", "0:v:1"} + plain + QStringList{"-an"};
+               R"({"codec_type":"video","width":256,"height":120,"r_frame_rate":"25/1","field_order":"progressive",)"
+               R"("disposition":{"attached_pic":0}}],"format":{"duration":"0.2"}})")
+        << QStringList{"-map", "0:v:1"} + plain + pal + QStringList{"-an"} + colour_metadata;
   }
   void argument_vectors() {
     QFETCH(QString, input);
@@ -316,7 +457,7 @@ class TestConverter : public QObject {
     QCOMPARE(arguments.mid(0, arguments.size() - 1),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-y",
                           "-progress", "ffmpeg_progress.log", "-i", input}) +
-                 choices + QStringList({"-movflags", "use_metadata_tags"}));
+                 choices);
     const QString stem = QFileInfo(converted.path).completeBaseName();
     QVERIFY2(QRegularExpression(QRegularExpression::escape(out.path() + "/." + stem) +
                                 "\\.unfinished-[A-Za-z0-9]{6}\\.mov")

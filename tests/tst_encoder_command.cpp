@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
+#include <tuple>
 
 #include "encoder_command.h"
 #include "media_probe.h"
@@ -8,6 +9,13 @@
 Q_DECLARE_METATYPE(MediaInfo)
 
 namespace {
+
+FrameTiming timing_of(FrameTiming::Kind kind, const QString& steady_rate = {}) { return {kind, 0, steady_rate}; }
+
+FieldAnalysis fields_of(FieldAnalysis::Content content,
+                     FieldAnalysis::Flags first_frame = FieldAnalysis::Flags::TopFieldFirst) {
+  return {first_frame, content};
+}
 
 // A phone's everyday clip: 8-bit 1080p H.264 at a constant 25 fps with one AAC track.
 VideoStream phone_video() {
@@ -20,12 +28,16 @@ VideoStream phone_video() {
   video.field_order = "progressive";
   video.nominal_rate = "25/1";
   video.average_rate = "25/1";
+  video.timing = timing_of(FrameTiming::Kind::Constant);
   return video;
 }
 
-AudioStream aac_track(const QString& language = {}) { return {"aac", 48000, 2, 0, language}; }
+AudioStream aac_track(const QString& language = {}, const QString& title = {}) {
+  return {"aac", 48000, 2, 0, language, title};
+}
 
-AudioStream pcm_track(int bits) { return {bits > 16 ? "pcm_s24le" : "pcm_s16le", 48000, 2, bits, {}}; }
+AudioStream pcm_track(int bits) { return {bits > 16 ? "pcm_s24le" : "pcm_s16le", 48000, 2, bits, {}, {}}; }
+
 
 MediaInfo media_of(const VideoStream& video, const std::vector<AudioStream>& audio = {aac_track()}) {
   return {{video}, audio, 10.0};
@@ -104,13 +116,63 @@ class TestEncoderCommand : public QObject {
       video.nominal_rate = video.average_rate = "30000/1001";
     }) << "medium" << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ + PCM + METADATA
                                                        << QStringList{"deinterlaced to 59.94p"};
-    QTest::newRow("screen recording at a variable rate: nearest standard rate")
+    QTest::newRow("screen recording at irregular times: the rate that keeps its frames")
         << phone_clip_with([](VideoStream& video) {
              video.nominal_rate = "1000/1";
              video.average_rate = "67000/1981";
+             video.timing = timing_of(FrameTiming::Kind::Irregular, "30");
            })
         << "medium" << keep + QStringList{"-vf", "fps=30"} + PLAIN_SQ + PCM + METADATA
         << QStringList{"variable frame rate made constant 30 fps"};
+    QTest::newRow("last frame held for half a second: as always")
+        << phone_clip_with([](VideoStream& video) {
+             video.nominal_rate = "30/1";
+             video.average_rate = "26/1";
+           })
+        << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+    QTest::newRow("120 fps with dropped frames: gaps filled at 120")
+        << phone_clip_with([](VideoStream& video) {
+             video.nominal_rate = "120/1";
+             video.average_rate = "237/2";
+             video.timing = {FrameTiming::Kind::Gaps, 3, {}};
+           })
+        << "medium" << keep + QStringList{"-vf", "fps=120/1"} + PLAIN_SQ + PCM + METADATA
+        << QStringList{"missing frames filled in at 120 fps"};
+    QTest::newRow("DV saying nothing, first frame bottom field first: deinterlaced")
+        << phone_clip_with([](VideoStream& video) {
+             video.codec_name = "dvvideo";
+             video.field_order.clear();
+             video.color_primaries = "bt470bg";
+             video.fields = fields_of(FieldAnalysis::Content::Interlaced, FieldAnalysis::Flags::BottomFieldFirst);
+           })
+        << "medium"
+        << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ +
+               QStringList{"-color_primaries", "bt470bg"} + PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
+        << QStringList{"deinterlaced to 50p"};
+    QTest::newRow("MJPEG saying nothing, first frame progressive: as it is")
+        << phone_clip_with([](VideoStream& video) {
+             video.codec_name = "mjpeg";
+             video.field_order.clear();
+             video.fields = fields_of(FieldAnalysis::Content::Interlaced, FieldAnalysis::Flags::Progressive);
+           })
+        << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+    QTest::newRow("25p stored as fields: kept progressive at 25")
+        << phone_clip_with([](VideoStream& video) {
+             video.field_order = "tt";
+             video.fields = fields_of(FieldAnalysis::Content::Progressive);
+           })
+        << "medium" << keep + QStringList{"-vf", "setfield=prog"} + PLAIN_SQ + PCM + METADATA
+        << QStringList{"progressive pictures stored as fields kept at 25p"};
+    QTest::newRow("film with 3:2 pulldown: film frames back at 23.976")
+        << phone_clip_with([](VideoStream& video) {
+             video.field_order = "tt";
+             video.nominal_rate = video.average_rate = "30000/1001";
+             video.fields = fields_of(FieldAnalysis::Content::Telecined);
+           })
+        << "medium"
+        << keep + QStringList{"-vf", "fieldmatch,bwdif=mode=send_frame:deint=interlaced,decimate"} + PLAIN_SQ +
+               PCM + METADATA
+        << QStringList{"film frames recovered from pulldown at 23.976p"};
     QTest::newRow("15 fps webcam: stays 15 fps")
         << phone_clip_with([](VideoStream& video) { video.nominal_rate = video.average_rate = "15/1"; })
         << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
@@ -122,6 +184,14 @@ class TestEncoderCommand : public QObject {
         << media_of(phone_video(), {pcm_track(24), pcm_track(16)}) << "medium"
         << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ +
                QStringList{"-c:a:0", "pcm_s24le", "-c:a:1", "pcm_s16le"} + METADATA
+        << QStringList();
+    QTest::newRow("32-bit float sound: float")
+        << media_of(phone_video(), {{"pcm_f32le", 48000, 2, 32, {}, {}}}) << "medium"
+        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_f32le"} + METADATA << QStringList();
+    QTest::newRow("titled tracks: titles kept as track names")
+        << media_of(phone_video(), {aac_track({}, "Director's commentary"), aac_track()}) << "medium"
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ + PCM +
+               QStringList{"-metadata:s:a:0", "handler_name=Director's commentary"} + METADATA
         << QStringList();
     QTest::newRow("German and Chinese tracks: the forms the MOV muxer knows")
         << media_of(phone_video(), {aac_track("deu"), aac_track("zho"), aac_track("eng")}) << "medium"
@@ -135,6 +205,54 @@ class TestEncoderCommand : public QObject {
            })
         << "medium" << keep + PLAIN_SQ + QStringList{"-colorspace", "bt470bg"} + PCM + colour_metadata
         << QStringList();
+
+    QTest::newRow("ARGB animation: ProRes 4444 with its alpha")
+        << phone_clip_with([](VideoStream& video) {
+             video.codec_name = "qtrle";
+             video.pix_fmt = "argb";
+           })
+        << "medium"
+        << keep + QStringList{"-c:v", "prores_ks", "-profile:v", "4444", "-pix_fmt", "yuva444p10le"} + PCM +
+               METADATA
+        << QStringList{"alpha kept as ProRes 4444"};
+    QTest::newRow("176x144 phone clip: enlarged, shape kept, BT.601 at 625 lines")
+        << phone_clip_with([](VideoStream& video) {
+             video.width = 176;
+             video.height = 144;
+           })
+        << "medium"
+        << keep + QStringList{"-vf", "scale=256:210"} + PLAIN_SQ +
+               QStringList{"-color_primaries", "bt470bg", "-color_trc", "bt709", "-colorspace", "bt470bg"} + PCM +
+               QStringList{"-movflags", "use_metadata_tags+write_colr"}
+        << QStringList{"enlarged from 176x144 to 256x210, the smallest size DNxHR takes"};
+    QTest::newRow("untagged NTSC: BT.601 at 525 lines")
+        << phone_clip_with([](VideoStream& video) {
+             video.width = 720;
+             video.height = 480;
+             video.nominal_rate = video.average_rate = "30000/1001";
+           })
+        << "medium"
+        << keep + PLAIN_SQ +
+               QStringList{"-color_primaries", "smpte170m", "-color_trc", "bt709", "-colorspace", "smpte170m"} +
+               PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
+        << QStringList();
+    QTest::newRow("a one-frame still before the video: the video, the still named")
+        << MediaInfo{{[] {
+                        VideoStream still = phone_video();
+                        std::tie(still.index, still.codec_name, still.width, still.height) =
+                            std::tuple{0, "mjpeg", 600, 600};
+                        still.frame_count = 1;
+                        return still;
+                      }(),
+                      [] {
+                        VideoStream video = phone_video();
+                        std::tie(video.index, video.frame_count) = std::pair{1, 250};
+                        return video;
+                      }()},
+                     {aac_track()},
+                     10.0}
+        << "medium" << QStringList{"-map", "0:v:1", "-map", "0:a"} + keep + PLAIN_SQ + PCM + METADATA
+        << QStringList{"first video stream, 600x600, not carried"};
 
     QTest::newRow("DNxHR: copied, quality aside")
         << phone_clip_with([](VideoStream& video) { video.codec_name = "dnxhd"; }) << "high"

@@ -2,6 +2,7 @@
 #include "converter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "diagnostics.h"
 #include "early_writeback.h"
@@ -78,13 +79,32 @@ std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::
   return reservation;
 }
 
-// What a person can act on, beyond the exit status: ffmpeg's words for a full disk.
+// ffmpeg's own words for why it stopped: the last line one of its parts logged
+// ("[dnxhd @ 0x...] Input dimensions too small..."), past the lines that only say it failed.
+QString encoder_error_line(const QStringList& log_tail) {
+  static const QRegularExpression part_prefix(QStringLiteral(R"(^\[[^\]]+ @ 0x[0-9a-f]+\] )"));
+  static const char* const ONLY_SAY_IT_FAILED[] = {"Conversion failed", "Error initializing output stream",
+                                                   "ff_frame_thread_encoder_init failed"};
+  for (auto line = log_tail.crbegin(); line != log_tail.crend(); ++line) {
+    const bool says_why = std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
+                                       [&line](const char* text) { return line->contains(QLatin1String(text)); });
+    const QRegularExpressionMatch prefix = part_prefix.match(*line);
+    if (says_why && prefix.hasMatch()) return line->mid(prefix.capturedLength());
+  }
+  return {};
+}
+
+// What a person can act on, beyond the exit status: ffmpeg's words for a full disk, or its own
+// reason.
 QString failure_reason(const ToolExitError& error, const QStringList& log_tail) {
   const QString reason = exit_reason(error);
   const bool disk_full = std::any_of(log_tail.begin(), log_tail.end(), [](const QString& line) {
     return line.contains(QLatin1String("No space left on device"));
   });
-  return disk_full ? reason.chopped(1) + QStringLiteral(": the disk is full.") : reason;
+  if (disk_full) return reason.chopped(1) + QStringLiteral(": the disk is full.");
+  const QString error_line = encoder_error_line(log_tail);
+  if (error_line.isEmpty()) return reason;
+  return reason.chopped(1) + QStringLiteral(": ") + error_line + (error_line.endsWith(QLatin1Char('.')) ? "" : ".");
 }
 
 // Output time that ffmpeg reached, against the probed duration: clearly less means the input

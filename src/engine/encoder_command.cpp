@@ -1,43 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encoder_command.h"
 
+#include <QRegularExpression>
 #include <cmath>
+#include <tuple>
 
 #include "probes.h"
 
 namespace {
 
 const QString DEEP_PCM_CODEC = QStringLiteral("pcm_s24le");
+const QString FLOAT_PCM_CODEC = QStringLiteral("pcm_f32le");
 const QString HIGH_BIT_DEPTH_PROFILE = QStringLiteral("dnxhr_hqx");
 
 // The editor reads these as they are, so converting them again would only lose quality.
 bool is_editing_codec(const QString& codec_name) {
   return codec_name == QLatin1String("dnxhd") || codec_name == QLatin1String("prores");
-}
-
-// Timeline rates that a variable-rate input is brought to.
-const QString STANDARD_RATES[] = {"24000/1001", "24", "25",         "30000/1001", "30",
-                                  "48",         "50", "60000/1001", "60"};
-
-QString nearest_standard_rate(double rate) {
-  QString nearest;
-  double nearest_distance = INFINITY;
-  for (const QString& standard : STANDARD_RATES) {
-    const double distance = std::abs(*parse_rate(standard) - rate);
-    if (distance < nearest_distance) {
-      nearest = standard;
-      nearest_distance = distance;
-    }
-  }
-  return nearest;
-}
-
-// Nominal and average rates more than 1 % apart: frames come when they come.
-bool is_variable_rate(const VideoStream& video) {
-  constexpr double TOLERATED_SHARE = 0.01;
-  const std::optional<double> nominal = parse_rate(video.nominal_rate);
-  const std::optional<double> average = parse_rate(video.average_rate);
-  return nominal && average && std::abs(*nominal - *average) > *average * TOLERATED_SHARE;
 }
 
 std::optional<double> input_rate(const VideoStream& video) {
@@ -46,28 +24,63 @@ std::optional<double> input_rate(const VideoStream& video) {
 }
 
 struct PictureTiming {
-  QString filter;  // empty when the frames pass as they are
+  QStringList filters;  // empty when the frames pass as they are
   std::optional<double> frame_rate;
   QString note;
 };
 
-// DNxHR cannot carry fields, so interlaced frames become one frame per field; a variable rate
-// fits no timeline, so it becomes the nearest standard one.
-PictureTiming picture_timing(const VideoStream& video) {
+QString progressive_rate_text(std::optional<double> rate) {
+  return rate ? QStringLiteral(" at %1p").arg(rate_text(*rate, 3)) : QString();
+}
+
+// DNxHR cannot carry fields, so true fields become one frame each. Progressive pictures stored
+// as fields keep their frames, and film carried with repeated fields gets its frames back.
+PictureTiming field_timing(const VideoStream& video) {
   const std::optional<double> rate = input_rate(video);
-  if (video.is_interlaced()) {
-    const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
-    return {QStringLiteral("bwdif=mode=send_field"), field_rate,
-            field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
-                       : QStringLiteral("deinterlaced")};
+  const FieldAnalysis::Content content =
+      video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
+  switch (content) {
+    case FieldAnalysis::Content::Progressive:
+      return {{"setfield=prog"}, rate,
+              QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
+    case FieldAnalysis::Content::Telecined: {
+      const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
+      return {{"fieldmatch", "bwdif=mode=send_frame:deint=interlaced", "decimate"}, film_rate,
+              QStringLiteral("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
+    }
+    case FieldAnalysis::Content::Interlaced:
+      break;
   }
-  if (is_variable_rate(video)) {
-    const QString standard = nearest_standard_rate(*parse_rate(video.average_rate));
-    const double standard_rate = *parse_rate(standard);
-    return {"fps=" + standard, standard_rate,
-            QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(standard_rate, 3))};
+  const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
+  return {{"bwdif=mode=send_field"}, field_rate,
+          field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
+                     : QStringLiteral("deinterlaced")};
+}
+
+// A timeline wants a frame in every slot: a missing one is filled by the frame before it, and
+// frames that come when they come are placed on the lowest standard rate that keeps them.
+PictureTiming frame_timing(const VideoStream& video) {
+  switch (video.timing.kind) {
+    case FrameTiming::Kind::Gaps: {
+      const double rate = *parse_rate(video.nominal_rate);
+      return {{"fps=" + video.nominal_rate}, rate,
+              QStringLiteral("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
+    }
+    case FrameTiming::Kind::Irregular: {
+      const double rate = *parse_rate(video.timing.steady_rate);
+      return {{"fps=" + video.timing.steady_rate}, rate,
+              QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
+    }
+    case FrameTiming::Kind::Constant:
+      return {{}, parse_rate(video.nominal_rate), {}};
+    case FrameTiming::Kind::Unknown:
+      break;
   }
-  return {{}, rate, {}};
+  return {{}, input_rate(video), {}};
+}
+
+PictureTiming picture_timing(const VideoStream& video) {
+  return video.is_interlaced() ? field_timing(video) : frame_timing(video);
 }
 
 QString chosen_profile(const VideoStream& video, const QString& quality_level, QStringList* notes) {
@@ -84,10 +97,50 @@ QString chosen_profile(const VideoStream& video, const QString& quality_level, Q
   return profile;
 }
 
+// Pixel formats whose pixels carry transparency.
+bool has_alpha(const QString& pix_fmt) {
+  static const QRegularExpression alpha(QStringLiteral("^(yuva|gbrap|ya[0-9]|argb|rgba|abgr|bgra)"));
+  return alpha.match(pix_fmt).hasMatch();
+}
+
+// Below this the DNxHR encoder refuses to start.
+constexpr int SMALLEST_WIDTH = 256;
+constexpr int SMALLEST_HEIGHT = 120;
+
+// The shown size, enlarged where it is smaller than the encoder takes, keeping its shape; the
+// sides stay even, as 4:2:2 needs.
+std::pair<int, int> encodable_size(const VideoStream& video) {
+  const int width = video.shown_width();
+  const int height = video.shown_height();
+  if (width <= 0 || height <= 0 || (width >= SMALLEST_WIDTH && height >= SMALLEST_HEIGHT)) return {width, height};
+  const double scale = std::max(double(SMALLEST_WIDTH) / width, double(SMALLEST_HEIGHT) / height);
+  const auto even_at_least = [](double side, int smallest) {
+    return std::max(smallest, static_cast<int>(std::ceil(side / 2)) * 2);
+  };
+  return {even_at_least(width * scale, SMALLEST_WIDTH), even_at_least(height * scale, SMALLEST_HEIGHT)};
+}
+
+// Pictures of fewer than 720 lines that say nothing of their colour are standard definition,
+// made to BT.601; left untagged, the editor reads them as BT.709.
+std::pair<const char*, const char*> standard_definition_colour(const VideoStream& video) {
+  const bool untagged =
+      video.color_primaries.isEmpty() && video.color_transfer.isEmpty() && video.color_space.isEmpty();
+  constexpr int FIRST_HIGH_DEFINITION_HEIGHT = 720;
+  if (!untagged || video.shown_height() >= FIRST_HIGH_DEFINITION_HEIGHT) return {nullptr, nullptr};
+  // 625-line systems run at 25 and 50; the rest of the world's 525 lines at 30 and 60.
+  const std::optional<double> rate = parse_rate(video.nominal_rate);
+  const bool lines_625 = video.shown_height() == 576 || (rate && std::fmod(*rate, 25.0) < 0.01);
+  return lines_625 ? std::pair{"bt470bg", "bt470bg"} : std::pair{"smpte170m", "smpte170m"};
+}
+
 // Known colour tags are written out, so that the output carries them even where the encoder
 // alone would not ("write_colr" makes the MOV keep a partly known set).
 QStringList colour_options(const VideoStream& video) {
   QStringList options;
+  if (const auto [primaries, matrix] = standard_definition_colour(video); primaries) {
+    return {"-color_primaries", QLatin1String(primaries), "-color_trc", "bt709", "-colorspace",
+            QLatin1String(matrix)};
+  }
   const std::pair<const char*, QString> tags[] = {{"-color_primaries", video.color_primaries},
                                                   {"-color_trc", video.color_transfer},
                                                   {"-colorspace", video.color_space}};
@@ -133,6 +186,40 @@ QString mov_language(const QString& language) {
   return {};
 }
 
+// The MOV muxer writes a track's name from its handler name alone, so a title ("Audio
+// description") is given as that.
+QStringList title_options(const std::vector<AudioStream>& tracks) {
+  QStringList options;
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    if (!tracks[index].title.isEmpty()) {
+      options << QStringLiteral("-metadata:s:a:%1").arg(index) << "handler_name=" + tracks[index].title;
+    }
+  }
+  return options;
+}
+
+QString ordinal(int position) {
+  static const char* const ORDINALS[] = {"first", "second", "third", "fourth", "fifth",
+                                         "sixth", "seventh", "eighth", "ninth", "tenth"};
+  return position < int(std::size(ORDINALS)) ? QLatin1String(ORDINALS[position])
+                                             : QStringLiteral("number %1").arg(position + 1);
+}
+
+// Video streams other than the chosen picture (cover pictures aside) are not carried; say so.
+QStringList left_out_notes(const MediaInfo& media) {
+  QStringList notes;
+  const int chosen = media.picture_position();
+  for (size_t position = 0; position < media.video.size(); ++position) {
+    const VideoStream& video = media.video[position];
+    if (int(position) == chosen || video.cover_picture) continue;
+    notes << QStringLiteral("%1 video stream, %2x%3, not carried")
+                 .arg(ordinal(int(position)))
+                 .arg(video.shown_width())
+                 .arg(video.shown_height());
+  }
+  return notes;
+}
+
 QStringList language_options(const VideoStream& video, const std::vector<AudioStream>& tracks) {
   QStringList options;
   if (const QString language = mov_language(video.language); !language.isEmpty()) {
@@ -151,8 +238,31 @@ QStringList language_options(const VideoStream& video, const std::vector<AudioSt
 
 QString pcm_codec_for(const AudioStream& track, const QString& default_codec) {
   constexpr int DEEPEST_SHALLOW_SOUND = 16;
+  if (track.is_float()) return FLOAT_PCM_CODEC;
   return track.bits_per_sample > DEEPEST_SHALLOW_SOUND ? DEEP_PCM_CODEC : default_codec;
 }
+
+namespace {
+
+// ProRes 4444 keeps an alpha plane, and the editor decodes it on Linux; DNxHR has none.
+void encode_with_alpha(EncoderCommand& command) {
+  command.profile = PRORES_4444_PROFILE;
+  command.arguments << "-c:v"
+                    << "prores_ks"
+                    << "-profile:v"
+                    << "4444"
+                    << "-pix_fmt"
+                    << "yuva444p10le";
+  command.notes << QStringLiteral("alpha kept as ProRes 4444");
+}
+
+void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const EncodeSettings& settings) {
+  command.profile = chosen_profile(video, settings.quality_level, &command.notes);
+  command.arguments << "-c:v" << settings.video_codec << "-profile:v" << command.profile << "-pix_fmt"
+                    << config::dnxhd_pix_fmt(command.profile);
+}
+
+}  // namespace
 
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path) {
@@ -162,6 +272,8 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   command.arguments = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
                       QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)} +
                       stream_maps(media) + QStringList{"-map_metadata", "0"};
+  command.notes << left_out_notes(media);
+  std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
   if (is_editing_codec(video.codec_name)) {
     command.arguments << "-c:v"
@@ -170,17 +282,31 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     command.notes << QStringLiteral("video copied");
   } else {
     const PictureTiming timing = picture_timing(video);
-    if (!timing.filter.isEmpty()) command.arguments << "-vf" << timing.filter;
+    QStringList filters = timing.filters;
+    const auto [width, height] = encodable_size(video);
+    if (width != command.width || height != command.height) {
+      filters << QStringLiteral("scale=%1:%2").arg(width).arg(height);
+      command.notes << QStringLiteral("enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes")
+                           .arg(command.width)
+                           .arg(command.height)
+                           .arg(width)
+                           .arg(height);
+      std::tie(command.width, command.height) = std::pair{width, height};
+    }
+    if (!filters.isEmpty()) command.arguments << "-vf" << filters.join(QLatin1Char(','));
     command.frame_rate = timing.frame_rate;
     if (!timing.note.isEmpty()) command.notes << timing.note;
-    command.profile = chosen_profile(video, settings.quality_level, &command.notes);
-    command.arguments << "-c:v" << settings.video_codec << "-profile:v" << command.profile << "-pix_fmt"
-                      << config::dnxhd_pix_fmt(command.profile);
+    if (has_alpha(video.pix_fmt)) {
+      encode_with_alpha(command);
+    } else {
+      encode_with_dnxhr(command, video, settings);
+    }
     const QStringList colour = colour_options(video);
     command.arguments << colour;
     if (!colour.isEmpty()) movflags += QStringLiteral("+write_colr");
   }
   command.arguments << audio_options(media.audio, settings.audio_codec)
-                    << language_options(video, media.audio) << "-movflags" << movflags;
+                    << language_options(video, media.audio) << title_options(media.audio) << "-movflags"
+                    << movflags;
   return command;
 }

@@ -19,16 +19,21 @@ struct EncodeSettings {
 
 struct EncoderCommand {
   QStringList arguments;  // the program first; the output is the caller's to append, once it exists
-  QString profile;        // the DNxHR profile; empty when the video is copied as it is
+  QString profile;        // the DNxHR profile or PRORES_4444_PROFILE; empty when the video is copied
+  int width = 0;          // of the pictures written, as they are shown
+  int height = 0;
   std::optional<double> frame_rate;  // frames per second of the output, when known
   // How the output differs from the input, in a person's words: "deinterlaced to 50p".
   QStringList notes;
 };
+
+inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
 
 // The encoder's command for an input with a picture stream (media.picture() is set), built
 // from what the probe found and the chosen quality alone; it runs nothing.
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path);
 
-// The PCM codec that keeps a track's depth: 24 bits for deeper sound, else `default_codec`.
+// The PCM codec that keeps a track's samples: float for float, 24 bits for deeper sound, else
+// `default_codec`.
 QString pcm_codec_for(const AudioStream& track, const QString& default_codec);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <map>
 
 #include "config.h"
 #include "diagnostics.h"
@@ -29,8 +30,14 @@ QString known(const QJsonValue& value) {
   return text == QLatin1String("unknown") ? QString() : text;
 }
 
-QString language_of(const QJsonObject& stream) {
-  return stream.value(QLatin1String("tags")).toObject().value(QLatin1String("language")).toString();
+QString tag_of(const QJsonObject& stream, const char* name) {
+  return stream.value(QLatin1String("tags")).toObject().value(QLatin1String(name)).toString();
+}
+
+double seconds_of(const QJsonValue& value) {
+  bool is_number = false;
+  const double seconds = value.toString().toDouble(&is_number);
+  return is_number && seconds > 0 ? seconds : 0;
 }
 
 int rotation_of(const QJsonObject& stream) {
@@ -54,6 +61,7 @@ int bits_of_pixel_format(const QString& pix_fmt) {
 
 VideoStream video_stream_of(const QJsonObject& stream) {
   VideoStream video;
+  video.index = static_cast<int>(number_of(stream.value(QLatin1String("index"))));
   video.codec_name = stream.value(QLatin1String("codec_name")).toString();
   video.width = static_cast<int>(number_of(stream.value(QLatin1String("width"))));
   video.height = static_cast<int>(number_of(stream.value(QLatin1String("height"))));
@@ -68,9 +76,11 @@ VideoStream video_stream_of(const QJsonObject& stream) {
   video.nominal_rate = stream.value(QLatin1String("r_frame_rate")).toString();
   video.average_rate = stream.value(QLatin1String("avg_frame_rate")).toString();
   video.bit_rate = number_of(stream.value(QLatin1String("bit_rate")));
-  video.language = language_of(stream);
+  video.language = tag_of(stream, "language");
   video.cover_picture =
       stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1;
+  video.duration = seconds_of(stream.value(QLatin1String("duration")));
+  video.frame_count = number_of(stream.value(QLatin1String("nb_frames")));
   return video;
 }
 
@@ -83,8 +93,27 @@ AudioStream audio_stream_of(const QJsonObject& stream) {
   audio.bits_per_sample =
       static_cast<int>(std::max(number_of(stream.value(QLatin1String("bits_per_raw_sample"))),
                                 number_of(stream.value(QLatin1String("bits_per_sample")))));
-  audio.language = language_of(stream);
+  audio.language = tag_of(stream, "language");
+  audio.title = tag_of(stream, "title");
   return audio;
+}
+
+// The presentation times of each stream's packets, in seconds, by stream index.
+std::map<int, std::vector<double>> packet_times(const QJsonObject& document,
+                                                const std::map<int, double>& time_bases) {
+  std::map<int, std::vector<double>> times;
+  for (const QJsonValue& value : document.value(QLatin1String("packets")).toArray()) {
+    const QJsonObject packet = value.toObject();
+    const int index = static_cast<int>(number_of(packet.value(QLatin1String("stream_index"))));
+    const auto time_base = time_bases.find(index);
+    if (time_base == time_bases.end()) continue;
+    // Some containers (AVI) give only decoding times.
+    QJsonValue time = packet.value(QLatin1String("pts"));
+    if (time.isUndefined()) time = packet.value(QLatin1String("dts"));
+    if (time.isUndefined()) continue;
+    times[index].push_back(static_cast<double>(number_of(time)) * time_base->second);
+  }
+  return times;
 }
 
 // ffprobe names the file it could not read ("clip.mp4: Invalid data ..."), which the caller
@@ -100,12 +129,37 @@ QString without_file_name(const QString& reason, const QString& file_path) {
   throw RunFailure(text);
 }
 
+// Only a picture that says, or may say, it holds fields is decoded: the look costs a few
+// seconds of decoding.
+void look_at_fields(const QString& file_path, MediaInfo& media, const StopToken* stop) {
+  const int position = media.picture_position();
+  if (position < 0) return;
+  VideoStream& video = media.video[static_cast<size_t>(position)];
+  if (video.field_order_unknown() || video.is_interlaced()) {
+    video.fields = analyse_fields(file_path, video.index, stop);
+  }
+}
+
 }  // namespace
 
+bool VideoStream::field_order_unknown() const { return field_order.isEmpty(); }
+
 bool VideoStream::is_interlaced() const {
+  if (field_order_unknown()) {
+    return fields && fields->first_frame != FieldAnalysis::Flags::Progressive;
+  }
   return field_order == QLatin1String("tt") || field_order == QLatin1String("bb") ||
          field_order == QLatin1String("tb") || field_order == QLatin1String("bt");
 }
+
+double VideoStream::amount_of_picture() const {
+  // A still picture stored as a one-frame track lasts as long as its one frame.
+  const std::optional<double> rate = parse_rate(average_rate);
+  const double length = frame_count > 0 && rate ? static_cast<double>(frame_count) / *rate : duration;
+  return static_cast<double>(width) * height * std::max(length, 1e-3);
+}
+
+bool AudioStream::is_float() const { return codec_name.startsWith(QLatin1String("pcm_f")); }
 
 int VideoStream::shown_height() const { return std::abs(rotation) % 180 == 90 ? width : height; }
 int VideoStream::shown_width() const { return std::abs(rotation) % 180 == 90 ? height : width; }
@@ -121,10 +175,14 @@ const VideoStream* MediaInfo::picture() const {
 }
 
 int MediaInfo::picture_position() const {
+  int chosen = -1;
   for (size_t position = 0; position < video.size(); ++position) {
-    if (!video[position].cover_picture) return static_cast<int>(position);
+    if (video[position].cover_picture) continue;
+    if (chosen < 0 || video[position].amount_of_picture() > video[static_cast<size_t>(chosen)].amount_of_picture()) {
+      chosen = static_cast<int>(position);
+    }
   }
-  return -1;
+  return chosen;
 }
 
 std::optional<double> parse_rate(const QString& rate) {
@@ -149,14 +207,18 @@ QString rate_text(double rate, int decimals) {
 }
 
 QStringList media_probe_command(const QString& file_path) {
+  // The packets of the first seconds tell how the frames are spaced; reading them needs no
+  // decoding, so they come with the rest of the answer.
   return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
-         QStringList{"-show_entries",
+         QStringList{"-read_intervals",
+                     QStringLiteral("%+%1").arg(FRAME_TIMING_SECONDS),
+                     "-show_entries",
                      "stream=index,codec_type,codec_name,width,height,pix_fmt,bits_per_raw_sample,"
                      "bits_per_sample,field_order,color_primaries,color_transfer,color_space,"
-                     "r_frame_rate,avg_frame_rate,bit_rate,sample_rate,channels"
-                     ":stream_tags=language,rotate:stream_side_data=rotation"
-                     ":stream_disposition=attached_pic:format=duration",
-                     "-of", "json", path_argument(file_path)};
+                     "r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"
+                     "channels:stream_tags=language,rotate,title:stream_side_data=rotation"
+                     ":stream_disposition=attached_pic:format=duration:packet=stream_index,pts,dts",
+                     "-of", "json=compact=1", path_argument(file_path)};
 }
 
 MediaInfo parse_media_info(const QByteArray& json) {
@@ -169,11 +231,20 @@ MediaInfo parse_media_info(const QByteArray& json) {
   }
   if (!document.isObject()) throw ToolError(QStringLiteral("ffprobe output is not a JSON object"));
   MediaInfo media;
+  std::map<int, double> video_time_bases;
   for (const QJsonValue& value : document.object().value(QLatin1String("streams")).toArray()) {
     const QJsonObject stream = value.toObject();
     const QString type = stream.value(QLatin1String("codec_type")).toString();
-    if (type == QLatin1String("video")) media.video.push_back(video_stream_of(stream));
+    if (type == QLatin1String("video")) {
+      media.video.push_back(video_stream_of(stream));
+      const std::optional<double> time_base = parse_rate(stream.value(QLatin1String("time_base")).toString());
+      if (time_base) video_time_bases[media.video.back().index] = *time_base;
+    }
     if (type == QLatin1String("audio")) media.audio.push_back(audio_stream_of(stream));
+  }
+  std::map<int, std::vector<double>> times = packet_times(document.object(), video_time_bases);
+  for (VideoStream& video : media.video) {
+    video.timing = frame_timing_of(std::move(times[video.index]), parse_rate(video.nominal_rate));
   }
   // ffprobe leaves out a duration it cannot tell.
   bool is_number = false;
@@ -197,7 +268,9 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
     throw RunFailure(text);
   }
   try {
-    return parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());
+    MediaInfo media = parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());
+    look_at_fields(input_file_path, media, stop);
+    return media;
   } catch (const ToolStopped&) {
     throw;
   } catch (const ToolExitError& error) {

@@ -7,11 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "field_analysis.h"
+#include "frame_timing.h"
 #include "stop_token.h"
 
 // What one ffprobe tells about an input, read once into types: starting ffprobe costs far more
 // than the probe itself, so a run asks everything it needs in one go.
 struct VideoStream {
+  int index = -1;  // among all the input's streams, as "-map 0:N" counts them
   QString codec_name;
   int width = 0;
   int height = 0;
@@ -28,8 +31,19 @@ struct VideoStream {
   qint64 bit_rate = 0;  // bits per second, 0 when unknown
   QString language;
   bool cover_picture = false;
+  double duration = 0;     // seconds, 0 when unknown
+  qint64 frame_count = 0;  // 0 when unknown
+  FrameTiming timing;      // from the packets of the first seconds
+  // The decoded pictures' fields, looked at only when the stream says, or may say, it is
+  // interlaced.
+  std::optional<FieldAnalysis> fields;
 
+  // Fields, as the stream says, or where it does not say, as its first frame is marked.
   bool is_interlaced() const;
+  // The stream does not say whether it is interlaced (DV, MJPEG, MPEG-4 Part 2).
+  bool field_order_unknown() const;
+  // How much picture the stream holds: its size times its length.
+  double amount_of_picture() const;
   // The height of the frames as they are shown, after the display matrix's rotation.
   int shown_height() const;
   int shown_width() const;
@@ -43,6 +57,10 @@ struct AudioStream {
   int channels = 0;
   int bits_per_sample = 0;  // of what was recorded; 0 for compressed sound that does not say
   QString language;
+  QString title;  // "Director's commentary"
+
+  // Floating-point samples, which may go beyond full scale and must stay float.
+  bool is_float() const;
 };
 
 struct MediaInfo {
@@ -50,14 +68,17 @@ struct MediaInfo {
   std::vector<AudioStream> audio;
   std::optional<double> duration;  // seconds
 
-  // The first video stream that is not a cover picture, or none.
+  // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;
   // Its position among the video streams, as "-map 0:v:N" counts them; -1 without one.
   int picture_position() const;
 };
 
+// How many seconds of packets the probe reads to tell how the frames are spaced.
+constexpr int FRAME_TIMING_SECONDS = 10;
 QStringList media_probe_command(const QString& file_path);
-// Throws ToolError when the text is not ffprobe's JSON.
+// Throws ToolError when the text is not ffprobe's JSON. The packets of the first seconds that
+// the answer lists give each video stream its frame timing.
 MediaInfo parse_media_info(const QByteArray& json);
 
 // A rate as ffprobe writes it ("30000/1001", "25"), or none when unknown or zero.
@@ -65,7 +86,8 @@ std::optional<double> parse_rate(const QString& rate);
 // A rate as a person reads it, with at most `decimals` and no trailing zeros: "50", "59.94".
 QString rate_text(double rate, int decimals);
 
-// Writes "Analyzing input file: ..." and probes the input with one ffprobe. When ffprobe cannot
+// Writes "Analyzing input file: ..." and probes the input with one ffprobe; a picture that says,
+// or may say, it is interlaced is then looked at by ffmpeg's field detector. When ffprobe cannot
 // read it, writes one line and throws RunFailure with ffprobe's reason; a stop throws
 // ToolStopped.
 MediaInfo probe_input(const QString& input_file_path, const StopToken* stop);

@@ -20,7 +20,7 @@ struct ProfileBlockSize {
 };
 constexpr ProfileBlockSize BLOCK_SIZES[] = {
     {"dnxhr_lb", 23.09},   {"dnxhr_sq", 74.29},   {"dnxhr_hq", 112.44},
-    {"dnxhr_hqx", 112.44}, {"dnxhr_444", 224.88},
+    {"dnxhr_hqx", 112.44}, {"dnxhr_444", 224.88}, {"prores_4444", 224.88},
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;
@@ -39,13 +39,14 @@ std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, cons
     if (video.bit_rate <= 0) return std::nullopt;
     return video.bit_rate / 8;
   }
-  const std::optional<qint64> per_frame = frame_bytes(command.profile, video.width, video.height);
+  const std::optional<qint64> per_frame = frame_bytes(command.profile, command.width, command.height);
   if (!per_frame || !command.frame_rate) return std::nullopt;
   return static_cast<qint64>(static_cast<double>(*per_frame) * *command.frame_rate);
 }
 
+// "pcm_s16le" takes 2 bytes, "pcm_s24le" 3, "pcm_f32le" 4.
 int pcm_bytes_per_sample(const AudioStream& track) {
-  return pcm_codec_for(track, config::DEFAULT_AUDIO_CODEC) == config::DEFAULT_AUDIO_CODEC ? 2 : 3;
+  return pcm_codec_for(track, config::DEFAULT_AUDIO_CODEC).mid(5, 2).toInt() / 8;
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ QString probe_entry(const QString& path, const QString& streams, const QString& 
       .trimmed();
 }
 
+QStringList video_packet_hashes(const QString& path) {
+  return run_checked(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_data_hash", "md5",
+                                                 "-show_entries", "packet=data_hash", "-of", "csv=p=0", path})
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString decoded_sound_md5(const QString& path) {
+  return run_checked(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-i", path, "-map", "0:a:0", "-c:a", "pcm_f32le", "-f", "md5", "-"})
+      .trimmed();
+}
+
 QString read_text(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};

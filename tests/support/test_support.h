@@ -27,6 +27,11 @@ QJsonObject probe_first_stream(const QString& path, const QString& stream);
 // One entry as ffprobe reports it ("stream=r_frame_rate", "format_tags=creation_time") of the
 // streams chosen by `streams` ("v:0"; empty for the file itself), trimmed.
 QString probe_entry(const QString& path, const QString& streams, const QString& entry);
+// The MD5 of each packet of the first video stream: an encoder gives equal pictures equal
+// packets, so the distinct hashes count the distinct frames.
+QStringList video_packet_hashes(const QString& path);
+// The MD5 of the first audio track's decoded samples, as they are.
+QString decoded_sound_md5(const QString& path);
 // Every stream of a file in order, as "video 256x120" or "audio 2ch".
 QStringList describe_streams(const QString& path);
 

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "field_analysis.h"
+
+#include <QRegularExpression>
+
+#include "config.h"
+#include "probes.h"
+#include "tool_runner.h"
+
+namespace {
+
+// A few seconds of pictures: enough for the detector to see a pulldown cadence repeat many times.
+constexpr int FRAMES_LOOKED_AT = 120;
+// 3:2 pulldown repeats a field in two of every five frames; true fields and PsF repeat none.
+constexpr double TELECINE_REPEATED_SHARE = 0.2;
+// Progressive pictures in fields must look progressive nearly throughout.
+constexpr double PROGRESSIVE_SHARE = 0.8;
+
+int count_of(const QRegularExpressionMatch& match, const char* name) {
+  return match.captured(QLatin1String(name)).toInt();
+}
+
+}  // namespace
+
+QStringList field_analysis_command(const QString& file_path, int stream_index) {
+  return QStringList{config::FFMPEG_PATH, "-hide_banner", "-nostats", "-loglevel", "info",
+                     "-i",                path_argument(file_path),
+                     "-map",              QStringLiteral("0:%1").arg(stream_index),
+                     "-frames:v",         QString::number(FRAMES_LOOKED_AT),
+                     "-vf",               "showinfo=checksum=0,idet",
+                     "-f",                "null",
+                     "-"};
+}
+
+std::optional<FieldAnalysis> parse_field_analysis(const QString& log) {
+  static const QRegularExpression first_frame(QStringLiteral(R"(\] n: *0 .* i:([PTB]) )"));
+  static const QRegularExpression repeated(
+      QStringLiteral(R"(Repeated Fields: Neither: *(?<neither>\d+) Top: *(?<top>\d+) Bottom: *(?<bottom>\d+))"));
+  static const QRegularExpression multi_frame(QStringLiteral(
+      R"(Multi frame detection: TFF: *(?<tff>\d+) BFF: *(?<bff>\d+) Progressive: *(?<progressive>\d+) )"
+      R"(Undetermined: *(?<undetermined>\d+))"));
+  const QRegularExpressionMatch flags = first_frame.match(log);
+  const QRegularExpressionMatch repeats = repeated.match(log);
+  const QRegularExpressionMatch frames = multi_frame.match(log);
+  if (!flags.hasMatch() || !repeats.hasMatch() || !frames.hasMatch()) return std::nullopt;
+
+  FieldAnalysis analysis;
+  const QString flag = flags.captured(1);
+  analysis.first_frame = flag == QLatin1String("T")   ? FieldAnalysis::Flags::TopFieldFirst
+                         : flag == QLatin1String("B") ? FieldAnalysis::Flags::BottomFieldFirst
+                                                      : FieldAnalysis::Flags::Progressive;
+  const int repeated_fields = count_of(repeats, "top") + count_of(repeats, "bottom");
+  const int all_frames = repeated_fields + count_of(repeats, "neither");
+  const int progressive = count_of(frames, "progressive");
+  const int determined = progressive + count_of(frames, "tff") + count_of(frames, "bff");
+  if (all_frames > 0 && repeated_fields >= TELECINE_REPEATED_SHARE * all_frames) {
+    analysis.content = FieldAnalysis::Content::Telecined;
+  } else if (determined > 0 && progressive >= PROGRESSIVE_SHARE * determined) {
+    analysis.content = FieldAnalysis::Content::Progressive;
+  } else {
+    analysis.content = FieldAnalysis::Content::Interlaced;
+  }
+  return analysis;
+}
+
+std::optional<FieldAnalysis> analyse_fields(const QString& file_path, int stream_index, const StopToken* stop) {
+  try {
+    return parse_field_analysis(run_tool(field_analysis_command(file_path, stream_index), stop).standard_error);
+  } catch (const ToolStopped&) {
+    throw;
+  } catch (const ToolError&) {
+    // A stream that cannot be decoded here will fail in the encoder, which says why.
+    return std::nullopt;
+  }
+}
