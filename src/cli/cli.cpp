@@ -307,7 +307,8 @@ int run_cli(const QStringList& arguments) {
   parser.setApplicationDescription(
       QStringLiteral(
           "Converts video files and web videos, several at a time, into MOV files with DNxHR video and\n"
-          "16-bit PCM audio that DaVinci Resolve imports directly.\n\n"
+          "PCM audio (16-bit, 24-bit or float, as deep as the input's) that DaVinci Resolve imports\n"
+          "directly.\n\n"
           "Example: %1 -q high -o ~/resolve ~/clips/*.mp4")
           .arg(program_name()));
   const QCommandLineOption quality({"q", "quality"}, "low, medium, high or archive (default: medium).",
