@@ -2,13 +2,20 @@
 #include <cstdio>
 
 #include "config.h"
-#include "probes.h"
+#include "media_probe.h"
+#include "run_failure.h"
 
-// Prints the two tool settings, then runs a duration probe on its argument.
+// Prints the two tool settings, then probes its argument as a run does.
 int main(int argc, char** argv) {
   std::printf("FFMPEG_PATH=%s\nFFPROBE_PATH=%s\n", qPrintable(config::FFMPEG_PATH),
               qPrintable(config::FFPROBE_PATH));
   std::fflush(stdout);
-  if (argc > 1) get_video_duration(QString::fromLocal8Bit(argv[1]));
+  if (argc > 1) {
+    const StopToken never;
+    try {
+      probe_input(QString::fromLocal8Bit(argv[1]), &never);
+    } catch (const RunFailure&) {
+    }
+  }
   return 0;
 }

@@ -79,7 +79,7 @@ class TestConfig : public QObject {
         env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     }
     env.insert("STUB_ARGS_FILE", cwd.path() + "/arguments");
-    env.insert("STUB_STDOUT", "12.5\n");
+    env.insert("STUB_STDOUT", R"({"streams":[],"format":{"duration":"12.5"}})");
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(PRINT_TOOL_SETTINGS, {"clip.mp4"});
@@ -94,7 +94,7 @@ class TestConfig : public QObject {
       QCOMPARE(process.readAllStandardError(), QByteArray());
     }
     if (ffprobe_path.isEmpty()) {
-      QVERIFY(process.readAllStandardError().startsWith("Error getting video duration: "));
+      QVERIFY(process.readAllStandardError().startsWith("Error: Could not read 'clip.mp4': "));
     }
   }
 };

@@ -338,6 +338,23 @@ class TestConverter : public QObject {
              qPrintable(first_line));
   }
 
+  // Probes and converts as a run does; none when it failed or was stopped, each said on standard
+  // error.
+  static std::optional<ConvertedFile> convert(const QString& input, const QString& output_dir,
+                                              const QString& quality = config::DEFAULT_QUALITY_LEVEL,
+                                              const StopToken* stop = nullptr) {
+    const StopToken never;
+    EncodeSettings settings;
+    settings.quality_level = quality;
+    try {
+      return encode_video(input, probe_input(input, stop ? stop : &never), output_dir, settings, {},
+                          stop ? stop : &never);
+    } catch (const RunFailure&) {
+    } catch (const ToolStopped&) {
+    }
+    return std::nullopt;
+  }
+
   static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
                                       const EncodeSettings& settings = {}) {
     StopToken never;
@@ -382,7 +399,7 @@ class TestConverter : public QObject {
     QTemporaryDir out;
     const QString input = clip(height, audio);
     CapturedOutput output;
-    const bool converted = convert_video(input, out.path(), quality);
+    const bool converted = convert(input, out.path(), quality).has_value();
     const QStringList notes = output.standard_output_lines();
     const QStringList errors = output.standard_error_lines();
     QVERIFY2(converted, qPrintable(errors.join('\n')));
@@ -541,7 +558,7 @@ class TestConverter : public QObject {
     write_text(first, "keep me");
     QDir(out.path()).mkdir("clip_1080_audio_DR_compatible_1.mov");  // a directory takes the name too
     CapturedOutput output;
-    QVERIFY(convert_video(clip(1080, true), out.path(), "low"));
+    QVERIFY(convert(clip(1080, true), out.path(), "low"));
     const QString second = out.filePath("clip_1080_audio_DR_compatible_2.mov");
     QCOMPARE(
         output.standard_error_lines(),
@@ -578,7 +595,7 @@ class TestConverter : public QObject {
     QFile::copy(clip(1080, true), input);
     QDir().mkdir(output_dir);
     CapturedOutput output;
-    const bool converted = convert_video(input, output_dir);
+    const bool converted = convert(input, output_dir).has_value();
     QVERIFY2(converted, qPrintable(output.standard_error_lines().join('\n')));
     QCOMPARE(output.standard_output_lines().value(1),
              QStringLiteral("Converting '%1' to '%2'").arg(input, expected));
@@ -594,7 +611,7 @@ class TestConverter : public QObject {
     for (int i = 1; i <= 15; ++i) log += "  log line " + QByteArray::number(i) + " \t\n";
     StubBehaviour behaviour("", log, 1);
     CapturedOutput output;
-    QVERIFY(!convert_video(clip(1080, true), cwd.path()));
+    QVERIFY(!convert(clip(1080, true), cwd.path()));
     const QStringList lines = output.standard_error_lines();
     QCOMPARE(lines.size(), 14);
     QVERIFY(
@@ -628,7 +645,7 @@ class TestConverter : public QObject {
     stubs.add_real("ffprobe");
     stubs.isolate();
     CapturedOutput output;
-    QVERIFY(!convert_video(clip(1080, false), cwd.path()));
+    QVERIFY(!convert(clip(1080, false), cwd.path()));
     QCOMPARE(output.standard_error_lines().last(),
              QStringLiteral("Error: FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
   }
@@ -640,7 +657,7 @@ class TestConverter : public QObject {
     write_text("notes.mp4", "just some text, not a video\n");
     write_text(config::FFMPEG_LOG_FILE_PATH, "log of an earlier run\n");
     CapturedOutput output;
-    QVERIFY(!convert_video("notes.mp4", cwd.path()));
+    QVERIFY(!convert("notes.mp4", cwd.path()));
     QCOMPARE(output.standard_error_lines(),
              QStringList{"Error: Could not read 'notes.mp4': Invalid data found when processing input"});
     QVERIFY(stubs.recorded_arguments().isEmpty());
@@ -664,7 +681,7 @@ class TestConverter : public QObject {
     stubs.add("ffprobe");
     StubBehaviour behaviour(document, "", 0);
     CapturedOutput output;
-    QVERIFY(!convert_video("clip.mp4", cwd.path()));
+    QVERIFY(!convert("clip.mp4", cwd.path()));
     QCOMPARE(output.standard_error_lines(),
              QStringList{QStringLiteral("Error parsing video stream info: missing entry '%1'").arg(named)});
   }
@@ -675,7 +692,7 @@ class TestConverter : public QObject {
     stubs.add("ffprobe");
     StubBehaviour behaviour("<html>", "", 0);
     CapturedOutput output;
-    QVERIFY(!convert_video("clip.mp4", cwd.path()));
+    QVERIFY(!convert("clip.mp4", cwd.path()));
     const QStringList lines = output.standard_error_lines();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith("Error: Could not read 'clip.mp4': ffprobe output is not valid JSON"),
@@ -691,10 +708,9 @@ class TestConverter : public QObject {
     StubPath stubs;
     stubs.add("ffmpeg", "ffmpeg-output-appears");
     CapturedOutput output;
-    QString named;
-    QVERIFY(convert_video(clip(1080, true), cwd.path(), "medium", config::DEFAULT_VIDEO_CODEC,
-                          config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
-                          config::DEFAULT_CONTAINER, nullptr, &named));
+    const std::optional<ConvertedFile> converted = convert(clip(1080, true), cwd.path());
+    QVERIFY(converted);
+    const QString named = converted->path;
     const QString next = cwd.path() + "/clip_1080_audio_DR_compatible_1.mov";
     QCOMPARE(named, next);
     QCOMPARE(output.standard_error_lines().last(),
@@ -731,7 +747,7 @@ class TestConverter : public QObject {
     stubs.add("ffmpeg");
     write_text(config::FFMPEG_PROGRESS_FILE_PATH, "out_time_ms=99000000\nprogress=end\n");
     CapturedOutput output;
-    QVERIFY(convert_video(clip(1080, true), cwd.path()));
+    QVERIFY(convert(clip(1080, true), cwd.path()));
     QVERIFY(!QFile::exists(config::FFMPEG_PROGRESS_FILE_PATH));
   }
 
@@ -753,9 +769,7 @@ class TestConverter : public QObject {
       stop.request_stop();
     });
     CapturedOutput output;
-    const bool converted = convert_video(clip(1080, true), cwd.path(), "medium", config::DEFAULT_VIDEO_CODEC,
-                                         config::DEFAULT_AUDIO_CODEC, config::OUTPUT_SUFFIX,
-                                         config::OUTPUT_PREFIX, config::DEFAULT_CONTAINER, &stop);
+    const bool converted = convert(clip(1080, true), cwd.path(), "medium", &stop).has_value();
     stopper.join();
     QVERIFY(!converted);
     QVERIFY(unfinished_files(cwd.path()).isEmpty());

@@ -11,6 +11,7 @@
 
 #include "converter.h"
 #include "downloader.h"
+#include "run_failure.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -18,7 +19,18 @@ using namespace test_support;
 
 namespace {
 const QString FORMAT = "bestvideo[ext!=webm]+bestaudio[ext!=webm]/best[ext!=webm]";
+
+// The download as a run does it; none when it failed or was stopped, each said on standard error.
+std::optional<QString> download(const QString& url, const QString& output_dir = {},
+                                const QString& cookies = QStringLiteral("none"), const StopToken* stop = nullptr) {
+  try {
+    return fetch_video(url, output_dir, cookies, stop);
+  } catch (const RunFailure&) {
+  } catch (const ToolStopped&) {
+  }
+  return std::nullopt;
 }
+}  // namespace
 
 class TestDownloader : public QObject {
   Q_OBJECT
@@ -45,12 +57,13 @@ class TestDownloader : public QObject {
     QVERIFY(QDir().mkdir(folder));
     const QString output_dir = cwd.path() + "/" + folder;
     CapturedOutput output;
-    const std::optional<QString> path = download_video(server_->url("clip.mp4"), output_dir, "none");
+    const std::optional<QString> path = download(server_->url("clip.mp4"), output_dir, "none");
     QVERIFY2(path, qPrintable(output.standard_error_lines().join('\n')));
     QCOMPARE(*path, output_dir + "/clip.mp4");  // named after the video's title
     QCOMPARE(QDir(cwd.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{folder});
     QCOMPARE(QFile(*path).size(), QFile(served_.filePath("clip.mp4")).size());
-    QVERIFY(convert_video(*path, output_dir));
+    const StopToken never;
+    encode_video(*path, probe_input(*path, &never), output_dir, {}, {}, &never);
     QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")
@@ -89,11 +102,11 @@ class TestDownloader : public QObject {
     write_text("same.mp4", "a file of the person's own");
     write_text("second.mp4.part", "what a stopped download of another address left");
     CapturedOutput output;
-    QCOMPARE(download_video(server.url("first.mp4"), cwd.path()),
+    QCOMPARE(download(server.url("first.mp4"), cwd.path()),
              std::optional<QString>(cwd.path() + "/first.mp4"));
-    QCOMPARE(download_video(server.url("second.mp4"), cwd.path()),
+    QCOMPARE(download(server.url("second.mp4"), cwd.path()),
              std::optional<QString>(cwd.path() + "/second.mp4"));
-    QCOMPARE(download_video(server.url("same.mp4"), cwd.path()),
+    QCOMPARE(download(server.url("same.mp4"), cwd.path()),
              std::optional<QString>(cwd.path() + "/same_1.mp4"));
     QCOMPARE(probe_first_stream(cwd.path() + "/second.mp4", "v:0").value("width").toInt(), 640);
     QCOMPARE(probe_first_stream(cwd.path() + "/same_1.mp4", "v:0").value("width").toInt(), 320);
@@ -105,7 +118,7 @@ class TestDownloader : public QObject {
   void address_with_leading_hyphen_stays_an_address() {
     TemporaryWorkingDirectory cwd;
     CapturedOutput output;
-    QVERIFY(!download_video("-" + server_->url("clip.mp4"), cwd.path()));
+    QVERIFY(!download("-" + server_->url("clip.mp4"), cwd.path()));
     const QString errors = output.standard_error_lines().join('\n');
     QVERIFY2(errors.contains("is not a valid URL"), qPrintable(errors));
     QVERIFY(!errors.contains("no such option"));
@@ -127,7 +140,7 @@ class TestDownloader : public QObject {
     stubs.add("yt-dlp", "yt-dlp-writes-file");
     write_text("50% off/stub.mp4", "left by an earlier download");
     CapturedOutput output;
-    QCOMPARE(download_video("--version", cwd.path() + "/50% off", cookies),
+    QCOMPARE(download("--version", cwd.path() + "/50% off", cookies),
              std::optional<QString>(cwd.path() + "/50% off/stub_1.mp4"));
     QCOMPARE(read_text("50% off/stub.mp4"), QStringLiteral("left by an earlier download"));
     QStringList arguments = stubs.recorded_arguments();
@@ -149,7 +162,7 @@ class TestDownloader : public QObject {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
     stubs.add("yt-dlp", "yt-dlp-writes-file");
-    QCOMPARE(download_video("https://example.test/v"), std::optional<QString>(cwd.path() + "/stub.mp4"));
+    QCOMPARE(download("https://example.test/v"), std::optional<QString>(cwd.path() + "/stub.mp4"));
   }
 
   void yt_dlp_failure_reports_its_error_text() {
@@ -158,7 +171,7 @@ class TestDownloader : public QObject {
     stubs.add("yt-dlp");
     StubBehaviour behaviour("", "ERROR: Unsupported URL: https://example.test/v", 1);
     CapturedOutput output;
-    QVERIFY(!download_video("https://example.test/v", cwd.path()));
+    QVERIFY(!download("https://example.test/v", cwd.path()));
     const QStringList lines = output.standard_error_lines();
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith("Error running yt-dlp: Command 'yt-dlp --format"));
@@ -171,7 +184,7 @@ class TestDownloader : public QObject {
     StubPath stubs;
     stubs.add("yt-dlp");
     CapturedOutput output;
-    QVERIFY(!download_video("https://example.test/v", cwd.path()));
+    QVERIFY(!download("https://example.test/v", cwd.path()));
     QCOMPARE(output.standard_error_lines(),
              QStringList{"Error: yt-dlp did not report the file it downloaded."});
     QVERIFY(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
@@ -190,7 +203,7 @@ class TestDownloader : public QObject {
       stop.request_stop();
     });
     CapturedOutput output;
-    QVERIFY(!download_video(slow_server.url(name), cwd.path(), "none", &stop));
+    QVERIFY(!download(slow_server.url(name), cwd.path(), "none", &stop));
     stopper.join();
     QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
     QVERIFY(!process_running_with(name));
@@ -210,7 +223,7 @@ class TestDownloader : public QObject {
     StubPath stubs;
     stubs.add("yt-dlp");
     CapturedOutput output;
-    QVERIFY(!download_video("https://example.test/v", cwd.path() + "/" + name));
+    QVERIFY(!download("https://example.test/v", cwd.path() + "/" + name));
     QCOMPARE(
         output.standard_error_lines(),
         QStringList{QStringLiteral(
@@ -224,7 +237,7 @@ class TestDownloader : public QObject {
     StubPath stubs;
     stubs.isolate();
     CapturedOutput output;
-    QVERIFY(!download_video("https://example.test/v", cwd.path()));
+    QVERIFY(!download("https://example.test/v", cwd.path()));
     QCOMPARE(output.standard_error_lines(),
              QStringList{"Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."});
   }

@@ -2,9 +2,12 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QTest>
+#include <cmath>
 
 #include "media_probe.h"
 #include "probes.h"
+#include "field_analysis.h"
+#include "frame_timing.h"
 #include "run_failure.h"
 #include "test_support.h"
 #include "tool_runner.h"
@@ -12,7 +15,6 @@
 using namespace test_support;
 
 namespace {
-const QString NOT_FOUND = "Error: ffprobe not found. Please ensure FFmpeg is installed and in your PATH.";
 const QByteArray NOISY_STDERR = "mpp_soc: unknown board\nreal problem\nmpp_platform: probing\n";
 }  // namespace
 
@@ -47,22 +49,6 @@ class TestProbes : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, argument);
     QCOMPARE(::path_argument(path), argument);
-  }
-
-  void probes_read_a_real_clip() {
-    CapturedOutput output;
-    const auto video = get_video_info(clips_.filePath("with_audio.mp4"));
-    const auto audio = get_audio_info(clips_.filePath("with_audio.mp4"));
-    const auto duration = get_video_duration(clips_.filePath("with_audio.mp4"));
-    QCOMPARE(output.standard_error_lines(), QStringList());
-    QVERIFY(video && audio && duration);
-    const QJsonObject stream = video->value("streams").toArray().first().toObject();
-    QCOMPARE(stream.value("width").toInt(), 320);
-    QCOMPARE(stream.value("height").toInt(), 240);
-    QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("h264"));
-    QCOMPARE(audio->value("streams").toArray().first().toObject().value("codec_name").toString(),
-             QStringLiteral("aac"));
-    QVERIFY(*duration > 0.15 && *duration < 0.3);
   }
 
   // What a run reads of an input: one ffprobe, every stream typed.
@@ -154,12 +140,13 @@ class TestProbes : public QObject {
     QCOMPARE(output.standard_error_lines(), QStringList{"Error: " + expected});
   }
 
-  void audio_probe_of_silent_clip_has_no_streams() {
+  void a_silent_clip_has_no_audio_track() {
     CapturedOutput output;
-    const auto audio = get_audio_info(clips_.filePath("silent.mp4"));
+    StopToken never;
+    const MediaInfo media = probe_input(clips_.filePath("silent.mp4"), &never);
     QCOMPARE(output.standard_error_lines(), QStringList());
-    QVERIFY(audio);
-    QVERIFY(audio->value("streams").toArray().isEmpty());
+    QVERIFY(media.audio.empty());
+    QCOMPARE(media.picture()->height, 1082);
   }
 
   void relative_paths_that_look_like_options_or_protocols() {
@@ -167,101 +154,164 @@ class TestProbes : public QObject {
     for (const QString name : {"-i.mp4", "take:2.mp4"}) {
       QFile::copy(clips_.filePath("with_audio.mp4"), name);
       CapturedOutput output;
-      const auto video = get_video_info(name);
+      StopToken never;
+      const MediaInfo media = probe_input(name, &never);
       QCOMPARE(output.standard_error_lines(), QStringList());
-      QVERIFY2(video && !video->value("streams").toArray().isEmpty(), qPrintable(name));
+      QVERIFY2(media.picture(), qPrintable(name));
     }
   }
 
-  void missing_file_fails_every_probe() {
-    const QString missing = clips_.filePath("missing.mp4");
+  // ffprobe's answers that are no answer, each one line naming the file once.
+  void probe_input_stand_in_failures_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("error_text");
+    QTest::addColumn<int>("exit_status");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("platform noise around the reason")
+        << QByteArray() << NOISY_STDERR << 1 << "real problem";
+    QTest::newRow("not JSON") << QByteArray("{not json") << QByteArray() << 0
+                              << "ffprobe output is not valid JSON";
+    QTest::newRow("a failure without a word") << QByteArray() << QByteArray() << 2
+                                              << "Command 'ffprobe -v error";
+  }
+  void probe_input_stand_in_failures() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, error_text);
+    QFETCH(int, exit_status);
+    QFETCH(QString, reason);
+    StubPath stubs;
+    stubs.add("ffprobe");
+    StubBehaviour behaviour(answer, error_text, exit_status);
     CapturedOutput output;
-    QVERIFY(!get_video_info(missing));
-    QVERIFY(!get_audio_info(missing));
-    QVERIFY(!get_video_duration(missing));
-    const QStringList lines = output.standard_error_lines();
-    QCOMPARE(lines.size(), 6);
-    QVERIFY(lines[0].startsWith("Error running ffprobe: Command 'ffprobe -v error -select_streams v:0"));
-    QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
-    QVERIFY(lines[1].startsWith("ffprobe Stderr: ") && lines[1].contains("No such file or directory"));
-    QVERIFY(lines[2].startsWith("Error running ffprobe: ") && lines[2].contains("a:0"));
-    QVERIFY(lines[3].startsWith("Stderr: ") && lines[3].contains("No such file or directory"));
-    QCOMPARE(lines[4], QString());  // ffprobe's own text ends with a line break
-    QVERIFY(lines[5].startsWith("Error getting video duration: Command 'ffprobe"));
-  }
-
-  void platform_noise_is_filtered_from_the_video_probe_only() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour("", NOISY_STDERR, 1);
-    CapturedOutput output;
-    QVERIFY(!get_video_info("clip.mp4"));
-    QVERIFY(!get_audio_info("clip.mp4"));
-    const QStringList lines = output.standard_error_lines();
-    QCOMPARE(lines.size(), 7);
-    QVERIFY(lines[0].startsWith("Error running ffprobe: "));
-    QCOMPARE(lines[1], QStringLiteral("ffprobe Stderr: real problem"));
-    QVERIFY(lines[2].startsWith("Error running ffprobe: "));
-    QCOMPARE(lines.mid(3),
-             QStringList({"Stderr: mpp_soc: unknown board", "real problem", "mpp_platform: probing", ""}));
-  }
-
-  void only_noise_writes_nothing_on_success() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour(R"({"streams": []})", "mpp_soc: a\nmpp_platform: b", 0);
-    CapturedOutput output;
-    QVERIFY(get_video_info("clip.mp4"));
-    QVERIFY(get_audio_info("clip.mp4"));
-    QCOMPARE(output.standard_error_lines(), QStringList());
-  }
-
-  void failing_audio_probe_writes_empty_stderr_too() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour("", "", 2);
-    CapturedOutput output;
-    QVERIFY(!get_audio_info("clip.mp4"));
-    const QStringList lines = output.standard_error_lines();
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[1], QStringLiteral("Stderr: "));
-  }
-
-  void invalid_json_passes_to_the_caller() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour("{not json", "", 0);
-    QVERIFY_THROWS_EXCEPTION(ToolError, get_video_info("clip.mp4"));
-    QVERIFY_THROWS_EXCEPTION(ToolError, get_audio_info("clip.mp4"));
-  }
-
-  void duration_that_is_not_a_number() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour("N/A\n", "", 0);
-    CapturedOutput output;
-    QVERIFY(!get_video_duration("clip.mp4"));
-    QCOMPARE(output.standard_error_lines().value(0).left(30),
-             QStringLiteral("Error getting video duration: "));
-  }
-
-  void duration_zero_is_a_value() {
-    StubPath stubs;
-    stubs.add("ffprobe");
-    StubBehaviour behaviour(" 0.000000 \n", "", 0);
-    QCOMPARE(get_video_duration("clip.mp4"), std::optional<double>(0.0));
+    StopToken never;
+    try {
+      probe_input("clip.mp4", &never);
+      QFAIL("read");
+    } catch (const RunFailure& failure) {
+      QVERIFY2(failure.reason().startsWith("Could not read 'clip.mp4': " + reason), qPrintable(failure.reason()));
+    }
+    QCOMPARE(output.standard_error_lines().size(), 1);
   }
 
   void missing_ffprobe() {
     StubPath stubs;
     stubs.isolate();
     CapturedOutput output;
-    QVERIFY(!get_video_info("clip.mp4"));
-    QVERIFY(!get_audio_info("clip.mp4"));
-    QVERIFY(!get_video_duration("clip.mp4"));
-    const QStringList lines = output.standard_error_lines();
-    QCOMPARE(lines.mid(0, 2), QStringList({NOT_FOUND, NOT_FOUND}));
-    QVERIFY(lines.value(2).startsWith("Error getting video duration: "));
+    StopToken never;
+    QVERIFY_THROWS_EXCEPTION(RunFailure, probe_input("clip.mp4", &never));
+    QCOMPARE(output.standard_error_lines(), QStringList{"Error: Could not read 'clip.mp4': " + FFPROBE_NOT_FOUND});
+  }
+
+  // How frames are spaced, from their times alone.
+  void frame_timing_from_the_packets_data() {
+    QTest::addColumn<QList<double>>("times");  // seconds
+    QTest::addColumn<double>("stated_rate");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<QString>("steady_rate");
+    const auto grid = [](double rate, int count, const QList<int>& left_out = {}) {
+      QList<double> times;
+      for (int frame = 0; frame < count; ++frame) {
+        if (!left_out.contains(frame)) times << frame / rate;
+      }
+      return times;
+    };
+    const int constant = int(FrameTiming::Kind::Constant);
+    const int gaps = int(FrameTiming::Kind::Gaps);
+    const int irregular = int(FrameTiming::Kind::Irregular);
+    QTest::newRow("30p") << grid(30, 90) << 30.0 << constant << 0 << QString();
+    QList<double> b_frames = grid(30, 90);
+    std::swap(b_frames[1], b_frames[3]);
+    QTest::newRow("30p in decoding order") << b_frames << 30.0 << constant << 0 << QString();
+    QList<double> milliseconds;
+    for (double time : grid(30000.0 / 1001, 90)) milliseconds << std::round(time * 1000) / 1000;
+    QTest::newRow("29.97 in a container's milliseconds") << milliseconds << 30000.0 / 1001 << constant << 0
+                                                           << QString();
+    QTest::newRow("120 fps, 3 dropped") << grid(120, 240, {100, 101, 102}) << 120.0 << gaps << 3 << QString();
+    QTest::newRow("30p, 2 dropped") << grid(30, 90, {40, 41}) << 30.0 << gaps << 2 << QString();
+    // Frames on a grid, but most slots empty: they come when the screen changes.
+    QList<int> every_third_kept;
+    for (int frame = 0; frame < 600; ++frame) {
+      if (frame % 3 != 0) every_third_kept << frame;
+    }
+    QTest::newRow("60 fps grid, two of three slots empty")
+        << grid(60, 600, every_third_kept) << 60.0 << irregular << 0 << "24";
+    QList<double> phone;
+    double time = 0;
+    for (int frame = 0; frame < 200; ++frame, time += (frame % 7 == 0 ? 0.050 : 0.0334)) phone << time;
+    QTest::newRow("a phone slowing down in low light") << phone << 30000.0 / 1001 << irregular << 0 << "30000/1001";
+    QTest::newRow("no stated rate") << grid(25, 50) << 0.0 << irregular << 0 << "25";
+    QTest::newRow("too few frames") << grid(25, 2) << 25.0 << int(FrameTiming::Kind::Unknown) << 0 << QString();
+  }
+  void frame_timing_from_the_packets() {
+    QFETCH(QList<double>, times);
+    QFETCH(double, stated_rate);
+    QFETCH(int, kind);
+    QFETCH(int, missing);
+    QFETCH(QString, steady_rate);
+    const FrameTiming timing = frame_timing_of(std::vector<double>(times.begin(), times.end()),
+                                               stated_rate > 0 ? std::optional(stated_rate) : std::nullopt);
+    QCOMPARE(int(timing.kind), kind);
+    QCOMPARE(timing.missing_frames, missing);
+    QCOMPARE(timing.steady_rate, steady_rate);
+  }
+
+  // What ffmpeg's field detector says, read from its log.
+  void field_analysis_is_read_data() {
+    QTest::addColumn<QString>("first_frame");  // showinfo's marking
+    QTest::addColumn<QString>("repeated");     // neither, top, bottom
+    QTest::addColumn<QString>("multi_frame");  // tff, bff, progressive, undetermined
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("content");
+    const int interlaced = int(FieldAnalysis::Content::Interlaced);
+    QTest::newRow("PsF") << "T" << "61 0 0" << "0 0 61 0" << int(FieldAnalysis::Flags::TopFieldFirst)
+                         << int(FieldAnalysis::Content::Progressive);
+    QTest::newRow("3:2 pulldown") << "T" << "39 11 11" << "61 0 0 0" << int(FieldAnalysis::Flags::TopFieldFirst)
+                                  << int(FieldAnalysis::Content::Telecined);
+    QTest::newRow("DV") << "B" << "61 0 0" << "0 61 0 0" << int(FieldAnalysis::Flags::BottomFieldFirst)
+                        << interlaced;
+    QTest::newRow("mostly fields") << "P" << "61 0 0" << "38 0 12 11" << int(FieldAnalysis::Flags::Progressive)
+                                   << interlaced;
+  }
+  void field_analysis_is_read() {
+    QFETCH(QString, first_frame);
+    QFETCH(QString, repeated);
+    QFETCH(QString, multi_frame);
+    QFETCH(int, flags);
+    QFETCH(int, content);
+    const QStringList r = repeated.split(' ');
+    const QStringList m = multi_frame.split(' ');
+    const QString log =
+        QStringLiteral("[Parsed_showinfo_0 @ 0x5609a1c78840] n:   0 pts:      0 pts_time:0       pos:     5794 "
+                       "fmt:yuv420p sar:64/45 s:720x576 i:%1 iskey:1 type:I \n"
+                       "[Parsed_showinfo_0 @ 0x5609a1c78840] n:   1 pts:      1 pts_time:0.04    pos:   150000 "
+                       "fmt:yuv420p sar:64/45 s:720x576 i:T iskey:1 type:I \n"
+                       "[Parsed_idet_1 @ 0x5609a1c790c0] Repeated Fields: Neither: %2 Top: %3 Bottom: %4\n"
+                       "[Parsed_idet_1 @ 0x5609a1c790c0] Single frame detection: TFF: 0 BFF: 0 Progressive: 0 "
+                       "Undetermined: 61\n"
+                       "[Parsed_idet_1 @ 0x5609a1c790c0] Multi frame detection: TFF: %5 BFF: %6 Progressive: %7 "
+                       "Undetermined: %8\n")
+            .arg(first_frame, r[0], r[1], r[2], m[0], m[1], m[2], m[3]);
+    const std::optional<FieldAnalysis> analysis = parse_field_analysis(log);
+    QVERIFY(analysis);
+    QCOMPARE(int(analysis->first_frame), flags);
+    QCOMPARE(int(analysis->content), content);
+    QVERIFY(!parse_field_analysis("Conversion failed!\n"));
+  }
+
+  // The field detector looks only at pictures that say, or may say, they hold fields.
+  void fields_are_looked_at_only_where_they_may_be() {
+    TemporaryWorkingDirectory cwd;
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=720x576:rate=50:duration=0.4", "-vf",
+                "interlace=scan=bff", "-c:v", "dvvideo", "dv.avi"});
+    StopToken never;
+    CapturedOutput output;
+    const MediaInfo dv = probe_input("dv.avi", &never);
+    QVERIFY(dv.picture()->field_order_unknown());
+    QVERIFY(dv.picture()->fields);
+    QCOMPARE(int(dv.picture()->fields->first_frame), int(FieldAnalysis::Flags::BottomFieldFirst));
+    QVERIFY(dv.picture()->is_interlaced());
+    QVERIFY(!probe_input(clips_.filePath("with_audio.mp4"), &never).picture()->fields);
   }
 };
 

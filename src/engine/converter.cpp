@@ -224,20 +224,3 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes};
 }
-
-bool convert_video(const QString& input_file_path, const QString& output_dir, const QString& quality_level,
-                   const QString& video_codec, const QString& audio_codec, const QString& output_suffix,
-                   const QString& output_prefix, const QString& output_ext, const StopToken* stop,
-                   QString* chosen_output_path) {
-  try {
-    const MediaInfo media = probe_input(input_file_path, stop);
-    const ConvertedFile converted = encode_video(
-        input_file_path, media, output_dir,
-        {quality_level, video_codec, audio_codec, output_suffix, output_prefix, output_ext}, {}, stop);
-    if (chosen_output_path) *chosen_output_path = converted.path;
-    return true;
-  } catch (const RunFailure&) {
-  } catch (const ToolStopped&) {
-  }
-  return false;
-}

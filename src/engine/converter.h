@@ -9,19 +9,6 @@
 #include "media_probe.h"
 #include "tool_runner.h"
 
-// Converts one local video file into a DNxHR MOV in output_dir. Handled failures are written to
-// standard error and give false. A stop requested through `stop` ends ffmpeg, removes its
-// unfinished output and gives false. `chosen_output_path` receives the output path once it has
-// been chosen.
-bool convert_video(const QString& input_file_path, const QString& output_dir,
-                   const QString& quality_level = config::DEFAULT_QUALITY_LEVEL,
-                   const QString& video_codec = config::DEFAULT_VIDEO_CODEC,
-                   const QString& audio_codec = config::DEFAULT_AUDIO_CODEC,
-                   const QString& output_suffix = config::OUTPUT_SUFFIX,
-                   const QString& output_prefix = config::OUTPUT_PREFIX,
-                   const QString& output_ext = config::DEFAULT_CONTAINER, const StopToken* stop = nullptr,
-                   QString* chosen_output_path = nullptr);
-
 // The encoder's log and progress file of a run.
 struct WorkingFiles {
   QString log = config::FFMPEG_LOG_FILE_PATH;

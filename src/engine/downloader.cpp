@@ -164,13 +164,3 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
     fail("An unexpected error occurred during download: " + error.description(), error.description());
   }
 }
-
-std::optional<QString> download_video(const QString& url, const QString& output_dir,
-                                      const QString& cookies_from_browser, const StopToken* stop) {
-  try {
-    return fetch_video(url, output_dir, cookies_from_browser, stop);
-  } catch (const RunFailure&) {
-  } catch (const ToolStopped&) {
-  }
-  return std::nullopt;
-}

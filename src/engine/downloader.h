@@ -12,13 +12,7 @@ bool is_web_address(const QString& text);
 
 // Fetches the video behind a web address into output_dir (the working directory when empty)
 // with yt-dlp, named after the video's title; a name that is taken gets "_1", "_2", ... and
-// nothing in the folder is ever overwritten. Failures are written to standard error and give
-// no path; so does a stop requested through `stop`, which ends yt-dlp and whatever it started.
-std::optional<QString> download_video(const QString& url, const QString& output_dir = QString(),
-                                      const QString& cookies_from_browser = QStringLiteral("none"),
-                                      const StopToken* stop = nullptr);
-
-// The download as a run does it: returns the path, throws RunFailure with the reason, or
-// ToolStopped when stopped.
+// nothing in the folder is ever overwritten. Returns the path, throws RunFailure with the reason,
+// or ToolStopped when stopped through `stop`, which ends yt-dlp and whatever it started.
 QString fetch_video(const QString& url, const QString& output_dir, const QString& cookies_from_browser,
                     const StopToken* stop);
