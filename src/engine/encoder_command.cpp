@@ -13,11 +13,6 @@ const QString DEEP_PCM_CODEC = QStringLiteral("pcm_s24le");
 const QString FLOAT_PCM_CODEC = QStringLiteral("pcm_f32le");
 const QString HIGH_BIT_DEPTH_PROFILE = QStringLiteral("dnxhr_hqx");
 
-// The editor reads these as they are, so converting them again would only lose quality.
-bool is_editing_codec(const QString& codec_name) {
-  return codec_name == QLatin1String("dnxhd") || codec_name == QLatin1String("prores");
-}
-
 std::optional<double> input_rate(const VideoStream& video) {
   const std::optional<double> average = parse_rate(video.average_rate);
   return average ? average : parse_rate(video.nominal_rate);
@@ -275,7 +270,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   command.notes << left_out_notes(media);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
-  if (is_editing_codec(video.codec_name)) {
+  if (video.is_editing_codec()) {
     command.arguments << "-c:v"
                       << "copy";
     command.frame_rate = input_rate(video);

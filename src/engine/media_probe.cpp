@@ -129,13 +129,13 @@ QString without_file_name(const QString& reason, const QString& file_path) {
   throw RunFailure(text);
 }
 
-// Only a picture that says, or may say, it holds fields is decoded: the look costs a few
-// seconds of decoding.
+// Only a picture that says, or may say, it holds fields is decoded, and never one that is copied
+// as it is: the look costs a few seconds of decoding.
 void look_at_fields(const QString& file_path, MediaInfo& media, const StopToken* stop) {
   const int position = media.picture_position();
   if (position < 0) return;
   VideoStream& video = media.video[static_cast<size_t>(position)];
-  if (video.field_order_unknown() || video.is_interlaced()) {
+  if (!video.is_editing_codec() && (video.field_order_unknown() || video.is_interlaced())) {
     video.fields = analyse_fields(file_path, video.index, stop);
   }
 }
@@ -150,6 +150,10 @@ bool VideoStream::is_interlaced() const {
   }
   return field_order == QLatin1String("tt") || field_order == QLatin1String("bb") ||
          field_order == QLatin1String("tb") || field_order == QLatin1String("bt");
+}
+
+bool VideoStream::is_editing_codec() const {
+  return codec_name == QLatin1String("dnxhd") || codec_name == QLatin1String("prores");
 }
 
 double VideoStream::amount_of_picture() const {

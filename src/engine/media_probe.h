@@ -42,6 +42,8 @@ struct VideoStream {
   bool is_interlaced() const;
   // The stream does not say whether it is interlaced (DV, MJPEG, MPEG-4 Part 2).
   bool field_order_unknown() const;
+  // DNxHD, DNxHR or ProRes: the editor reads these as they are, so they are copied.
+  bool is_editing_codec() const;
   // How much picture the stream holds: its size times its length.
   double amount_of_picture() const;
   // The height of the frames as they are shown, after the display matrix's rotation.
