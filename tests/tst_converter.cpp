@@ -310,6 +310,23 @@ class TestConverter : public QObject {
     QVERIFY2(std::abs(video_end - input_end) <= 1.0 / 60 + 1e-3, qPrintable(QString("%1 / %2").arg(video_end).arg(input_end)));
   }
 
+  // A name too long for the output's affixes is cut before the encode, never refused after it.
+  void a_long_name_is_shortened_before_the_encode() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QString stem = QString(120, QLatin1Char('a')) + QString(118, QLatin1Char('z'));
+    const QString input = cwd.path() + "/" + stem + ".mp4";
+    QVERIFY(QFile::copy(clip(1080, true), input));
+    CapturedOutput output;
+    const std::optional<ConvertedFile> converted = convert(input, out.path());
+    QVERIFY2(converted, qPrintable(output.standard_error_lines().join('\n')));
+    const QString name = QFileInfo(converted->path).fileName();
+    QVERIFY2(name.startsWith("aaaa") && name.contains("a…z") && name.endsWith("zzzz_DR_compatible.mov"),
+             qPrintable(name));
+    QVERIFY(QFile::encodeName(name).size() <= 255 - 6);
+    QCOMPARE(converted->notes, QStringList{"name shortened to fit the file system"});
+  }
+
   // Peaks above full scale survive only as float.
   void float_sound_stays_bit_for_bit() {
     TemporaryWorkingDirectory cwd;

@@ -115,6 +115,26 @@ class TestOutputNaming : public QObject {
     ::unlink(bytes.constData());
   }
 
+  // A long name is cut in its middle, in whole characters, to the bytes the file system takes.
+  void names_shortened_in_the_middle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("shortened");
+    QTest::newRow("fits") << "holiday" << 7 << "holiday";
+    QTest::newRow("plain") << "abcdefghij" << 7 << "ab…ij";
+    QTest::newRow("two-byte characters") << "éééééééééé" << 10 << "éé…é";
+    QTest::newRow("emoji, a surrogate pair each") << "🎬🎬🎬🎬🎬" << 11 << "🎬…🎬";
+    QTest::newRow("bytes of a name that is not UTF-8")
+        << decode_path("\xe9\xe9\xe9\xe9\xe9\xe9") << 5 << decode_path("\xe9\xe2\x80\xa6\xe9");
+  }
+  void names_shortened_in_the_middle() {
+    QFETCH(QString, text);
+    QFETCH(int, bytes);
+    QFETCH(QString, shortened);
+    QCOMPARE(shortened_in_the_middle(text, bytes), shortened);
+    QVERIFY(encode_path(shortened_in_the_middle(text, bytes)).size() <= bytes);
+  }
+
   // A name that is not UTF-8 comes back to the very same bytes.
   void paths_keep_their_bytes_data() {
     QTest::addColumn<QByteArray>("bytes");

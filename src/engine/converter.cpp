@@ -11,6 +11,7 @@
 #include "probes.h"
 #include "progress_reader.h"
 #include "run_failure.h"
+#include "system_path.h"
 #include "unfinished_file.h"
 
 namespace {
@@ -139,6 +140,25 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
   return named;
 }
 
+// The output's name from the input's, its stem cut in the middle where the whole name would not
+// fit the file system's limit, with room left for a "_N" when the name is taken. The encode must
+// never be refused its name after it has run.
+QString output_path_that_fits(const QString& input_file_path, const QString& output_dir,
+                              const EncodeSettings& settings) {
+  constexpr qsizetype ROOM_FOR_A_NUMBER = 6;
+  const PathParts input = split_extension(last_component(input_file_path));
+  const qsizetype affixes = encode_path(settings.output_prefix + settings.output_suffix + settings.output_ext).size();
+  const QString stem = shortened_in_the_middle(input.stem, name_limit(output_dir) - affixes - ROOM_FOR_A_NUMBER);
+  if (stem == input.stem) {
+    return generate_output_path(input_file_path, output_dir, settings.output_suffix, settings.output_prefix,
+                                settings.output_ext);
+  }
+  // The name only; whether it gets the prefix is still decided by the input's own folder.
+  const QString shortened_input = join_path(directory_of(input_file_path), stem + input.extension);
+  return generate_output_path(shortened_input, output_dir, settings.output_suffix, settings.output_prefix,
+                              settings.output_ext);
+}
+
 // A removed file is named only when there was one, and only this run's own.
 [[noreturn]] void report_stop(UnfinishedFile* unfinished) {
   const QString path = unfinished ? unfinished->path() : QString();
@@ -198,14 +218,17 @@ QStringList encoder_log_tail(const QString& path, int count) {
 ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   picture_of(input_file_path, media);
-  const QString first_path = generate_output_path(input_file_path, output_dir, settings.output_suffix,
-                                                  settings.output_prefix, settings.output_ext);
+  const QString first_path = output_path_that_fits(input_file_path, output_dir, settings);
   const QString output_path = free_output_path(first_path);
   print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
   if (media.audio.empty()) {
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
-  const EncoderCommand command = encoder_command(media, settings, input_file_path, files.progress);
+  EncoderCommand command = encoder_command(media, settings, input_file_path, files.progress);
+  if (first_path != generate_output_path(input_file_path, output_dir, settings.output_suffix, settings.output_prefix,
+                                         settings.output_ext)) {
+    command.notes << QStringLiteral("name shortened to fit the file system");
+  }
   const std::unique_ptr<SpaceReservation> space =
       reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
 

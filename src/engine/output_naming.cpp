@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "system_path.h"
@@ -63,6 +64,38 @@ QString generate_output_path(const QString& input_file_path, const QString& outp
     name = prefix + name;
   }
   return join_path(output_dir, name);
+}
+
+qsizetype name_limit(const QString& folder) {
+  const long limit =
+      ::pathconf(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
+  return limit > 0 ? limit : NAME_MAX;
+}
+
+QString shortened_in_the_middle(const QString& text, qsizetype bytes) {
+  if (encode_path(text).size() <= bytes) return text;
+  static const QString ELLIPSIS = QStringLiteral("…");
+  // Whole characters, so that no cut splits a surrogate pair or a byte kept from a name that is
+  // not UTF-8.
+  QStringList characters;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    characters << text.mid(i, pair ? 2 : 1);
+    if (pair) ++i;
+  }
+  qsizetype head = (characters.size() + 1) / 2;
+  qsizetype tail = characters.size() / 2;
+  const auto joined = [&] {
+    return characters.mid(0, head).join(QString()) + ELLIPSIS + characters.mid(characters.size() - tail).join(QString());
+  };
+  while ((head > 0 || tail > 0) && encode_path(joined()).size() > bytes) {
+    if (tail >= head) {
+      --tail;
+    } else {
+      --head;
+    }
+  }
+  return joined();
 }
 
 QString numbered_path(const QString& path, long long number) {

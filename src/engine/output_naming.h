@@ -23,6 +23,12 @@ QString free_path(const QString& path, const std::function<void(const QString& n
 // throws ToolError when the move fails.
 QString move_to_free_name(const QString& from, const QString& target, const QString& base);
 
+// The longest name, in bytes, that the file system of `folder` takes.
+qsizetype name_limit(const QString& folder);
+// `text` cut in its middle, where "…" stands for what was taken out, to fit `bytes` as the file
+// system counts them; never half a character. `text` itself when it fits.
+QString shortened_in_the_middle(const QString& text, qsizetype bytes);
+
 // Path rules of output naming.
 struct PathParts {
   QString stem;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "diagnostics.h"
@@ -24,9 +23,7 @@ QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
 // would not fit the file system's limit, for the final name must never be refused for it.
 QString hidden_stem(const QString& folder, const QString& stem, qsizetype extension_bytes) {
   constexpr qsizetype ADDED_BYTES = sizeof(".") - 1 + sizeof(".unfinished-XXXXXX") - 1;
-  const long limit =
-      ::pathconf(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
-  const qsizetype room = (limit > 0 ? limit : NAME_MAX) - ADDED_BYTES - extension_bytes;
+  const qsizetype room = name_limit(folder) - ADDED_BYTES - extension_bytes;
   QString shortened = stem;
   while (!shortened.isEmpty() && encode_path(shortened).size() > room) shortened.chop(1);
   // Never half a surrogate pair.
