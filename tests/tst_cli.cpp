@@ -196,6 +196,8 @@ class TestCli : public QObject {
     QTest::newRow("no input") << QStringList{"-q", "low"} << "no input given";
     QTest::newRow("missing output dir") << QStringList{"-o", "/nonexistent/out", "a.mp4"}
                                         << "output directory '/nonexistent/out' does not exist";
+    QTest::newRow("output dir that is a file") << QStringList{"-o", "/proc/version", "a.mp4"}
+                                               << "output directory '/proc/version' is not a folder";
   }
   void usage_errors() {
     QFETCH(QStringList, arguments);

@@ -738,6 +738,46 @@ class TestConverter : public QObject {
     qunsetenv("APPEARING_FILE");
   }
 
+  // A file gone before ffmpeg opened it: the reason names it, beyond the exit status.
+  void a_path_gone_before_the_encode_is_named_data() {
+    QTest::addColumn<QString>("vanishing");  // "input" or "output folder"
+    QTest::addColumn<QString>("reason");     // a pattern; IN and OUT stand for the paths
+    QTest::newRow("input deleted") << "input"
+                                   << "ffmpeg stopped with exit status 1: 'IN': No such file or directory\\.";
+    QTest::newRow("output folder removed")
+        << "output folder"
+        << "ffmpeg stopped with exit status 1: 'OUT/\\.gone_DR_compatible\\.unfinished-\\w{6}\\.mov': No such file or "
+           "directory\\.";
+  }
+  void a_path_gone_before_the_encode_is_named() {
+    QFETCH(QString, vanishing);
+    QFETCH(QString, reason);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QString input = cwd.path() + "/gone.mp4";
+    QVERIFY(QFile::copy(clip(1080, true), input));
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("VANISHING_PATH", QFile::encodeName(vanishing == "input" ? input : out.path()));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-loses-a-path");
+    CapturedOutput output;
+    StopToken never;
+    const MediaInfo media = probe_input(input, &never);
+    QString failed;
+    try {
+      encode_video(input, media, out.path(), {}, {}, &never);
+    } catch (const RunFailure& failure) {
+      failed = failure.reason();
+    }
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("VANISHING_PATH");
+    const QString pattern = "^" + QString(reason)
+                                      .replace("IN", QRegularExpression::escape(input))
+                                      .replace("OUT", QRegularExpression::escape(out.path())) +
+                            "$";
+    QVERIFY2(QRegularExpression(pattern).match(failed).hasMatch(), qPrintable(failed));
+  }
+
   // ffmpeg said it succeeded, but the folder it wrote into was deleted meanwhile.
   void an_output_that_is_gone_fails_the_run() {
     TemporaryWorkingDirectory cwd;

@@ -393,6 +393,8 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     reason.replace("{notes}", notes);
     QVERIFY2(gui_->status_var().startsWith("Error: " + reason), qPrintable(gui_->status_var()));
+    // yt-dlp's advice to report the error and update it does not fit a page that is not there.
+    QVERIFY2(!gui_->status_var().contains("yt-dlp -U"), qPrintable(gui_->status_var()));
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
     const QString expected = "error|Error|An error occurred: " + gui_->status_var().mid(7);

@@ -353,8 +353,11 @@ int run_cli(const QStringList& arguments) {
     return usage_error(QStringLiteral("unknown browser '%1'").arg(parser.value(cookies)));
   }
   struct stat folder {};
-  if (::stat(encode_path(parser.value(output_dir)).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+  if (::stat(encode_path(parser.value(output_dir)).constData(), &folder) != 0) {
     return usage_error(QStringLiteral("output directory '%1' does not exist").arg(parser.value(output_dir)));
+  }
+  if (!S_ISDIR(folder.st_mode)) {
+    return usage_error(QStringLiteral("output directory '%1' is not a folder").arg(parser.value(output_dir)));
   }
 
   bool jobs_ok = false;

@@ -81,29 +81,36 @@ std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::
 }
 
 // ffmpeg's own words for why it stopped: the last line one of its parts logged
-// ("[dnxhd @ 0x...] Input dimensions too small..."), past the lines that only say it failed.
-QString encoder_error_line(const QStringList& log_tail) {
+// ("[dnxhd @ 0x...] Input dimensions too small..."), or that names a file it could not open
+// ("<input>: No such file or directory"), past the lines that only say it failed.
+QString encoder_error_line(const QStringList& log_tail, const QStringList& file_arguments) {
   static const QRegularExpression part_prefix(QStringLiteral(R"(^\[[^\]]+ @ 0x[0-9a-f]+\] )"));
   static const char* const ONLY_SAY_IT_FAILED[] = {"Conversion failed", "Error initializing output stream",
                                                    "ff_frame_thread_encoder_init failed"};
   for (auto line = log_tail.crbegin(); line != log_tail.crend(); ++line) {
     const bool says_why = std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
                                        [&line](const char* text) { return line->contains(QLatin1String(text)); });
+    if (!says_why) continue;
     const QRegularExpressionMatch prefix = part_prefix.match(*line);
-    if (says_why && prefix.hasMatch()) return line->mid(prefix.capturedLength());
+    if (prefix.hasMatch()) return line->mid(prefix.capturedLength());
+    for (const QString& file : file_arguments) {
+      if (line->startsWith(file + QStringLiteral(": "))) {
+        return QStringLiteral("'%1': %2").arg(file, line->mid(file.size() + 2));
+      }
+    }
   }
   return {};
 }
 
 // What a person can act on, beyond the exit status: ffmpeg's words for a full disk, or its own
 // reason.
-QString failure_reason(const ToolExitError& error, const QStringList& log_tail) {
+QString failure_reason(const ToolExitError& error, const QStringList& log_tail, const QStringList& file_arguments) {
   const QString reason = exit_reason(error);
   const bool disk_full = std::any_of(log_tail.begin(), log_tail.end(), [](const QString& line) {
     return line.contains(QLatin1String("No space left on device"));
   });
   if (disk_full) return reason.chopped(1) + QStringLiteral(": the disk is full.");
-  const QString error_line = encoder_error_line(log_tail);
+  const QString error_line = encoder_error_line(log_tail, file_arguments);
   if (error_line.isEmpty()) return reason;
   return reason.chopped(1) + QStringLiteral(": ") + error_line + (error_line.endsWith(QLatin1Char('.')) ? "" : ".");
 }
@@ -189,7 +196,9 @@ void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const W
     const QString path = unfinished.path();
     unfinished.remove();
     print_error(QStringLiteral("Removed the unfinished '%1'.").arg(path));
-    throw RunFailure(failure_reason(error, tail), tail, files.log);
+    // The files ffmpeg opens: the input after "-i", the output last.
+    const QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1), command.last()};
+    throw RunFailure(failure_reason(error, tail, files_opened), tail, files.log);
   } catch (const ToolNotFound&) {
     unfinished.remove();
     fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));

@@ -52,10 +52,20 @@ QStringList download_command(const QString& url, const QString& folder, const QS
 }
 
 // yt-dlp's "ERROR: ..." line, which says why, or its last word.
+// yt-dlp ends some errors by repeating their cause and asking to report the error and update
+// yt-dlp, which sends a person the wrong way when the page is simply not there.
+QString without_advice(QString line) {
+  for (const char* tail : {"; please report this issue", " (caused by "}) {
+    const qsizetype start = line.indexOf(QLatin1String(tail));
+    if (start > 0) line.truncate(start);
+  }
+  return line.trimmed();
+}
+
 QString reason_of(const ToolExitError& error) {
   const QStringList lines = error.standard_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-    if (line->startsWith(QLatin1String("ERROR: "))) return line->mid(7).trimmed();
+    if (line->startsWith(QLatin1String("ERROR: "))) return without_advice(line->mid(7));
   }
   return lines.isEmpty() ? error.description() : lines.last().trimmed();
 }
