@@ -186,6 +186,44 @@ class TestCli : public QObject {
     QCOMPARE(probe_first_stream(output, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
   }
 
+  // A download that did not convert leaves nothing, unless it is a video: then it is named.
+  void a_download_that_did_not_convert_data() {
+    QTest::addColumn<QString>("served");
+    QTest::addColumn<QString>("reason");  // a pattern; OUT stands for the output folder
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("a text file") << "notes.mp4"
+                                 << "Could not read 'OUT/notes\\.mp4': Invalid data found when processing input"
+                                 << QStringList();
+    QTest::newRow("a video the encoder refused")
+        << "with%20sound.mp4"
+        << "ffmpeg stopped with exit status 1: Input dimensions too small, input must be at least 256x120\\. "
+           "The downloaded video is kept as 'OUT/with sound\\.mp4'\\. \\(log: .*\\)"
+        << QStringList{"with sound.mp4"};
+  }
+  void a_download_that_did_not_convert() {
+    QFETCH(QString, served);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, left);
+    HttpServer server(clips_.path());
+    QTemporaryDir out;
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("REFUSED_INPUT", QFile::encodeName(out.filePath("with sound.mp4")));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-refuses-one-input");
+    const Finished finished = run({"-o", out.path(), server.url(served)}, out.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("REFUSED_INPUT");
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    const QString pattern = QString("^Summary:\n  failed       %1: %2\n$")
+                                .arg(QRegularExpression::escape(server.url(served)),
+                                     QString(reason).replace("OUT", QRegularExpression::escape(out.path())));
+    QVERIFY2(QRegularExpression(pattern).match(summary_of(finished.standard_error)).hasMatch(),
+             qPrintable(summary_of(finished.standard_error)));
+    QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString& name) { return name.startsWith("ffmpeg_"); });  // the encoder's log
+    QCOMPARE(files, left);
+  }
+
   void usage_errors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");

@@ -31,17 +31,41 @@ QString local_input(const RunRequest& request, RunSteps& steps, const StopToken&
   return fetch_video(request.url, request.output_dir, request.cookies_from_browser, &stop);
 }
 
+ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, const RunRequest& request,
+                            const WorkingFiles& files, RunSteps& steps, const StopToken& stop) {
+  steps.encoding(media.duration, files.progress);
+  EncodeSettings settings;
+  settings.quality_level = request.quality;
+  return encode_video(input_path, media, request.output_dir, settings, files, &stop);
+}
+
+// A download that did not convert is removed, unless it holds a video a person may still want:
+// then the reason says where it is.
+ConvertedFile convert_download(const QString& download, const RunRequest& request, const WorkingFiles& files,
+                               RunSteps& steps, const StopToken& stop) {
+  MediaInfo media;
+  try {
+    media = probe_input(download, &stop);
+    return convert_local(download, media, request, files, steps, stop);
+  } catch (const RunFailure& failure) {
+    if (!media.picture()) {
+      QFile::remove(download);
+      throw;
+    }
+    throw RunFailure(
+        failure.reason() + QStringLiteral(" The downloaded video is kept as '%1'.").arg(download),
+        failure.encoder_log_tail, failure.log_path);
+  }
+}
+
 ConvertedFile convert(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
                       const StopToken& stop) {
   // From here on only this run writes the progress file, so what it holds is this run's.
   QFile::remove(files.progress);
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
-  const MediaInfo media = probe_input(input_path, &stop);
-  steps.encoding(media.duration, files.progress);
-  EncodeSettings settings;
-  settings.quality_level = request.quality;
-  return encode_video(input_path, media, request.output_dir, settings, files, &stop);
+  if (!request.url.isEmpty()) return convert_download(input_path, request, files, steps, stop);
+  return convert_local(input_path, probe_input(input_path, &stop), request, files, steps, stop);
 }
 
 }  // namespace
