@@ -327,6 +327,25 @@ class TestConverter : public QObject {
     QCOMPARE(converted->notes, QStringList{"name shortened to fit the file system"});
   }
 
+  // A file still being written converts as far as it goes, and the result says so.
+  void a_growing_input_is_named() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QString input = cwd.path() + "/recording.mp4";
+    QVERIFY(QFile::copy(clip(1080, true), input));
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("GROWING_INPUT", QFile::encodeName(input));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-input-grows");
+    CapturedOutput output;
+    const std::optional<ConvertedFile> converted = convert(input, out.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("GROWING_INPUT");
+    QVERIFY(converted);
+    QCOMPARE(converted->notes,
+             QStringList{"the input changed while it was read; convert it again when it is complete"});
+  }
+
   // Peaks above full scale survive only as float.
   void float_sound_stays_bit_for_bit() {
     TemporaryWorkingDirectory cwd;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -166,6 +168,22 @@ QString output_path_that_fits(const QString& input_file_path, const QString& out
                               settings.output_ext);
 }
 
+// What tells that a file is still being written: its size and modification time.
+struct FileState {
+  off_t size = -1;
+  timespec modified{};
+  bool operator==(const FileState& other) const {
+    return size == other.size && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+FileState state_of(const QString& path) {
+  struct stat status {};
+  if (::stat(encode_path(path).constData(), &status) != 0) return {};
+  return {status.st_size, status.st_mtim};
+}
+
 // A removed file is named only when there was one, and only this run's own.
 [[noreturn]] void report_stop(UnfinishedFile* unfinished) {
   const QString path = unfinished ? unfinished->path() : QString();
@@ -227,6 +245,7 @@ QStringList encoder_log_tail(const QString& path, int count) {
 ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   picture_of(input_file_path, media);
+  const FileState input_before = state_of(input_file_path);
   const QString first_path = output_path_that_fits(input_file_path, output_dir, settings);
   const QString output_path = free_output_path(first_path);
   print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
@@ -252,6 +271,9 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   }
   if (space) space->fill_with(unfinished->path());
   run_encoder(command.arguments + QStringList{path_argument(unfinished->path())}, *unfinished, files, stop);
+  if (!(state_of(input_file_path) == input_before)) {
+    command.notes << QStringLiteral("the input changed while it was read; convert it again when it is complete");
+  }
   const QString shortfall = shortfall_of(files.progress, media.duration);
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes};
