@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -617,6 +618,86 @@ class TestGuiRun : public QObject {
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
     QCOMPARE(chosen(), clips({"short.mp4", "second.mp4"}));
+  }
+
+  // What the window answers a start that sends `message`, once it has closed the connection.
+  static QByteArray answer_to(const QString& address, const QByteArray& message) {
+    QLocalSocket sender;
+    sender.connectToServer(address);
+    if (!sender.waitForConnected(5000)) return {};
+    sender.write(message);
+    QByteArray answer;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+          answer += sender.readAll();
+          return sender.state() == QLocalSocket::UnconnectedState;
+        },
+        30000);
+    return closed ? answer : QByteArray("no end");
+  }
+
+  // What a hand-over may carry is bounded, and empty and impossible names are dropped.
+  void a_hand_over_is_bounded_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("files");
+    const auto message_of = [](const QList<QByteArray>& names) {
+      QByteArray bytes;
+      QDataStream stream(&bytes, QIODevice::WriteOnly);
+      stream << names;
+      return bytes;
+    };
+    QTest::newRow("empty and impossible names dropped")
+        << message_of({"", QByteArray("a\0b", 3), QByteArray(5000, 'x'), "/clips/ok.mp4"}) << true
+        << QStringList{"/clips/ok.mp4"};
+    QTest::newRow("more names than a hand-over carries")
+        << message_of(QList<QByteArray>(1001, "/clips/ok.mp4")) << false << QStringList();
+    QByteArray huge_count;
+    QDataStream(&huge_count, QIODevice::WriteOnly) << quint32(0xfffffff0) << QByteArray("/clips/ok.mp4");
+    QTest::newRow("a count no list can have") << huge_count << false << QStringList();
+    QByteArray endless;
+    QDataStream(&endless, QIODevice::WriteOnly) << quint32(1) << quint32(100'000'000);
+    QTest::newRow("a name of 100 MB") << endless + QByteArray(200'000, 'x') << false << QStringList();
+  }
+  void a_hand_over_is_bounded() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, files);
+    QTemporaryDir runtime;
+    const QString address = runtime.filePath("video-converter-window");
+    WindowChannel channel(address);
+    QCOMPARE(channel.start({}), WindowChannel::Start::OwnWindow);
+    QSignalSpy handed_over(&channel, &WindowChannel::files_handed_over);
+    QCOMPARE(answer_to(address, message) == "taken", taken);
+    QCOMPARE(handed_over.size(), taken ? 1 : 0);
+    if (taken) QCOMPARE(handed_over.first().first().toStringList(), files);
+    QVERIFY(QFile::exists(address));  // still listening for the next start
+  }
+
+  // Connections that say nothing, more than the channel keeps open at once, are closed, and once
+  // they are gone the next start is heard again.
+  void held_connections_never_shut_the_channel() {
+    QTemporaryDir runtime;
+    const QString address = runtime.filePath("video-converter-window");
+    WindowChannel channel(address);
+    QCOMPARE(channel.start({}), WindowChannel::Start::OwnWindow);
+    QSignalSpy handed_over(&channel, &WindowChannel::files_handed_over);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < 40; ++i) {
+      held.push_back(std::make_unique<QLocalSocket>());
+      held.back()->connectToServer(address);
+      QVERIFY(held.back()->waitForConnected(5000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(held.begin(), held.end(), [](const auto& socket) {
+                               return socket->state() == QLocalSocket::UnconnectedState;
+                             }) >= 8,
+                             30000);
+    held.clear();
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
+    stream << QList<QByteArray>{"/clips/ok.mp4"};
+    QTRY_VERIFY_WITH_TIMEOUT(answer_to(address, message) == "taken", 30000);
+    QCOMPARE(handed_over.last().first().toStringList(), QStringList{"/clips/ok.mp4"});
   }
 
   void cancel_stops_the_encoder() {

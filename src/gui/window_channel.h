@@ -35,4 +35,5 @@ class WindowChannel : public QObject {
 
   QString address_;
   QLocalServer* server_ = nullptr;
+  int open_handovers_ = 0;
 };
