@@ -309,8 +309,9 @@ class TestCli : public QObject {
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
-  // Whatever ends the program, no output name ever holds a partial file.
-  void kill_9_mid_encode_leaves_no_file_under_the_final_name() {
+  // Whatever ends the program, even kill -9, no output name ever holds a partial file, and the
+  // guardian removes the unfinished one.
+  void kill_9_mid_encode_leaves_nothing() {
     QTemporaryDir out;
     QProcess process;
     start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
@@ -320,8 +321,8 @@ class TestCli : public QObject {
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     finish(process);
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty(), 30000);
     QCOMPARE(QDir(out.path()).entryList({"*.mov"}, QDir::Files), QStringList());
-    QCOMPARE(unfinished_files(out.path()).size(), 1);  // hidden, and named for what it is
   }
 
   // The reader of the program's output went away: the lines are lost, the conversions are not.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "diagnostics.h"
@@ -19,7 +20,20 @@
 namespace {
 
 constexpr int MAX_GROUPS = 1024;
+constexpr int MAX_FILES = 64;
+constexpr int PATH_BYTES = 4096;  // the longest path Linux takes, its NUL included
 int write_end = -1;
+
+// A message to the guardian: its kind, then a process group or a path.
+enum Kind : char { WATCH = 'w', UNWATCH = 'u', REMOVE_ON_DEATH = 'f', FORGET = 'k' };
+struct Message {
+  char kind;
+  char body[PATH_BYTES];
+};
+
+// The guardian's own copy of these tables is the one that counts; here they are never touched.
+pid_t groups[MAX_GROUPS];
+char files[MAX_FILES][PATH_BYTES];
 
 // What `ps` shows for the guardian: its short name, and in place of its command line, words that
 // say what it is, so that nobody takes it for a second copy of the program and kills it.
@@ -74,25 +88,50 @@ __attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void
   for (int fd = 0; fd <= 2; ++fd) syscall(SYS_dup3, null_fd, fd, 0);
   if (null_fd > 3) syscall(SYS_close, null_fd);
 
-  pid_t groups[MAX_GROUPS];
   int count = 0;
-  std::int32_t record = 0;
+  Message message;
   for (;;) {
-    const long got = syscall(SYS_read, 3, &record, sizeof record);
-    if (got == -1) continue;                             // interrupted
-    if (got != static_cast<long>(sizeof record)) break;  // end of file: the program has gone
-    if (record > 0 && count < MAX_GROUPS) {
-      groups[count++] = record;
-    } else if (record < 0) {
+    const long got = syscall(SYS_read, 3, &message, sizeof message);
+    if (got == -1) continue;  // interrupted
+    if (got <= 0) break;      // end of file: the program has gone
+    const long body_bytes = got - 1;
+    pid_t group = 0;
+    if (body_bytes == sizeof group) {
+      for (unsigned i = 0; i < sizeof group; ++i) reinterpret_cast<volatile char*>(&group)[i] = message.body[i];
+    }
+    if (message.kind == WATCH && group > 0 && count < MAX_GROUPS) {
+      groups[count++] = group;
+    } else if (message.kind == UNWATCH) {
       for (int i = 0; i < count; ++i) {
-        if (groups[i] == -record) {
+        if (groups[i] == group) {
           groups[i] = groups[--count];
+          break;
+        }
+      }
+    } else if (message.kind == REMOVE_ON_DEATH || message.kind == FORGET) {
+      if (body_bytes <= 0 || body_bytes >= PATH_BYTES) continue;
+      message.body[body_bytes] = '\0';
+      for (auto& file : files) {
+        // Volatile, so that no loop becomes a call into a library this bare copy must not enter.
+        volatile char* slot = file;
+        bool same = true;
+        for (long i = 0; i <= body_bytes && same; ++i) same = slot[i] == message.body[i];
+        if (message.kind == FORGET && same) {
+          slot[0] = '\0';
+          break;
+        }
+        if (message.kind == REMOVE_ON_DEATH && slot[0] == '\0') {
+          for (long i = 0; i <= body_bytes; ++i) slot[i] = message.body[i];
           break;
         }
       }
     }
   }
   for (int i = 0; i < count; ++i) syscall(SYS_kill, -groups[i], SIGKILL);
+  // What the program was writing when it died is of no use to anybody.
+  for (const auto& file : files) {
+    if (file[0] != '\0') syscall(SYS_unlink, file);
+  }
   syscall(SYS_exit_group, 0);
   __builtin_unreachable();
 }
@@ -113,14 +152,17 @@ void start() {
   write_end = ends[1];
 }
 
-void send(std::int32_t record) {
+void send(Kind kind, const void* body, size_t size) {
   child_guardian::prepare();
+  if (size >= PATH_BYTES) return;
+  Message message{kind, {}};
+  std::memcpy(message.body, body, size);
   static std::mutex lock;
   std::lock_guard held(lock);
   if (write_end < 0) return;
   ssize_t sent = -1;
   do {
-    sent = ::send(write_end, &record, sizeof record, MSG_NOSIGNAL);
+    sent = ::send(write_end, &message, 1 + size, MSG_NOSIGNAL);
   } while (sent < 0 && errno == EINTR);
   if (sent >= 0) return;
   // Somebody killed it. The conversions go on, only without that protection.
@@ -140,7 +182,14 @@ void prepare() {
   std::call_once(started, start);
 }
 
-void watch(pid_t process_group) { send(process_group); }
-void unwatch(pid_t process_group) { send(-process_group); }
+void watch(pid_t process_group) { send(WATCH, &process_group, sizeof process_group); }
+void unwatch(pid_t process_group) { send(UNWATCH, &process_group, sizeof process_group); }
+
+void remove_on_death(const QByteArray& absolute_path) {
+  send(REMOVE_ON_DEATH, absolute_path.constData(), static_cast<size_t>(absolute_path.size()));
+}
+void forget(const QByteArray& absolute_path) {
+  send(FORGET, absolute_path.constData(), static_cast<size_t>(absolute_path.size()));
+}
 
 }  // namespace child_guardian

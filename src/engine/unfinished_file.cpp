@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 
+#include "child_guardian.h"
 #include "diagnostics.h"
 #include "output_naming.h"
 #include "system_path.h"
@@ -78,7 +80,20 @@ void flush_to_disk(const QString& path) {
 
 }  // namespace
 
-UnfinishedFile::UnfinishedFile(const QString& final_path) : path_(create_exclusively(final_path)) {}
+namespace {
+
+// The guardian may outlive a change of the current folder.
+QByteArray absolute_bytes(const QString& path) {
+  return encode_path(path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path));
+}
+
+}  // namespace
+
+// Whatever ends the program, even kill -9, the guardian then removes the file.
+UnfinishedFile::UnfinishedFile(const QString& final_path)
+    : path_(create_exclusively(final_path)), guarded_(absolute_bytes(path_)) {
+  child_guardian::remove_on_death(guarded_);
+}
 
 UnfinishedFile::~UnfinishedFile() { remove(); }
 
@@ -89,6 +104,7 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
     flush_to_disk(path_);
     const QString named = move_to_free_name(path_, final_path, first_path);
     path_.clear();
+    child_guardian::forget(guarded_);
     return named;
   } catch (const ToolError&) {
     remove();
@@ -97,7 +113,9 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
 }
 
 bool UnfinishedFile::remove() {
-  const bool removed = !path_.isEmpty() && ::unlink(encode_path(path_).constData()) == 0;
+  if (path_.isEmpty()) return false;
+  const bool removed = ::unlink(encode_path(path_).constData()) == 0;
   path_.clear();
+  child_guardian::forget(guarded_);
   return removed;
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The encoder's output while it is being written: an empty file of this run's own, created
 // exclusively beside the final name under a hidden name that says it is unfinished
 // (".<stem>.unfinished-XXXXXX<ext>"), so that no name of a finished conversion ever holds a
 // partial file. It gets its final name only once complete and on disk; until then, it is removed
-// when the object goes.
+// when the object goes, or by the child guardian when the program dies before.
 class UnfinishedFile {
  public:
   // Throws ToolError when the file cannot be created.
@@ -29,4 +30,5 @@ class UnfinishedFile {
 
  private:
   QString path_;
+  QByteArray guarded_;  // the path the guardian knows
 };
