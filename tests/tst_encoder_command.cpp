@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "encoder_command.h"
+#include "input_preview.h"
 #include "media_probe.h"
 #include "output_size.h"
 
@@ -290,6 +291,24 @@ class TestEncoderCommand : public QObject {
     QCOMPARE(command.arguments.mid(0, start.size()), start);
     QCOMPARE(command.arguments.mid(start.size()), arguments);
     QCOMPARE(command.notes, notes);
+  }
+
+  // What the queue says an input becomes (its size aside).
+  void the_queue_names_the_format_data() {
+    QTest::addColumn<MediaInfo>("media");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("DNxHR") << media_of(phone_video()) << "DNxHR SQ";
+    QTest::newRow("alpha") << phone_clip_with([](VideoStream& video) { video.pix_fmt = "argb"; })
+                           << "ProRes 4444";
+    QTest::newRow("copied") << phone_clip_with([](VideoStream& video) {
+      video.codec_name = "prores";
+      video.bit_rate = 80'000'000;
+    }) << "video copied";
+  }
+  void the_queue_names_the_format() {
+    QFETCH(MediaInfo, media);
+    QFETCH(QString, output);
+    QCOMPARE(preview_input(media, "medium").output.section(QStringLiteral(" · "), 0, 0), output);
   }
 
   // One frame per field takes twice the room; copied video takes its own bit rate.

@@ -7,10 +7,10 @@
 
 namespace {
 
-// "dnxhr_sq" as the editor names it: "DNxHR SQ".
+// The profile as the editor names it: "dnxhr_sq" is "DNxHR SQ".
 QString profile_name(const QString& profile) {
-  QString name = profile.section(QLatin1Char('_'), 1).toUpper();
-  return QStringLiteral("DNxHR %1").arg(name);
+  if (profile == PRORES_4444_PROFILE) return QStringLiteral("ProRes 4444");
+  return QStringLiteral("DNxHR %1").arg(profile.section(QLatin1Char('_'), 1).toUpper());
 }
 
 }  // namespace
