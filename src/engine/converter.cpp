@@ -155,13 +155,13 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
 QString output_path_that_fits(const QString& input_file_path, const QString& output_dir,
                               const EncodeSettings& settings) {
   constexpr qsizetype ROOM_FOR_A_NUMBER = 6;
+  const QString whole = generate_output_path(input_file_path, output_dir, settings.output_suffix,
+                                             settings.output_prefix, settings.output_ext);
+  const qsizetype overflow =
+      encode_path(last_component(whole)).size() + ROOM_FOR_A_NUMBER - name_limit(output_dir);
+  if (overflow <= 0) return whole;
   const PathParts input = split_extension(last_component(input_file_path));
-  const qsizetype affixes = encode_path(settings.output_prefix + settings.output_suffix + settings.output_ext).size();
-  const QString stem = shortened_in_the_middle(input.stem, name_limit(output_dir) - affixes - ROOM_FOR_A_NUMBER);
-  if (stem == input.stem) {
-    return generate_output_path(input_file_path, output_dir, settings.output_suffix, settings.output_prefix,
-                                settings.output_ext);
-  }
+  const QString stem = shortened_in_the_middle(input.stem, encode_path(input.stem).size() - overflow);
   // The name only; whether it gets the prefix is still decided by the input's own folder.
   const QString shortened_input = join_path(directory_of(input_file_path), stem + input.extension);
   return generate_output_path(shortened_input, output_dir, settings.output_suffix, settings.output_prefix,
