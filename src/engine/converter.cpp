@@ -152,20 +152,26 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
 // The output's name from the input's, its stem cut in the middle where the whole name would not
 // fit the file system's limit, with room left for a "_N" when the name is taken. The encode must
 // never be refused its name after it has run.
-QString output_path_that_fits(const QString& input_file_path, const QString& output_dir,
-                              const EncodeSettings& settings) {
+struct FittingPath {
+  QString path;
+  bool shortened = false;
+};
+
+FittingPath output_path_that_fits(const QString& input_file_path, const QString& output_dir,
+                                  const EncodeSettings& settings) {
   constexpr qsizetype ROOM_FOR_A_NUMBER = 6;
   const QString whole = generate_output_path(input_file_path, output_dir, settings.output_suffix,
                                              settings.output_prefix, settings.output_ext);
   const qsizetype overflow =
       encode_path(last_component(whole)).size() + ROOM_FOR_A_NUMBER - name_limit(output_dir);
-  if (overflow <= 0) return whole;
+  if (overflow <= 0) return {whole};
   const PathParts input = split_extension(last_component(input_file_path));
   const QString stem = shortened_in_the_middle(input.stem, encode_path(input.stem).size() - overflow);
   // The name only; whether it gets the prefix is still decided by the input's own folder.
   const QString shortened_input = join_path(directory_of(input_file_path), stem + input.extension);
-  return generate_output_path(shortened_input, output_dir, settings.output_suffix, settings.output_prefix,
-                              settings.output_ext);
+  return {generate_output_path(shortened_input, output_dir, settings.output_suffix, settings.output_prefix,
+                               settings.output_ext),
+          true};
 }
 
 // What tells that a file is still being written: its size and modification time.
@@ -246,17 +252,15 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   picture_of(input_file_path, media);
   const FileState input_before = state_of(input_file_path);
-  const QString first_path = output_path_that_fits(input_file_path, output_dir, settings);
+  const FittingPath fitting = output_path_that_fits(input_file_path, output_dir, settings);
+  const QString& first_path = fitting.path;
   const QString output_path = free_output_path(first_path);
   print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
   if (media.audio.empty()) {
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
   EncoderCommand command = encoder_command(media, settings, input_file_path, files.progress);
-  if (first_path != generate_output_path(input_file_path, output_dir, settings.output_suffix, settings.output_prefix,
-                                         settings.output_ext)) {
-    command.notes << QStringLiteral("name shortened to fit the file system");
-  }
+  if (fitting.shortened) command.notes << QStringLiteral("name shortened to fit the file system");
   const std::unique_ptr<SpaceReservation> space =
       reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
 
