@@ -59,8 +59,14 @@ struct Finished {
 class TestCli : public QObject {
   Q_OBJECT
 
+  OwnStateFolders state_;
   QTemporaryDir clips_;
   QString clip(const QString& name) const { return clips_.filePath(name); }
+
+  // The encoder's files that runs left in the state and runtime folders.
+  static QStringList working_files_left(const OwnStateFolders& state) {
+    return state.logs() + QDir(state.runtime() + "/video-converter").entryList(QDir::Files);
+  }
 
   static void start(QProcess& process, const QStringList& arguments, const QString& working_directory) {
     process.setWorkingDirectory(working_directory);
@@ -88,6 +94,18 @@ class TestCli : public QObject {
     return QStringLiteral("exit status %1; standard error ends:\n%2")
         .arg(finished.exit_code)
         .arg(finished.standard_error.right(SHOWN));
+  }
+
+  // A symbolic link at `link` to `target`, made by another user where the test may act as one.
+  static void plant_link(const QString& target, const QString& link) {
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (::geteuid() == 0 && !setpriv.isEmpty()) {
+      const int status = QProcess::execute(
+          setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "ln", "-s", target, link});
+      QCOMPARE(status, 0);
+    } else {
+      QVERIFY(QFile::link(target, link));
+    }
   }
 
   static QString summary_of(const QString& standard_error) {
@@ -271,16 +289,17 @@ class TestCli : public QObject {
     QFETCH(int, signal_number);
     QFETCH(int, exit_code);
     QTemporaryDir out;
+    const OwnStateFolders state;
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        process_running_with(LONG_CLIP) && QFile::exists(out.path() + "/ffmpeg_progress_1.log"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1, 30000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
-    QCOMPARE(QDir(out.path()).entryList({"ffmpeg_*"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(working_files_left(state), QStringList());
     QVERIFY(!QFile::exists(out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"))));
     QVERIFY(!QFile::exists(out.filePath("silent_DR_compatible.mov")));
     QVERIFY(unfinished_files(out.path()).isEmpty());
@@ -295,9 +314,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out.path() + "/ffmpeg_progress_1.log") &&
-                                 QFile::exists(out.path() + "/ffmpeg_progress_2.log"),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 30000);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == 130, qPrintable(told(finished)));
@@ -313,6 +330,7 @@ class TestCli : public QObject {
   // guardian removes the unfinished one.
   void kill_9_mid_encode_leaves_nothing() {
     QTemporaryDir out;
+    const OwnStateFolders state;
     QProcess process;
     start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
     QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 1 &&
@@ -321,8 +339,8 @@ class TestCli : public QObject {
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     finish(process);
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty(), 30000);
-    QCOMPARE(QDir(out.path()).entryList({"*.mov"}, QDir::Files), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(), 30000);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   // The reader of the program's output went away: the lines are lost, the conversions are not.
@@ -411,15 +429,23 @@ class TestCli : public QObject {
         QString(
             "Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
             "  failed       %2: ffmpeg stopped with exit status EXIT: Input dimensions too small, input must be "
-            "at least 256x120. (log: ffmpeg_output_2.log)\n"
+            "at least 256x120. (log: LOG)\n"
             "  converted    %3 -> %4\n  converted    %5 -> %6\n")
             .arg(inputs[0], inputs[1], inputs[2], out.filePath("with sound_DR_compatible.mov"), inputs[3],
                  out.filePath("silent_DR_compatible.mov"));
-    QCOMPARE(QString(summary).replace(QRegularExpression("exit status [0-9]+"), "exit status EXIT"),
+    const QString log = QRegularExpression("\\(log: (.*)\\)").match(summary).captured(1);
+    QCOMPARE(QString(summary)
+                 .replace(QRegularExpression("exit status [0-9]+"), "exit status EXIT")
+                 .replace(log, "LOG"),
              expected);
     // The failed encoder's log is kept where the summary says; nothing else is left behind.
-    QVERIFY(read_text(cwd.path() + "/ffmpeg_output_2.log").contains("Input dimensions too small"));
-    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ffmpeg_output_2.log"});
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(state_.state()) +
+                                "/video-converter/logs/refused-[0-9]{8}-[0-9]{6}-\\w{6}\\.log$")
+                 .match(log)
+                 .hasMatch(),
+             qPrintable(log));
+    QVERIFY(read_text(log).contains("Input dimensions too small"));
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"silent_DR_compatible.mov", "with sound_DR_compatible.mov"}));
   }
@@ -446,7 +472,8 @@ class TestCli : public QObject {
         << "Not enough space: needs about 5 MB, 2 MB free on DIR\\.";
     QTest::newRow("unknown length, fails mid-way")
         << "ten seconds.h264"
-        << "ffmpeg stopped with exit status [0-9]+: the disk is full\\. \\(log: ffmpeg_output\\.log\\)";
+        << "ffmpeg stopped with exit status [0-9]+: the disk is full\\. \\(log: /.*/video-converter/logs/"
+           "ten seconds-[0-9-]{15}-\\w{6}\\.log\\)";
   }
   void a_full_disk() {
     QFETCH(QString, input);
@@ -512,43 +539,57 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(seconds), 30000);
   }
 
-  // A launcher may start programs in "/", where nothing can be written.
-  void unwritable_working_folder_uses_the_state_folder() {
+  // Nothing is written to the current folder, which may be shared with others: links planted
+  // there under the names of the encoder's files never lead the program to somebody's file. Where
+  // the test runs as root, another user plants them.
+  void links_in_the_current_folder_lead_nowhere_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("one input") << QStringList{"silent.mp4"};
+    QTest::newRow("a batch with a failure") << QStringList{"silent.mp4", "notes.mp4", "tall.mp4"};
+  }
+  void links_in_the_current_folder_lead_nowhere() {
+    QFETCH(QStringList, inputs);
+    QTemporaryDir shared;
+    QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                             QFileDevice::ExeOther);
+    const QString victim = shared.filePath("private notes");
+    write_text(victim, "mine\n");
+    const QStringList planted{"ffmpeg_output.log", "ffmpeg_progress.log", "ffmpeg_output_1.log",
+                              "ffmpeg_progress_1.log", "ffmpeg_output_3.log", "ffmpeg_progress_3.log"};
+    for (const QString& name : planted) plant_link(victim, shared.filePath(name));
+    QTemporaryDir out;
+    QStringList arguments{"-o", out.path()};
+    for (const QString& input : inputs) arguments << clip(input);
+    const Finished finished = run(arguments, shared.path());
+    QVERIFY2(finished.exit_code == (inputs.size() == 1 ? 0 : 1), qPrintable(told(finished)));
+    QCOMPARE(read_text(victim), QStringLiteral("mine\n"));
+    QStringList expected = planted + QStringList{"private notes"};
+    expected.sort();
+    QCOMPARE(QDir(shared.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+    // The logs' folder is the user's alone.
+    const QFileInfo logs(state_.state() + "/video-converter/logs");
+    QCOMPARE(logs.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  // The folder of the encoder's logs cannot be made: the run fails at once and says why.
+  void an_unusable_log_folder_is_named() {
     QTemporaryDir out;
     QTemporaryDir state;
+    write_text(state.filePath("video-converter"), "a file where the folder would be\n");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_STATE_HOME", state.path());
     process.setProcessEnvironment(environment);
-    start(process, {"-o", out.path(), clip("silent.mp4")}, "/proc");
+    start(process, {"-o", out.path(), clip("silent.mp4")}, out.path());
     const Finished finished = finish(process);
-    QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
-    QVERIFY(QFile::exists(out.filePath("silent_DR_compatible.mov")));
-    QVERIFY(read_text(state.path() + "/video-converter/ffmpeg_output.log").contains("silent.mp4"));
-  }
-
-  void two_instances_in_one_folder_take_turns() {
-    TemporaryWorkingDirectory cwd;
-    QProcess first;
-    start(first, {"-q", "archive", clip(LONG_CLIP)}, cwd.path());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cwd.path() + "/ffmpeg_progress.log"), 30000);  // its ffmpeg runs
-    QProcess second;
-    start(second, {clip("tall.mp4")}, cwd.path());
-    QByteArray second_says;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (second_says += second.readAllStandardError()).contains("waiting for it to finish"), 10000);
-    // While the first one encodes, nothing of the second reaches the working files.
-    QTest::qWait(1000);
-    QVERIFY(first.state() == QProcess::Running);
-    const QString first_log = read_text(cwd.path() + "/ffmpeg_output.log");
-    QVERIFY(first_log.contains(LONG_CLIP));
-    QVERIFY(!first_log.contains("tall.mp4"));
-    const Finished first_finished = finish(first);
-    const Finished second_finished = finish(second);
-    QVERIFY2(first_finished.exit_code == 0, qPrintable(first_finished.standard_error));
-    QVERIFY2(second_finished.exit_code == 0, qPrintable(second_finished.standard_error));
-    QVERIFY(read_text(cwd.path() + "/ffmpeg_output.log").contains("tall.mp4"));
-    QVERIFY(!read_text(cwd.path() + "/ffmpeg_output.log").contains(LONG_CLIP));
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  failed       %1: '%2' is not a folder of your own, so the encoder's files "
+                     "cannot be kept there.\n")
+                 .arg(clip("silent.mp4"), state.filePath("video-converter")));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 };
 

@@ -362,9 +362,9 @@ class TestConverter : public QObject {
     CapturedOutput output;
     const QString input = clips_.filePath("two tracks.mp4");
     run_encoder_on(input, out.path());
-    const QString first_line = read_text(config::FFMPEG_LOG_FILE_PATH).section(QLatin1Char('\n'), 0, 0);
+    const QString first_line = read_text(working_files().log).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(
-        first_line.startsWith("ffmpeg -hide_banner -loglevel info -y -progress ffmpeg_progress.log -i '" +
+        first_line.startsWith("ffmpeg -hide_banner -loglevel info -y -progress " + working_files().progress + " -i '" +
                               input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
         qPrintable(first_line));
     QVERIFY2(QRegularExpression(" -movflags use_metadata_tags\\+write_colr '?" + QRegularExpression::escape(out.path()) +
@@ -372,6 +372,15 @@ class TestConverter : public QObject {
                  .match(first_line)
                  .hasMatch(),
              qPrintable(first_line));
+  }
+
+  // The encoder's files of a test's runs, in the test's own current folder, where it can read them.
+  static WorkingFiles working_files() {
+    const WorkingFiles files{QDir::current().filePath("encoder.log"), QDir::current().filePath("progress")};
+    for (const QString& path : {files.log, files.progress}) {
+      if (!QFile::exists(path)) write_text(path, "");
+    }
+    return files;
   }
 
   // Probes and converts as a run does; none when it failed or was stopped, each said on standard
@@ -383,8 +392,8 @@ class TestConverter : public QObject {
     EncodeSettings settings;
     settings.quality_level = quality;
     try {
-      return encode_video(input, probe_input(input, stop ? stop : &never), output_dir, settings, {},
-                          stop ? stop : &never);
+      return encode_video(input, probe_input(input, stop ? stop : &never), output_dir, settings,
+                          working_files(), stop ? stop : &never);
     } catch (const RunFailure&) {
     } catch (const ToolStopped&) {
     }
@@ -394,7 +403,7 @@ class TestConverter : public QObject {
   static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
                                       const EncodeSettings& settings = {}) {
     StopToken never;
-    return encode_video(input, probe_input(input, &never), output_dir, settings, {}, &never);
+    return encode_video(input, probe_input(input, &never), output_dir, settings, working_files(), &never);
   }
 
   void every_quality_and_class_data() {
@@ -459,8 +468,8 @@ class TestConverter : public QObject {
              probe_first_stream(input, "v:0").value("nb_frames").toString());
     const QJsonObject sound = probe_first_stream(expected, "a:0");
     QCOMPARE(sound.value("codec_name").toString(), audio ? QStringLiteral("pcm_s16le") : QString());
-    QVERIFY(read_text(config::FFMPEG_LOG_FILE_PATH).contains("Output #0, mov"));
-    QVERIFY(read_text(config::FFMPEG_PROGRESS_FILE_PATH).contains("progress=end"));
+    QVERIFY(read_text(working_files().log).contains("Output #0, mov"));
+    QVERIFY(read_text(working_files().progress).contains("progress=end"));
   }
 
   // Inputs with one video stream and at most one audio track keep the vector they always had;
@@ -509,7 +518,7 @@ class TestConverter : public QObject {
     const QStringList arguments = stubs.recorded_arguments();
     QCOMPARE(arguments.mid(0, arguments.size() - 1),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-y",
-                          "-progress", "ffmpeg_progress.log", "-i", input}) +
+                          "-progress", working_files().progress, "-i", input}) +
                  choices);
     const QString stem = QFileInfo(converted.path).completeBaseName();
     QVERIFY2(QRegularExpression(QRegularExpression::escape(out.path() + "/." + stem) +
@@ -579,7 +588,7 @@ class TestConverter : public QObject {
     const MediaInfo media = probe_input(input, &never);
     EncodeSettings settings;
     settings.quality_level = quality;
-    const ConvertedFile converted = encode_video(input, media, out.path(), settings, {}, &never);
+    const ConvertedFile converted = encode_video(input, media, out.path(), settings, working_files(), &never);
     const qint64 estimate =
         *estimate_output_bytes(encoder_command(media, settings, input, "progress.log"), media);
     const qint64 written = QFileInfo(converted.path).size();
@@ -653,7 +662,7 @@ class TestConverter : public QObject {
     QVERIFY(
         lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel info"));
     QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
-    QCOMPARE(lines[1], QStringLiteral("Check ffmpeg_output.log for details."));
+    QCOMPARE(lines[1], QStringLiteral("Check %1 for details.").arg(working_files().log));
     QCOMPARE(lines[2], QStringLiteral("Last 10 lines of FFmpeg log:"));
     for (int i = 0; i < 10; ++i) QCOMPARE(lines[3 + i], QStringLiteral("log line %1").arg(6 + i));
     QVERIFY(lines[13].startsWith("Removed the unfinished '" + cwd.path() +
@@ -691,13 +700,11 @@ class TestConverter : public QObject {
     StubPath stubs;
     stubs.add("ffmpeg");
     write_text("notes.mp4", "just some text, not a video\n");
-    write_text(config::FFMPEG_LOG_FILE_PATH, "log of an earlier run\n");
     CapturedOutput output;
     QVERIFY(!convert("notes.mp4", cwd.path()));
     QCOMPARE(output.standard_error_lines(),
              QStringList{"Error: Could not read 'notes.mp4': Invalid data found when processing input"});
     QVERIFY(stubs.recorded_arguments().isEmpty());
-    QCOMPARE(read_text(config::FFMPEG_LOG_FILE_PATH), QStringLiteral("log of an earlier run\n"));
   }
 
   void missing_size_entries_data() {
@@ -784,7 +791,7 @@ class TestConverter : public QObject {
     const MediaInfo media = probe_input(input, &never);
     QString failed;
     try {
-      encode_video(input, media, out.path(), {}, {}, &never);
+      encode_video(input, media, out.path(), {}, working_files(), &never);
     } catch (const RunFailure& failure) {
       failed = failure.reason();
     }
@@ -808,23 +815,13 @@ class TestConverter : public QObject {
     const QString input = clip(1080, true);
     const MediaInfo media = probe_input(input, &never);
     try {
-      encode_video(input, media, out.path(), {}, {}, &never);
+      encode_video(input, media, out.path(), {}, working_files(), &never);
       QFAIL("the run reported success");
     } catch (const RunFailure& failure) {
       QCOMPARE(failure.reason(), QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
                                                 "No such file or directory")
                                      .arg(out.path() + "/clip_1080_audio_DR_compatible.mov"));
     }
-  }
-
-  void stale_progress_is_removed_before_ffmpeg_starts() {
-    TemporaryWorkingDirectory cwd;
-    StubPath stubs;
-    stubs.add("ffmpeg");
-    write_text(config::FFMPEG_PROGRESS_FILE_PATH, "out_time_ms=99000000\nprogress=end\n");
-    CapturedOutput output;
-    QVERIFY(convert(clip(1080, true), cwd.path()));
-    QVERIFY(!QFile::exists(config::FFMPEG_PROGRESS_FILE_PATH));
   }
 
   // The stop removes the encoder's own file and nothing else, not even a file that another
@@ -866,7 +863,7 @@ class TestConverter : public QObject {
     StopToken stop;
     stop.request_stop();
     CapturedOutput output;
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, media, cwd.path(), {}, {}, &stop));
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, media, cwd.path(), {}, working_files(), &stop));
     QCOMPARE(output.standard_error_lines().last(), QStringLiteral("Conversion stopped."));
     QVERIFY(stubs.recorded_arguments().isEmpty());
   }

@@ -63,7 +63,9 @@ class TestDownloader : public QObject {
     QCOMPARE(QDir(cwd.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{folder});
     QCOMPARE(QFile(*path).size(), QFile(served_.filePath("clip.mp4")).size());
     const StopToken never;
-    encode_video(*path, probe_input(*path, &never), output_dir, {}, {}, &never);
+    const OwnStateFolders state;
+    const RunWorkingFiles working(*path);
+    encode_video(*path, probe_input(*path, &never), output_dir, {}, working.files(), &never);
     QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")

@@ -102,6 +102,7 @@ class LoginManager : public QObject {
 class TestGuiDesktop : public QObject {
   Q_OBJECT
 
+  OwnStateFolders state_;
   QTemporaryDir clips_;
   std::unique_ptr<QDBusConnection> services_bus_;
   NotificationService notifications_;

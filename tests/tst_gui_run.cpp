@@ -68,6 +68,7 @@ QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
 class TestGuiRun : public QObject {
   Q_OBJECT
 
+  OwnStateFolders state_;
   QTemporaryDir clips_;
   std::unique_ptr<HttpServer> server_;
   std::unique_ptr<FirstLaunchSettings> settings_;
@@ -271,8 +272,7 @@ class TestGuiRun : public QObject {
     gui_->open_files({clip(LONG_CLIP), clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        process_running_with(LONG_CLIP) && QFile::exists(cwd_->path() + "/ffmpeg_progress_1.log"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && !unfinished_files(out_->path()).isEmpty(), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     // One line says what was kept; no box comes after it.
@@ -374,8 +374,6 @@ class TestGuiRun : public QObject {
     QFETCH(QString, input);
     QFETCH(QString, reason);
     QFETCH(QString, tail);
-    // What an earlier run left behind must not be taken for this run's log.
-    write_text("ffmpeg_output.log", "an earlier run's log line\n");
     StubPath stubs;
     std::unique_ptr<StubBehaviour> behaviour;
     if (input == "encoder fails") {
@@ -399,9 +397,17 @@ class TestGuiRun : public QObject {
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
     const QString expected = "error|Error|An error occurred: " + gui_->status_var().mid(7);
-    // With the encoder's tail comes where its whole log is.
-    QCOMPARE(boxes[0],
-             tail.isEmpty() ? expected : expected + "\n\n" + tail + "\n\nThe whole log: ffmpeg_output.log");
+    if (tail.isEmpty()) {
+      QCOMPARE(boxes[0], expected);
+    } else {
+      // With the encoder's tail comes where its whole log is, kept in the user's own logs folder.
+      const QString log_start = state_.state() + "/video-converter/logs/short-";
+      const QString lead = expected + "\n\n" + tail + "\n\nThe whole log: ";
+      QVERIFY2(boxes[0].startsWith(lead + log_start), qPrintable(boxes[0]));
+      QVERIFY(read_text(boxes[0].mid(lead.size())).contains("No space left on device"));
+    }
+    // Nothing of a run is ever written to the current folder.
+    QCOMPARE(QDir(cwd_->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     expect_idle_with_bar(0);
   }
 
@@ -759,16 +765,17 @@ class TestGuiRun : public QObject {
   void bar_shows_percentage_and_time_left() {
     StubPath stubs;
     stubs.add("ffmpeg", "ffmpeg-hangs-after-output");
-    // An earlier run's figures are never this run's.
-    write_text("ffmpeg_progress.log", "out_time_ms=400000\nspeed=1x\nprogress=end\n");
     choose(clip("short.mp4"), "", out_->path());  // 0.4 s long
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty(), 30000);
+    const QDir progress_folder(state_.runtime() + "/video-converter");
+    QCOMPARE(progress_folder.entryList(QDir::Files).size(), 1);
+    const QString progress = progress_folder.filePath(progress_folder.entryList(QDir::Files).first());
     QTRY_VERIFY(gui_->progress->isTextVisible());
     QCOMPARE(gui_->progress->text(), QStringLiteral("0%"));
-    write_text("ffmpeg_progress.log", "out_time_ms=100000\nspeed=N/A\nprogress=continue\n");
+    write_text(progress, "out_time_ms=100000\nspeed=N/A\nprogress=continue\n");
     QTRY_COMPARE(gui_->progress->text(), QStringLiteral("25%"));  // no speed yet, no time left
-    write_text("ffmpeg_progress.log",
+    write_text(progress,
                "out_time_ms=100000\nspeed=N/A\nprogress=continue\n"
                "out_time_ms=200000\nspeed=0.002x\nprogress=continue\n");
     QTRY_COMPARE(gui_->progress->text(), QStringLiteral("50%  ·  1:40 left"));  // 0.2 s of media at 0.002x

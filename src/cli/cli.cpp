@@ -122,10 +122,6 @@ class CliBatch : public BatchSteps {
 
   std::vector<InputState>& states() { return states_; }
 
-  void waiting_for_other_run() override {
-    print_error(QStringLiteral("Another conversion is running in this folder; waiting for it to finish..."));
-  }
-
   RunSteps& run_started(int index) override {
     InputState& state = states_[static_cast<size_t>(index)];
     state.started_ms = now_ms();

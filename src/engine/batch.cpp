@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -17,22 +16,11 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs,
                               const StopToken& stop) {
   std::vector<RunEnd> results(requests.size());
   if (requests.empty()) return results;
-  const std::optional<HeldWorkingFolder> folder =
-      HeldWorkingFolder::hold([&steps] { steps.waiting_for_other_run(); }, stop);
-  if (!folder) return results;
-
-  const bool several = requests.size() > 1;
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t index = next++; index < requests.size() && !stop.stop_requested(); index = next++) {
-      const int number = static_cast<int>(index) + 1;
-      const WorkingFiles files = several ? folder->numbered_files(number) : folder->shared_files();
       RunSteps& run_steps = steps.run_started(static_cast<int>(index));
-      results[index] = perform_run_in(requests[index], files, run_steps, stop);
-      if (several) {
-        QFile::remove(files.progress);
-        if (results[index].log_path.isEmpty()) QFile::remove(files.log);
-      }
+      results[index] = perform_run(requests[index], run_steps, stop);
       steps.run_finished(static_cast<int>(index), results[index]);
     }
   };

@@ -14,8 +14,6 @@ inline const QString DEFAULT_CONTAINER = QStringLiteral(".mov");
 inline const QString DEFAULT_AUDIO_CODEC = QStringLiteral("pcm_s16le");
 inline const QStringList FFMPEG_GLOBAL_OPTIONS = {"-hide_banner", "-loglevel", "info"};
 inline const QStringList FFPROBE_GLOBAL_OPTIONS = {"-v", "error"};
-inline const QString FFMPEG_LOG_FILE_PATH = QStringLiteral("ffmpeg_output.log");
-inline const QString FFMPEG_PROGRESS_FILE_PATH = QStringLiteral("ffmpeg_progress.log");
 inline const QString OUTPUT_SUFFIX = QStringLiteral("_DR_compatible");
 inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
 

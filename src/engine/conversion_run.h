@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "converter.h"
@@ -27,8 +26,8 @@ class RunSteps {
   virtual void download_finished() = 0;
   virtual void converting() = 0;
   // Once the input's duration in seconds is known (or known to be unknown), right before the
-  // encoder starts; the encoder reports its progress in `progress_file`, which holds nothing
-  // of another run.
+  // encoder starts; the encoder reports its progress in `progress_file`, a fresh file of this
+  // run's own.
   virtual void encoding(std::optional<double> duration, const QString& progress_file) = 0;
 };
 
@@ -51,37 +50,6 @@ struct RunEnd {
   QString remarks_in_brackets(const QString& damage_lead) const;
 };
 
-// Runs in one working folder share the encoder's log and progress files unless they are told
-// apart, so whoever runs conversions there holds the folder, in any process, for as long as they
-// run. Held until the object goes.
-class HeldWorkingFolder {
- public:
-  // Waits for whoever holds the working folder now, calling `waiting` once first. No value when
-  // stopped while waiting.
-  static std::optional<HeldWorkingFolder> hold(const std::function<void()>& waiting, const StopToken& stop);
-  ~HeldWorkingFolder();
-  HeldWorkingFolder(HeldWorkingFolder&& other) noexcept;
-  HeldWorkingFolder(const HeldWorkingFolder&) = delete;
-  HeldWorkingFolder& operator=(const HeldWorkingFolder&) = delete;
-  HeldWorkingFolder& operator=(HeldWorkingFolder&&) = delete;
-
-  // The files everybody knows: "ffmpeg_output.log" and "ffmpeg_progress.log".
-  WorkingFiles shared_files() const;
-  // Files of the run numbered `number` among several side by side: "ffmpeg_output_3.log".
-  WorkingFiles numbered_files(int number) const;
-
- private:
-  HeldWorkingFolder(QString folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
-  QString folder_;
-  int fd_;
-};
-
-// A run in a working folder that the caller holds, with the encoder's files it names. A stop
-// requested through `stop` ends the step under way (probe, download or encoder) and gives
-// Stopped, unless the output was already complete.
-RunEnd perform_run_in(const RunRequest& request, const WorkingFiles& files, RunSteps& steps,
-                      const StopToken& stop);
-
-// Where a run keeps the encoder's log and progress file: the current folder, or when that is
-// not writable (a program started from "/"), the user's state folder.
-QString working_folder();
+// A run from start to end. A stop requested through `stop` ends the step under way (probe,
+// download or encoder) and gives Stopped, unless the output was already complete.
+RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop);

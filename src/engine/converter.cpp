@@ -204,12 +204,13 @@ FileState state_of(const QString& path) {
 void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const WorkingFiles& files,
                  const StopToken* stop) {
   try {
-    QFile log(files.log);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      throw ToolError(QStringLiteral("%1: %2").arg(files.log, log.errorString()));
+    QFile log;
+    open_own_file(log, files.log);
+    // Whoever reads the log of a failure can run the same command again. A log that cannot take
+    // even that line could not tell why the encoder failed.
+    if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
+      throw ToolError(QStringLiteral("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString()));
     }
-    // Whoever reads the log of a failure can run the same command again.
-    log.write(shell_command_line(command).toLocal8Bit() + '\n');
     const EarlyWriteback writeback(unfinished.path());
     run_tool(command, log, stop);
     return;
@@ -264,8 +265,6 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   const std::unique_ptr<SpaceReservation> space =
       reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
 
-  // A progress file left by an earlier run must never show as this run's progress.
-  QFile::remove(files.progress);
   if (stop && stop->stop_requested()) report_stop(nullptr);
   std::optional<UnfinishedFile> unfinished;
   try {

@@ -8,12 +8,7 @@
 #include "encoder_command.h"
 #include "media_probe.h"
 #include "tool_runner.h"
-
-// The encoder's log and progress file of a run.
-struct WorkingFiles {
-  QString log = config::FFMPEG_LOG_FILE_PATH;
-  QString progress = config::FFMPEG_PROGRESS_FILE_PATH;
-};
+#include "working_files.h"
 
 struct ConvertedFile {
   QString path;

@@ -643,9 +643,6 @@ void VideoConverterGUI::set_running(bool running) {
 }
 
 void VideoConverterGUI::connect_run() {
-  connect(run_, &RunController::waiting_for_other_run, this, [this] {
-    set_status(QStringLiteral("Waiting for another conversion in this folder to finish..."));
-  });
   connect(run_, &RunController::downloading, this, [this] {
     set_status(QStringLiteral("Downloading video..."));
     set_progress_busy(true);

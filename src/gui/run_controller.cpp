@@ -54,10 +54,6 @@ class RunController::QueueSteps : public BatchSteps {
     }
   }
 
-  void waiting_for_other_run() override {
-    RunController* controller = controller_;
-    controller_->post(start_id_, [controller] { emit controller->waiting_for_other_run(); });
-  }
   RunSteps& run_started(int index) override { return *steps_[static_cast<size_t>(index)]; }
   void run_finished(int index, const RunEnd& end) override {
     RunController* controller = controller_;

@@ -36,7 +36,6 @@ class RunController : public QObject {
   bool running() const { return running_; }
 
  signals:
-  void waiting_for_other_run();
   void downloading();
   void download_finished();
   // Input `index` of the requests is being converted, or has ended.

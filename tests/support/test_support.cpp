@@ -98,6 +98,40 @@ FirstLaunchSettings::FirstLaunchSettings() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
 }
 
+OwnStateFolders::OwnStateFolders()
+    : saved_state_(qgetenv("XDG_STATE_HOME")), saved_runtime_(qgetenv("XDG_RUNTIME_DIR")) {
+  QDir().mkpath(state());
+  QDir().mkpath(runtime());
+  QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state()));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
+}
+
+namespace {
+
+void restore_variable(const char* name, const QByteArray& value) {
+  if (value.isNull()) {
+    qunsetenv(name);
+  } else {
+    qputenv(name, value);
+  }
+}
+
+}  // namespace
+
+OwnStateFolders::~OwnStateFolders() {
+  restore_variable("XDG_STATE_HOME", saved_state_);
+  restore_variable("XDG_RUNTIME_DIR", saved_runtime_);
+}
+
+QStringList OwnStateFolders::logs() const {
+  QStringList paths;
+  for (const QFileInfo& log : QDir(state() + "/video-converter/logs").entryInfoList(QDir::Files)) {
+    paths << log.absoluteFilePath();
+  }
+  return paths;
+}
+
 QStringList unfinished_files(const QString& folder) {
   return QDir(folder).entryList({".*.unfinished-*"}, QDir::Files | QDir::Hidden);
 }

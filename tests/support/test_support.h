@@ -116,6 +116,27 @@ class FirstLaunchSettings {
   QTemporaryDir dir_;
 };
 
+// Points the user's state and runtime folders, where runs keep the encoder's logs and progress
+// files, at empty folders of the test's own while alive, for this process and the programs it
+// starts.
+class OwnStateFolders {
+ public:
+  OwnStateFolders();
+  ~OwnStateFolders();
+  OwnStateFolders(const OwnStateFolders&) = delete;
+  OwnStateFolders& operator=(const OwnStateFolders&) = delete;
+
+  QString state() const { return dir_.filePath("state"); }
+  QString runtime() const { return dir_.filePath("runtime"); }
+  // The logs that runs kept.
+  QStringList logs() const;
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray saved_state_;
+  QByteArray saved_runtime_;
+};
+
 // Makes a fresh temporary folder the current working directory while alive.
 class TemporaryWorkingDirectory {
  public:

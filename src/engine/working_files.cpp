@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "working_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "child_guardian.h"
+#include "output_naming.h"
+#include "run_failure.h"
+#include "system_path.h"
+#include "tool_runner.h"
+
+namespace {
+
+// Enough to find the failures of a day's batch, few enough never to matter on a disk.
+constexpr int KEPT_LOGS = 100;
+// The input's part of a log's name; a longer one is shortened in its middle.
+constexpr qsizetype LOG_STEM_BYTES = 80;
+
+QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The XDG base folder named by `variable`, which only counts when it is an absolute path.
+QString base_folder(const char* variable) {
+  const QString value = qEnvironmentVariable(variable);
+  return value.startsWith(QLatin1Char('/')) ? value : QString();
+}
+
+// A folder only this user may enter, made when missing. Throws RunFailure with the reason when
+// it is not a folder of this user's own.
+QString private_folder(const QString& path) {
+  QDir().mkpath(directory_of(path));
+  const QByteArray bytes = encode_path(path);
+  if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST) {
+    throw RunFailure(QStringLiteral("Could not create the folder '%1': %2").arg(path, error_text()));
+  }
+  struct stat status {};
+  if (::lstat(bytes.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
+    throw RunFailure(QStringLiteral("'%1' is not a folder of your own, so the encoder's files cannot be kept there.")
+                         .arg(path));
+  }
+  if ((status.st_mode & 077) != 0) ::chmod(bytes.constData(), 0700);
+  return path;
+}
+
+QString state_folder() {
+  const QString home = base_folder("XDG_STATE_HOME");
+  return private_folder(
+      join_path(home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : home,
+                QStringLiteral("video-converter")));
+}
+
+// Progress files are rewritten many times a second and worth nothing after the run, so they
+// belong in memory, where the runtime folder is.
+QString progress_folder() {
+  const QString runtime = base_folder("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty()) return private_folder(join_path(state_folder(), QStringLiteral("progress")));
+  return private_folder(join_path(runtime, QStringLiteral("video-converter")));
+}
+
+// A fresh file "<start>XXXXXX<suffix>", made exclusively and readable by this user only.
+QString create_fresh(const QString& start, const QString& suffix) {
+  QByteArray name = encode_path(start + QStringLiteral("XXXXXX") + suffix);
+  const int fd = ::mkostemps(name.data(), static_cast<int>(encode_path(suffix).size()), O_CLOEXEC);
+  if (fd < 0) {
+    throw RunFailure(QStringLiteral("Could not create the encoder's files in '%1': %2")
+                         .arg(directory_of(start), error_text()));
+  }
+  ::close(fd);
+  return decode_path(name);
+}
+
+void remove_own(const QString& path) {
+  const QByteArray bytes = encode_path(path);
+  ::unlink(bytes.constData());
+  child_guardian::forget(bytes);
+}
+
+// Leaves the newest logs; the fresh one of this run is among them.
+void prune_logs(const QString& folder) {
+  const QFileInfoList logs = QDir(folder).entryInfoList({QStringLiteral("*.log")}, QDir::Files | QDir::System,
+                                                       QDir::Time);
+  for (qsizetype i = KEPT_LOGS; i < logs.size(); ++i) QFile::remove(logs[i].absoluteFilePath());
+}
+
+}  // namespace
+
+QString log_folder() { return private_folder(join_path(state_folder(), QStringLiteral("logs"))); }
+
+RunWorkingFiles::RunWorkingFiles(const QString& input_path) {
+  const QString logs = log_folder();
+  const QString stem = shortened_in_the_middle(split_extension(last_component(input_path)).stem, LOG_STEM_BYTES);
+  const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  files_.log = create_fresh(join_path(logs, QStringLiteral("%1-%2-").arg(stem, time)), QStringLiteral(".log"));
+  child_guardian::remove_on_death(encode_path(files_.log));
+  try {
+    files_.progress = create_fresh(join_path(progress_folder(), QStringLiteral("progress-")), QString());
+  } catch (const RunFailure&) {
+    remove_own(files_.log);
+    throw;
+  }
+  child_guardian::remove_on_death(encode_path(files_.progress));
+  prune_logs(logs);
+}
+
+RunWorkingFiles::~RunWorkingFiles() {
+  remove_own(files_.progress);
+  if (!keep_log_) remove_own(files_.log);
+}
+
+void RunWorkingFiles::keep_log() {
+  keep_log_ = true;
+  child_guardian::forget(encode_path(files_.log));
+}
+
+void open_own_file(QFile& file, const QString& path) {
+  const int fd = ::open(encode_path(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    throw ToolError(QStringLiteral("%1: %2").arg(path, error_text()));
+  }
+}

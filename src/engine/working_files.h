@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The encoder's log and progress file of a run.
+struct WorkingFiles {
+  QString log;
+  QString progress;
+};
+
+// A run's working files, made fresh (never through a link, never over a file that is there) in
+// folders only this user may enter, and never in the current folder, which may be anybody's:
+// the log in "$XDG_STATE_HOME/video-converter/logs", named after the input and the time; the
+// progress file in "$XDG_RUNTIME_DIR/video-converter", or beside the logs when there is no
+// runtime folder. Both go when the object goes, and with the child guardian when the program
+// dies, except a log that the run keeps. The logs folder holds only the newest few logs.
+class RunWorkingFiles {
+ public:
+  // Throws RunFailure with the reason when they cannot be made.
+  explicit RunWorkingFiles(const QString& input_path);
+  ~RunWorkingFiles();
+  RunWorkingFiles(const RunWorkingFiles&) = delete;
+  RunWorkingFiles& operator=(const RunWorkingFiles&) = delete;
+
+  const WorkingFiles& files() const { return files_; }
+  // The log outlives the object, for whoever reads the reason of a failure.
+  void keep_log();
+
+ private:
+  WorkingFiles files_;
+  bool keep_log_ = false;
+};
+
+// Opens a file of this run's own for writing from its start, never through a link. Throws
+// ToolError with the reason when it cannot.
+void open_own_file(QFile& file, const QString& path);
+
+// Where the logs of failed runs stay.
+QString log_folder();
