@@ -462,6 +462,7 @@ class TestGuiRun : public QObject {
     QTemporaryDir shoot;
     const QString broken = shoot.filePath("broken.mp4");
     write_text(broken, "not a video yet\n");
+    CapturedOutput probing;
     gui_->open_files({clip("short.mp4"), broken, clip("cut off.mp4")});
     QueueModel* queue = gui_->queue_model();
     QVERIFY(gui_->queue_view->isVisible());
@@ -470,6 +471,9 @@ class TestGuiRun : public QObject {
                                  queue->state(1) != QueueModel::State::Reading &&
                                  queue->state(2) != QueueModel::State::Reading,
                              30000);
+    // The rows show what was found; the names, which may have come from anybody's start, are
+    // never printed.
+    QCOMPARE(probing.standard_output_lines() + probing.standard_error_lines(), QStringList());
     const auto cell = [queue](int row, int column) { return queue->index(row, column).data().toString(); };
     QCOMPARE(cell(0, QueueModel::FOUND), QStringLiteral("256x1080 · 25 fps · 0:00"));
     QCOMPARE(cell(0, QueueModel::OUTPUT), QStringLiteral("DNxHR SQ · about 1 MB"));

@@ -31,6 +31,7 @@ struct Line {
   QString text;
 };
 thread_local std::vector<Line>* held_lines = nullptr;
+thread_local bool quiet = false;
 
 void write_line_locked(const Line& line) {
   std::FILE* stream = line.is_error ? stderr : stdout;
@@ -41,6 +42,7 @@ void write_line_locked(const Line& line) {
 }
 
 void print_line(bool is_error, const QString& text) {
+  if (quiet) return;
   if (held_lines) {
     held_lines->push_back({is_error, text});
     return;
@@ -61,6 +63,9 @@ HeldLines::~HeldLines() {
   if (before_line) before_line();
   for (const Line& line : *lines) write_line_locked(line);
 }
+
+QuietLines::QuietLines() { quiet = true; }
+QuietLines::~QuietLines() { quiet = false; }
 
 void print_note(const QString& line) { print_line(notes_to_standard_error, line); }
 

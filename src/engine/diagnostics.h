@@ -28,3 +28,13 @@ class HeldLines {
   HeldLines(const HeldLines&) = delete;
   HeldLines& operator=(const HeldLines&) = delete;
 };
+
+// Drops the diagnostic lines written on the thread that made it, for as long as it lives: for
+// work whose outcome a front-end shows in its own way, and whose input names came from others.
+class QuietLines {
+ public:
+  QuietLines();
+  ~QuietLines();
+  QuietLines(const QuietLines&) = delete;
+  QuietLines& operator=(const QuietLines&) = delete;
+};

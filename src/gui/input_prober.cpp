@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "diagnostics.h"
 #include "mailbox.h"
 #include "run_failure.h"
 #include "tool_runner.h"
@@ -26,6 +27,8 @@ void InputProber::probe(const QStringList& paths) {
   const size_t count = std::min<size_t>(PROBES_AT_A_TIME, static_cast<size_t>(paths.size()));
   for (size_t i = 0; i < count; ++i) {
     workers_.emplace_back([this, paths, next] {
+      // The queue shows what each probe found; the names may have come from another start.
+      const QuietLines quiet;
       for (qsizetype index = (*next)++; index < paths.size() && !stop_.stop_requested(); index = (*next)++) {
         probe_one(paths[index]);
       }
