@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "main_window.h"
+#include "outside_close.h"
 #include "system_path.h"
 #include "termination_signals.h"
 #include "window_channel.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     gui.come_forward();
   });
   on_termination_signal(&window, [&gui] { gui.close_stopping_run(); });
+  on_destroyed_from_outside(&window, [&gui] { gui.close_stopping_run(); });
   window.show();
   return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "child_guardian.h"
 #include "system_path.h"
 
 namespace {
@@ -73,6 +74,11 @@ QString WindowChannel::default_address() {
 
 WindowChannel::WindowChannel(QString address, QObject* parent) : QObject(parent), address_(std::move(address)) {}
 
+// The server, a child, closes and removes the socket right after.
+WindowChannel::~WindowChannel() {
+  if (server_ && server_->isListening()) child_guardian::forget(encode_path(server_->fullServerName()));
+}
+
 WindowChannel::Start WindowChannel::start(const QStringList& files) {
   if (address_.isEmpty()) return Start::OwnWindow;
   QLockFile lock(address_ + QStringLiteral(".lock"));
@@ -96,6 +102,7 @@ void WindowChannel::listen() {
   // Nothing answered there, so what is left is the socket of a window that was killed.
   QLocalServer::removeServer(address_);
   if (!server_->listen(address_)) return;  // one window per start, as without the channel
+  child_guardian::remove_on_death(encode_path(server_->fullServerName()));
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
       if (open_handovers_ >= MOST_OPEN_HANDOVERS) {

@@ -11,6 +11,8 @@ class QLocalSocket;
 // Keeps one window per user. The first start of the program listens on a local socket in the
 // user's runtime folder; a later start hands its files to that window, which adds them to its
 // queue and comes to the front, and ends instead of opening a second window on top of the first.
+// The socket goes with the window, however the window ends: the child guardian removes it when
+// the program dies without closing it (a lost display, kill -9).
 class WindowChannel : public QObject {
   Q_OBJECT
 
@@ -19,6 +21,9 @@ class WindowChannel : public QObject {
   static QString default_address();
 
   explicit WindowChannel(QString address, QObject* parent = nullptr);
+  ~WindowChannel() override;
+  WindowChannel(const WindowChannel&) = delete;
+  WindowChannel& operator=(const WindowChannel&) = delete;
 
   enum class Start { OwnWindow, HandedOver };
   // Gives the files to the window that is open, or, when none is, listens for the starts to come.
