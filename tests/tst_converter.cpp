@@ -804,6 +804,42 @@ class TestConverter : public QObject {
     QVERIFY2(QRegularExpression(pattern).match(failed).hasMatch(), qPrintable(failed));
   }
 
+  // The output folder renamed during the run: a finished encode still gets its name, in the
+  // folder's new place; an encode that could not start leaves nothing in it.
+  void a_renamed_output_folder_data() {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("before ffmpeg opens its file") << "before";
+    QTest::newRow("once ffmpeg has written it") << "after";
+  }
+  void a_renamed_output_folder() {
+    QFETCH(QString, when);
+    TemporaryWorkingDirectory cwd;
+    const QString folder = cwd.path() + "/shoot";
+    const QString renamed = folder + "-renamed";
+    QVERIFY(QDir().mkdir(folder));
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("MOVED_FOLDER", QFile::encodeName(folder));
+    qputenv("MOVE_WHEN", when.toUtf8());
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-moves-its-folder");
+    CapturedOutput output;
+    const std::optional<ConvertedFile> converted = convert(clip(1080, true), folder);
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("MOVED_FOLDER");
+    qunsetenv("MOVE_WHEN");
+    const QStringList left = QDir(renamed).entryList(QDir::Files | QDir::Hidden);
+    if (when == "before") {
+      QVERIFY(!converted);
+      QCOMPARE(left, QStringList());
+    } else {
+      QVERIFY2(converted, qPrintable(output.standard_error_lines().join('\n')));
+      QCOMPARE(converted->path, renamed + "/clip_1080_audio_DR_compatible.mov");
+      QCOMPARE(left, QStringList{"clip_1080_audio_DR_compatible.mov"});
+      QCOMPARE(output.standard_error_lines().last(),
+               "Warning: The output folder was renamed meanwhile; the output is '" + converted->path + "'.");
+    }
+  }
+
   // ffmpeg said it succeeded, but the folder it wrote into was deleted meanwhile.
   void an_output_that_is_gone_fails_the_run() {
     TemporaryWorkingDirectory cwd;

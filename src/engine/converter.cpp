@@ -142,7 +142,9 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
     fail(QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': %2")
              .arg(announced, error.description()));
   }
-  if (named != announced) {
+  if (directory_of(named) != directory_of(announced)) {
+    print_error(QStringLiteral("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
+  } else if (named != announced) {
     print_error(
         QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
   }
@@ -219,8 +221,7 @@ void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const W
   } catch (const ToolExitError& error) {
     const QStringList tail = report_ffmpeg_failure(error, files.log);
     const QString path = unfinished.path();
-    unfinished.remove();
-    print_error(QStringLiteral("Removed the unfinished '%1'.").arg(path));
+    if (unfinished.remove()) print_error(QStringLiteral("Removed the unfinished '%1'.").arg(path));
     // The files ffmpeg opens: the input after "-i", the output last.
     const QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1), command.last()};
     throw RunFailure(failure_reason(error, tail, files_opened), tail, files.log);

@@ -103,10 +103,11 @@ QString numbered_path(const QString& path, long long number) {
   return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
 }
 
-QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken) {
+QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken, int folder_fd) {
   QString candidate = path;
   struct stat status {};
-  for (long long counter = 1; ::lstat(encode_path(candidate).constData(), &status) == 0; ++counter) {
+  for (long long counter = 1;
+       ::fstatat(folder_fd, encode_path(candidate).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++counter) {
     const QString next = numbered_path(path, counter);
     if (on_taken) on_taken(next);
     candidate = next;
@@ -117,22 +118,22 @@ QString free_path(const QString& path, const std::function<void(const QString& n
 namespace {
 // renameat2 with RENAME_NOREPLACE where the file system offers it, else a hard link, which
 // never replaces either, and the removal of the old name.
-bool move_if_free(const QByteArray& from, const QByteArray& to) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+bool move_if_free(int folder_fd, const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(folder_fd, from.constData(), folder_fd, to.constData(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  if (::link(from.constData(), to.constData()) != 0) return false;
-  ::unlink(from.constData());
+  if (::linkat(folder_fd, from.constData(), folder_fd, to.constData(), 0) != 0) return false;
+  ::unlinkat(folder_fd, from.constData(), 0);
   return true;
 }
 }  // namespace
 
-QString move_to_free_name(const QString& from, const QString& target, const QString& base) {
+QString move_to_free_name(const QString& from, const QString& target, const QString& base, int folder_fd) {
   QString name = target;
-  while (!move_if_free(encode_path(from), encode_path(name))) {
+  while (!move_if_free(folder_fd, encode_path(from), encode_path(name))) {
     if (errno != EEXIST) {
       throw ToolError(QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    name = free_path(base);
+    name = free_path(base, {}, folder_fd);
   }
   return name;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <fcntl.h>
+
 #include <QString>
 #include <functional>
 
@@ -15,13 +17,17 @@ QString generate_output_path(const QString& input_file_path, const QString& outp
 QString numbered_path(const QString& path, long long number);
 
 // The path itself while nothing exists there, else the first free "<stem>_<n><extension>".
-// `on_taken` hears of each name found taken, with the one tried next.
-QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {});
+// `on_taken` hears of each name found taken, with the one tried next. A relative path is taken
+// from the folder open as `folder_fd`, by default the current one.
+QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {},
+                  int folder_fd = AT_FDCWD);
 
 // Gives `from` the name `target`, or when that is taken, even by a file that appeared a moment
 // ago, the first free "_N" name of `base`; nothing is ever replaced. Returns the name it got,
-// throws ToolError when the move fails.
-QString move_to_free_name(const QString& from, const QString& target, const QString& base);
+// throws ToolError when the move fails. Relative paths are taken from the folder open as
+// `folder_fd`.
+QString move_to_free_name(const QString& from, const QString& target, const QString& base,
+                          int folder_fd = AT_FDCWD);
 
 // The longest name, in bytes, that the file system of `folder` takes.
 qsizetype name_limit(const QString& folder);
