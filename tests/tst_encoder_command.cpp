@@ -41,7 +41,7 @@ AudioStream pcm_track(int bits) { return {bits > 16 ? "pcm_s24le" : "pcm_s16le",
 
 
 MediaInfo media_of(const VideoStream& video, const std::vector<AudioStream>& audio = {aac_track()}) {
-  return {{video}, audio, 10.0};
+  return {{video}, audio, 10.0, {}};
 }
 
 template <typename Change>
@@ -251,7 +251,8 @@ class TestEncoderCommand : public QObject {
                         return video;
                       }()},
                      {aac_track()},
-                     10.0}
+                     10.0,
+                     {}}
         << "medium" << QStringList{"-map", "0:v:1", "-map", "0:a"} + keep + PLAIN_SQ + PCM + METADATA
         << QStringList{"first video stream, 600x600, not carried"};
 

@@ -69,6 +69,7 @@ struct MediaInfo {
   std::vector<VideoStream> video;  // cover pictures included, in file order
   std::vector<AudioStream> audio;
   std::optional<double> duration;  // seconds
+  QString format_name;             // the demuxer's names: "mov,mp4,m4a,3gp,3g2,mj2", "wav"
 
   // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;

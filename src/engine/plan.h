@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "media_probe.h"
+
+// The edition of the editor the files are made for. The free edition on Linux reads DNxHR,
+// DNxHD and ProRes pictures; Studio also reads H.264 and H.265. Neither reads AAC, Opus, Vorbis
+// or FLAC sound.
+enum class Target { Free, Studio };
+
+// The words of the command line, "free" and "studio", in the order a menu offers them.
+QStringList target_options();
+std::optional<Target> target_from_option(const QString& option);
+QString target_option(Target target);
+// As a person knows it: "DaVinci Resolve", "DaVinci Resolve Studio".
+QString target_name(Target target);
+
+// What a run does with an input for the target, and why, in the editor's words.
+struct Plan {
+  enum class Kind {
+    AsItIs,     // everything in it is read: nothing is written
+    SoundOnly,  // the video is read and copied bit for bit; the sound becomes PCM in a MOV
+    Converted,  // the video becomes DNxHR (or ProRes 4444), the sound PCM
+    SoundFile,  // sound without a picture that the target cannot read becomes a WAV
+  } kind = Kind::Converted;
+  // "H.264 video, AAC audio: the free edition reads neither; both converted".
+  QString reason;
+};
+
+// Decided from the probe alone, and the input's name where the probe cannot tell a MOV from an
+// MP4. An input with neither picture nor sound gets no plan: the run says it holds no video.
+std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path);
+
+// The plan's few words for a queue row or a listing: "as it is", "sound only", "convert",
+// "to WAV".
+QString plan_label(Plan::Kind kind);
