@@ -20,6 +20,9 @@ using namespace test_support;
 namespace {
 const QString PID = QString::number(QCoreApplication::applicationPid());
 const QString LONG_CLIP = "long-cli-" + PID + ".mp4";  // no other process has this on its command line
+// Why the test's clips are converted for the free edition, as a summary line says it.
+const QString BOTH_CONVERTED = " (H.264 video, AAC audio: the free edition reads neither; both converted)";
+const QString VIDEO_CONVERTED = " (H.264 video: the free edition does not read it; converted)";
 const QString OTHER_LONG_CLIP = "other-long-cli-" + PID + ".mp4";
 
 // The child of `parent` whose short name is `name`, or 0.
@@ -139,7 +142,8 @@ class TestCli : public QObject {
                               out.filePath("silent_DR_compatible.mov"),
                               out.filePath("tall_DR_compatible.mov")};
     QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  converted    %1 -> %2\n  converted    %3 -> %4\n  converted    %5 -> %6\n")
+             QString("Summary:\n  converted    %1 -> %2" + BOTH_CONVERTED + "\n  converted    %3 -> %4" +
+                     VIDEO_CONVERTED + "\n  converted    %5 -> %6" + BOTH_CONVERTED + "\n")
                  .arg(inputs[0], outputs[0], inputs[1], outputs[1], inputs[2], outputs[2]));
     QCOMPARE(probe_first_stream(outputs[0], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQ"));
     QCOMPARE(probe_first_stream(outputs[0], "a:0").value("codec_name").toString(),
@@ -169,7 +173,8 @@ class TestCli : public QObject {
     const Finished finished = run({"-j", "1", "-o", out.path(), shoot.path()}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  converted    %1 -> %2\n  converted    %3 -> %4\n")
+             QString("Summary:\n  converted    %1 -> %2" + VIDEO_CONVERTED + "\n  converted    %3 -> %4" +
+                     BOTH_CONVERTED + "\n")
                  .arg(shoot.filePath("a.mov"), out.filePath("a_DR_compatible.mov"), shoot.filePath("b.mp4"),
                       out.filePath("b_DR_compatible.mov")));
   }
@@ -182,7 +187,8 @@ class TestCli : public QObject {
         summary_of(finished.standard_error),
         QString("Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
                 "  failed       missing.mp4: Could not read 'missing.mp4': No such file or directory\n"
-                "  converted    %2 -> %3\n")
+                "  converted    %2 -> %3" +
+                VIDEO_CONVERTED + "\n")
             .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
   }
 
@@ -200,7 +206,7 @@ class TestCli : public QObject {
     const Finished finished = run({"-o", out.path(), server.url("with%20sound.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
     const QString output = out.filePath("recoded_with sound_DR_compatible.mov");
-    QVERIFY(summary_of(finished.standard_error).endsWith(" -> " + output + "\n"));
+    QVERIFY(summary_of(finished.standard_error).endsWith(" -> " + output + BOTH_CONVERTED + "\n"));
     QCOMPARE(probe_first_stream(output, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
   }
 
@@ -430,10 +436,11 @@ class TestCli : public QObject {
             "Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
             "  failed       %2: ffmpeg stopped with exit status EXIT: Input dimensions too small, input must be "
             "at least 256x120. (log: LOG)\n"
-            "  converted    %3 -> %4\n  converted    %5 -> %6\n")
+            "  converted    %3 -> %4" +
+            BOTH_CONVERTED + "\n  converted    %5 -> %6" + VIDEO_CONVERTED + "\n")
             .arg(inputs[0], inputs[1], inputs[2], out.filePath("with sound_DR_compatible.mov"), inputs[3],
                  out.filePath("silent_DR_compatible.mov"));
-    const QString log = QRegularExpression("\\(log: (.*)\\)").match(summary).captured(1);
+    const QString log = QRegularExpression("\\(log: ([^)]*)\\)").match(summary).captured(1);
     QCOMPARE(QString(summary)
                  .replace(QRegularExpression("exit status [0-9]+"), "exit status EXIT")
                  .replace(log, "LOG"),
@@ -500,7 +507,8 @@ class TestCli : public QObject {
     const Finished finished = run({"-j", "1", "-o", out.path(), pipe, clip("silent.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
     QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  failed       %1: '%1' is not a regular file\n  converted    %2 -> %3\n")
+             QString("Summary:\n  failed       %1: '%1' is not a regular file\n  converted    %2 -> %3" +
+                     VIDEO_CONVERTED + "\n")
                  .arg(pipe, clip("silent.mp4"), out.filePath("silent_DR_compatible.mov")));
   }
 

@@ -41,7 +41,7 @@ AudioStream pcm_track(int bits) { return {bits > 16 ? "pcm_s24le" : "pcm_s16le",
 
 
 MediaInfo media_of(const VideoStream& video, const std::vector<AudioStream>& audio = {aac_track()}) {
-  return {{video}, audio, 10.0, {}};
+  return {{video}, audio, 10.0, {}, {}};
 }
 
 template <typename Change>
@@ -252,6 +252,7 @@ class TestEncoderCommand : public QObject {
                       }()},
                      {aac_track()},
                      10.0,
+                     {},
                      {}}
         << "medium" << QStringList{"-map", "0:v:1", "-map", "0:a"} + keep + PLAIN_SQ + PCM + METADATA
         << QStringList{"first video stream, 600x600, not carried"};
@@ -309,7 +310,7 @@ class TestEncoderCommand : public QObject {
   void the_queue_names_the_format() {
     QFETCH(MediaInfo, media);
     QFETCH(QString, output);
-    QCOMPARE(preview_input(media, "medium").output.section(QStringLiteral(" · "), 0, 0), output);
+    QCOMPARE(preview_input(media, "medium", Target::Free, "clip.mp4").output.section(QStringLiteral(" · "), 0, 0), output);
   }
 
   // One frame per field takes twice the room; copied video takes its own bit rate.

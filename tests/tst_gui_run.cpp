@@ -37,6 +37,9 @@ constexpr int FULL = 1000;
 constexpr int RUN_TIMEOUT_MS = 120000;
 // Names that no other process has on its command line, not even another run of these tests.
 const QString LONG_CLIP = QString("long-clip-%1.mp4").arg(QCoreApplication::applicationPid());
+// Why the test's clips are converted for the free edition.
+const QString BOTH_CONVERTED = "H.264 video, AAC audio: the free edition reads neither; both converted";
+const QString VIDEO_CONVERTED = "H.264 video: the free edition does not read it; converted";
 const QString LONG_OUTPUT = QString("long-clip-%1_DR_compatible.mov").arg(QCoreApplication::applicationPid());
 const QString SLOW_DOWNLOAD = QString("slow-download-%1.mp4").arg(QCoreApplication::applicationPid());
 
@@ -178,7 +181,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(statuses_, QStringList({"Starting...", "Converting video...", "Conversion successful!"}));
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
     QCOMPARE(box_texts(boxes), QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                                           out_->filePath(LONG_OUTPUT)});
+                                           out_->filePath(LONG_OUTPUT) + "\n\n" + BOTH_CONVERTED + "."});
     QCOMPARE(boxes.first().folder, out_->path());
     QVERIFY2(std::any_of(values_.begin(), values_.end(), [](int v) { return v > 0 && v < FULL; }),
              "the bar never showed a share between empty and full");
@@ -199,7 +202,8 @@ class TestGuiRun : public QObject {
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(
         QRegularExpression(
-            "^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\nConverted, but only "
+            "^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\n" + VIDEO_CONVERTED +
+            "\\.\n\nConverted, but only "
             "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
             .match(boxes.first())
             .hasMatch(),
@@ -216,7 +220,8 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                         out_->filePath("1080i_DR_compatible.mov") + "\n\nDeinterlaced to 50p."});
+                         out_->filePath("1080i_DR_compatible.mov") +
+                         "\n\n" + VIDEO_CONVERTED + ".\n\nDeinterlaced to 50p."});
   }
 
   // As a file manager's "Open With" starts the window: three files, one press of Convert.
@@ -237,8 +242,9 @@ class TestGuiRun : public QObject {
     }
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
     QCOMPARE(box_texts(boxes),
-             QStringList{QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2\n"
-                                 "second.mp4 → %3\nthird.mp4 → %4")
+             QStringList{QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2 (" + BOTH_CONVERTED +
+                                 ")\nsecond.mp4 → %3 (" + BOTH_CONVERTED + ")\nthird.mp4 → %4 (" + BOTH_CONVERTED +
+                                 ")")
                              .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
                                   out_->filePath("second_DR_compatible.mov"),
                                   out_->filePath("third_DR_compatible.mov"))});
@@ -262,7 +268,8 @@ class TestGuiRun : public QObject {
         box_texts(boxes),
         QStringList{QString("warning|Conversion finished with problems|1 of 2 files converted; 1 failed\n\n"
                             "Failed:\nnotes.mp4: Could not read '%1': Invalid data found when processing "
-                            "input\n\nConverted:\nshort.mp4 → %2")
+                            "input\n\nConverted:\nshort.mp4 → %2 (" +
+                            BOTH_CONVERTED + ")")
                         .arg(clip("notes.mp4"), out_->filePath("short_DR_compatible.mov"))});
     QCOMPARE(boxes.first().folder, out_->path());
     expect_idle_with_bar(0);
@@ -297,7 +304,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(busy_changes_.value(0), true);  // animated while downloading
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                         out_->filePath("recoded_short_DR_compatible.mov")});
+                         out_->filePath("recoded_short_DR_compatible.mov") + "\n\n" + BOTH_CONVERTED + "."});
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("short.mp4")));
     // Left in the field, the address would replace the files chosen next.
@@ -491,10 +498,10 @@ class TestGuiRun : public QObject {
              qPrintable(gui_->check_label->toolTip()));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("converted: short_DR_compatible.mov"));
+    QCOMPARE(cell(0, QueueModel::STATE), "converted: short_DR_compatible.mov (" + BOTH_CONVERTED + ")");
     QVERIFY(cell(1, QueueModel::STATE).startsWith("failed: Could not read"));
     QVERIFY2(QRegularExpression(
-                 "^converted: cut off_DR_compatible\\.mov \\(but only [0-9.]+ s of 4\\.0 s could be "
+                 "^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED + "; but only [0-9.]+ s of 4\\.0 s could be "
                  "read; the input may be damaged\\)$")
                  .match(cell(2, QueueModel::STATE))
                  .hasMatch(),
@@ -510,11 +517,11 @@ class TestGuiRun : public QObject {
     QVERIFY(QFile::copy(clip("second.mp4"), broken));
     QTest::mouseClick(gui_->retry_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("converted: broken_DR_compatible.mov"));
+    QCOMPARE(cell(1, QueueModel::STATE), "converted: broken_DR_compatible.mov (" + BOTH_CONVERTED + ")");
     QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                         out_->filePath("broken_DR_compatible.mov")});
+                         out_->filePath("broken_DR_compatible.mov") + "\n\n" + BOTH_CONVERTED + "."});
     QVERIFY(!gui_->retry_button->isVisible());
     // Rows can be taken out before a start.
     gui_->queue_view->selectRow(2);

@@ -25,6 +25,11 @@
 #include "diagnostics.h"
 #include "downloader.h"
 #include "input_files.h"
+#include "input_preview.h"
+#include "media_probe.h"
+#include "output_naming.h"
+#include "output_size.h"
+#include "plan.h"
 #include "progress_reader.h"
 #include "system_path.h"
 #include "tool_runner.h"
@@ -139,10 +144,11 @@ class CliBatch : public BatchSteps {
       case RunEnd::Outcome::Converted:
         // Standard output carries the outputs alone, one a line, for whatever reads them.
         print_result(result.output_path);
-        print_error(
-            start + QStringLiteral("converted in %1 to %2").arg(took, result.output_path) +
-            (result.notes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.notes.join("; "))) +
-            (result.shortfall.isEmpty() ? QString() : ", but " + result.shortfall));
+        print_error(start +
+                    (result.ready_as_it_was()
+                         ? QStringLiteral("ready as it was")
+                         : QStringLiteral("converted in %1 to %2").arg(took, result.output_path)) +
+                    result.remarks_in_brackets(QStringLiteral("but ")));
         break;
       case RunEnd::Outcome::Failed:
         print_error(start + QStringLiteral("failed after %1: %2").arg(took, result.reason));
@@ -246,7 +252,9 @@ void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results
     const RunEnd& result = results[index];
     switch (result.outcome) {
       case RunEnd::Outcome::Converted:
-        summary += QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path) +
+        summary += (result.ready_as_it_was()
+                        ? QStringLiteral("  ready        %1").arg(input)
+                        : QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path)) +
                    result.remarks_in_brackets(QString()) + "\n";
         break;
       case RunEnd::Outcome::Failed:
@@ -296,6 +304,48 @@ std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vecto
   return results;
 }
 
+// The name the input's output would get; the input's own for one that imports as it is.
+QString planned_output(const QString& input, const Plan& plan, const QString& output_dir) {
+  if (plan.kind == Plan::Kind::AsItIs) return input;
+  return generate_output_path(input, output_dir, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
+                              plan.kind == Plan::Kind::SoundFile ? QStringLiteral(".wav") : config::DEFAULT_CONTAINER);
+}
+
+// What each input would become and why, then the outputs' size in all against the output
+// folder's free space; nothing is converted. False when an input cannot be read.
+bool print_plans(const QStringList& inputs, const QString& output_dir, const QString& quality, Target target) {
+  // The listing says all there is to say of each input.
+  const QuietLines quiet;
+  const StopToken never;
+  bool all_read = true;
+  qint64 total = 0;
+  for (const QString& input : inputs) {
+    if (is_web_address(input)) {
+      print_result(QStringLiteral("%1: downloaded first; its plan is decided then").arg(input));
+      continue;
+    }
+    try {
+      const InputPreview preview = preview_input(probe_input(input, &never), quality, target, input);
+      if (!preview.plan) {
+        print_result(QStringLiteral("%1: nothing to convert: it holds neither picture nor sound").arg(input));
+        all_read = false;
+        continue;
+      }
+      print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
+                       .arg(input, plan_label(preview.plan->kind), preview.plan->reason,
+                            planned_output(input, *preview.plan, output_dir), preview.output));
+      total += preview.bytes.value_or(0);
+    } catch (const RunFailure& failure) {
+      print_result(QStringLiteral("%1: cannot be read: %2").arg(input, failure.reason()));
+      all_read = false;
+    }
+  }
+  const std::optional<qint64> free = free_bytes(output_dir);
+  print_result(QStringLiteral("In all: about %1 to write, %2 free in %3")
+                   .arg(format_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
+  return all_read;
+}
+
 }  // namespace
 
 int run_cli(const QStringList& arguments) {
@@ -320,7 +370,15 @@ int run_cli(const QStringList& arguments) {
                                 QStringLiteral("How many inputs to convert at a time (default: the number of "
                                                "cores, at most 4)."),
                                 "n", QString::number(default_job_count()));
-  parser.addOptions({quality, output_dir, cookies, jobs});
+  const QCommandLineOption target(
+      "target",
+      QStringLiteral("The edition of DaVinci Resolve the files are for: free or studio (default: free). Studio "
+                     "reads H.264 and H.265, so their sound alone is converted."),
+      "edition", target_option(Target::Free));
+  const QCommandLineOption plan_only(
+      "plan", QStringLiteral("List what each input would become, and why, with the sizes against the free space; "
+                             "convert nothing."));
+  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
@@ -356,6 +414,9 @@ int run_cli(const QStringList& arguments) {
     return usage_error(QStringLiteral("output directory '%1' is not a folder").arg(parser.value(output_dir)));
   }
 
+  const std::optional<Target> chosen_target = target_from_option(parser.value(target));
+  if (!chosen_target) return usage_error(QStringLiteral("unknown target '%1'").arg(parser.value(target)));
+
   bool jobs_ok = false;
   const int job_count = parser.value(jobs).toInt(&jobs_ok);
   if (!jobs_ok || job_count < 1) {
@@ -363,12 +424,16 @@ int run_cli(const QStringList& arguments) {
         QStringLiteral("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
   }
 
+  if (parser.isSet(plan_only)) {
+    return print_plans(inputs, parser.value(output_dir), parser.value(quality), *chosen_target) ? EXIT_ALL_CONVERTED
+                                                                                                : EXIT_SOME_FAILED;
+  }
   install_interrupt_handlers();
   send_notes_to_standard_error();
   std::vector<RunRequest> requests;
   for (const QString& input : inputs) {
     requests.push_back({is_web_address(input) ? QString() : input, is_web_address(input) ? input : QString(),
-                        parser.value(output_dir), parser.value(quality), parser.value(cookies)});
+                        parser.value(output_dir), parser.value(quality), parser.value(cookies), *chosen_target});
   }
   std::vector<RunEnd> results = run_with_display(inputs, requests, job_count);
   print_summary(inputs, results);

@@ -26,12 +26,20 @@ QString local_input(const RunRequest& request, RunSteps& steps, const StopToken&
 
 ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, const RunRequest& request,
                             RunSteps& steps, const StopToken& stop) {
+  const std::optional<Plan> plan = plan_for(media, request.target, input_path);
+  if (plan) print_note(QStringLiteral("%1: %2").arg(input_path, plan->reason));
+  // The file to import is the input itself.
+  if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan};
   RunWorkingFiles working(input_path);
   steps.encoding(media.duration, working.files().progress);
   EncodeSettings settings;
   settings.quality_level = request.quality;
+  if (plan) settings.plan = plan->kind;
+  if (settings.plan == Plan::Kind::SoundFile) settings.output_ext = QStringLiteral(".wav");
   try {
-    return encode_video(input_path, media, request.output_dir, settings, working.files(), &stop);
+    ConvertedFile converted = encode_video(input_path, media, request.output_dir, settings, working.files(), &stop);
+    converted.plan = plan;
+    return converted;
   } catch (const RunFailure& failure) {
     if (!failure.log_path.isEmpty()) working.keep_log();
     throw;
@@ -66,8 +74,13 @@ ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToke
 
 }  // namespace
 
+bool RunEnd::ready_as_it_was() const {
+  return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::AsItIs;
+}
+
 QStringList RunEnd::remarks(const QString& damage_lead) const {
   QStringList all = notes;
+  if (plan) all.prepend(plan->reason);
   if (!shortfall.isEmpty()) all << damage_lead + shortfall;
   return all;
 }
@@ -85,6 +98,7 @@ RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& 
     end.output_path = converted.path;
     end.shortfall = converted.shortfall;
     end.notes = converted.notes;
+    end.plan = converted.plan;
     return end;
   } catch (const ToolStopped&) {
     end.outcome = RunEnd::Outcome::Stopped;

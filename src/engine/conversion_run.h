@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "converter.h"
+#include "plan.h"
 #include "run_failure.h"
 #include "stop_token.h"
 
@@ -16,6 +17,7 @@ struct RunRequest {
   QString output_dir;
   QString quality;
   QString cookies_from_browser;
+  Target target = Target::Free;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.
@@ -36,15 +38,18 @@ class RunSteps {
 // never started.
 struct RunEnd {
   enum class Outcome { NotStarted, Converted, Failed, Stopped } outcome = Outcome::NotStarted;
-  QString output_path;           // converted
+  QString output_path;           // converted: the output, or the input itself when it imports as it is
+  std::optional<Plan> plan;      // converted: what was done, and why
   QString shortfall;             // converted, from an input that could not be read to its end
   QStringList notes;             // converted: how the output differs from the input on purpose
   QString reason;                // failed
   QString log_path;              // failed, when the encoder ran: its log, kept
   QStringList encoder_log_tail;  // failed, when the encoder ran
 
-  // What a person should know of a converted output: the notes, then the damage, led by
-  // `damage_lead` ("converted, but ") as the sentence around them needs.
+  // The input imports as it is, so nothing was written.
+  bool ready_as_it_was() const;
+  // What a person should know of a converted output: why it was done so, the notes, then the
+  // damage, led by `damage_lead` ("converted, but ") as the sentence around them needs.
   QStringList remarks(const QString& damage_lead) const;
   // The same after a name: " (deinterlaced to 50p; but only ...)", or nothing.
   QString remarks_in_brackets(const QString& damage_lead) const;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "diagnostics.h"
@@ -192,6 +193,12 @@ FileState state_of(const QString& path) {
   return {status.st_size, status.st_mtim};
 }
 
+// When the sound was recorded: as the file says, else when the file was last written.
+QDateTime recorded_time(const QString& input_file_path, const MediaInfo& media) {
+  if (media.creation_time.isValid()) return media.creation_time;
+  return QFileInfo(input_file_path).lastModified();
+}
+
 // A removed file is named only when there was one, and only this run's own.
 [[noreturn]] void report_stop(UnfinishedFile* unfinished) {
   const QString path = unfinished ? unfinished->path() : QString();
@@ -252,7 +259,8 @@ QStringList encoder_log_tail(const QString& path, int count) {
 
 ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
-  picture_of(input_file_path, media);
+  const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
+  if (!sound_file) picture_of(input_file_path, media);
   const FileState input_before = state_of(input_file_path);
   const FittingPath fitting = output_path_that_fits(input_file_path, output_dir, settings);
   const QString& first_path = fitting.path;
@@ -261,7 +269,9 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   if (media.audio.empty()) {
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
-  EncoderCommand command = encoder_command(media, settings, input_file_path, files.progress);
+  EncoderCommand command =
+      sound_file ? sound_file_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media))
+                 : encoder_command(media, settings, input_file_path, files.progress);
   if (fitting.shortened) command.notes << QStringLiteral("name shortened to fit the file system");
   const std::unique_ptr<SpaceReservation> space =
       reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
@@ -280,5 +290,5 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
-  return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes};
+  return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes, {}};
 }

@@ -17,6 +17,7 @@ struct ConvertedFile {
   QString shortfall;
   // How the output differs from the input on purpose ("deinterlaced to 50p", "video copied").
   QStringList notes;
+  std::optional<Plan> plan;  // none where the run had no plan to follow
 };
 
 // The conversion of a probed input, as a run does it: returns the output, throws RunFailure

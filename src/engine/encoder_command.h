@@ -7,8 +7,11 @@
 
 #include "config.h"
 #include "media_probe.h"
+#include "plan.h"
 
 struct EncodeSettings {
+  // SoundOnly copies the picture, SoundFile writes the sound alone; AsItIs is never encoded.
+  Plan::Kind plan = Plan::Kind::Converted;
   QString quality_level = config::DEFAULT_QUALITY_LEVEL;
   QString video_codec = config::DEFAULT_VIDEO_CODEC;
   QString audio_codec = config::DEFAULT_AUDIO_CODEC;
@@ -30,9 +33,14 @@ struct EncoderCommand {
 inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
 
 // The encoder's command for an input with a picture stream (media.picture() is set), built
-// from what the probe found and the chosen quality alone; it runs nothing.
+// from what the probe found, the plan and the chosen quality alone; it runs nothing.
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path);
+
+// The command that makes the first sound track a Broadcast WAV, dated `recorded` in its bext
+// chunk, its samples as deep as the input's.
+EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
+                                  const QString& progress_path, const QDateTime& recorded);
 
 // The PCM codec that keeps a track's samples: float for float, 24 bits for deeper sound, else
 // `default_codec`.

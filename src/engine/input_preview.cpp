@@ -15,19 +15,51 @@ QString profile_name(const QString& profile) {
 
 }  // namespace
 
-InputPreview preview_input(const MediaInfo& media, const QString& quality_level) {
-  const VideoStream* video = media.picture();
-  if (!video) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt};
-  QStringList found{QStringLiteral("%1x%2").arg(video->shown_width()).arg(video->shown_height())};
-  if (const std::optional<double> rate = parse_rate(video->average_rate))
-    found << rate_text(*rate, 2) + " fps";
+namespace {
+
+QString found_text(const MediaInfo& media) {
+  QStringList found;
+  if (const VideoStream* video = media.picture()) {
+    found << QStringLiteral("%1x%2").arg(video->shown_width()).arg(video->shown_height());
+    if (const std::optional<double> rate = parse_rate(video->average_rate)) found << rate_text(*rate, 2) + " fps";
+  } else {
+    found << QStringLiteral("sound");
+  }
   if (media.duration) found << format_clock(*media.duration);
+  return found.join(QStringLiteral(" · "));
+}
+
+// What the plan writes, as the editor names it.
+QString written_text(Plan::Kind plan, const EncoderCommand& command) {
+  switch (plan) {
+    case Plan::Kind::SoundOnly:
+      return QStringLiteral("sound only");
+    case Plan::Kind::SoundFile:
+      return QStringLiteral("WAV");
+    case Plan::Kind::AsItIs:
+    case Plan::Kind::Converted:
+      break;
+  }
+  return command.profile.isEmpty() ? QStringLiteral("video copied") : profile_name(command.profile);
+}
+
+}  // namespace
+
+InputPreview preview_input(const MediaInfo& media, const QString& quality_level, Target target,
+                           const QString& input_path) {
+  const std::optional<Plan> plan = plan_for(media, target, input_path);
+  if (!plan) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt, plan};
+  if (plan->kind == Plan::Kind::AsItIs) {
+    return {found_text(media), QStringLiteral("ready: imports as it is"), 0, plan};
+  }
   EncodeSettings settings;
   settings.quality_level = quality_level;
-  const EncoderCommand command = encoder_command(media, settings, QString(), QString());
-  QStringList output{command.profile.isEmpty() ? QStringLiteral("video copied")
-                                               : profile_name(command.profile)};
+  settings.plan = plan->kind;
+  const EncoderCommand command = plan->kind == Plan::Kind::SoundFile
+                                     ? sound_file_command(media, settings, QString(), QString(), {})
+                                     : encoder_command(media, settings, QString(), QString());
+  QStringList output{written_text(plan->kind, command)};
   const std::optional<qint64> bytes = estimate_output_bytes(command, media);
   if (bytes) output << QStringLiteral("about %1").arg(format_size(*bytes));
-  return {found.join(QStringLiteral(" · ")), output.join(QStringLiteral(" · ")), bytes};
+  return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan};
 }

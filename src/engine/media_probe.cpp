@@ -221,7 +221,7 @@ QStringList media_probe_command(const QString& file_path) {
                      "bits_per_sample,field_order,color_primaries,color_transfer,color_space,"
                      "r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"
                      "channels:stream_tags=language,rotate,title:stream_side_data=rotation"
-                     ":stream_disposition=attached_pic:format=duration,format_name:packet=stream_index,pts,dts",
+                     ":stream_disposition=attached_pic:format=duration,format_name:format_tags=creation_time:packet=stream_index,pts,dts",
                      "-of", "json=compact=1", path_argument(file_path)};
 }
 
@@ -252,6 +252,8 @@ MediaInfo parse_media_info(const QByteArray& json) {
   }
   const QJsonObject format = document.object().value(QLatin1String("format")).toObject();
   media.format_name = format.value(QLatin1String("format_name")).toString();
+  media.creation_time = QDateTime::fromString(
+      format.value(QLatin1String("tags")).toObject().value(QLatin1String("creation_time")).toString(), Qt::ISODateWithMs);
   // ffprobe leaves out a duration it cannot tell.
   bool is_number = false;
   const double duration = format.value(QLatin1String("duration")).toString().toDouble(&is_number);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -70,6 +71,7 @@ struct MediaInfo {
   std::vector<AudioStream> audio;
   std::optional<double> duration;  // seconds
   QString format_name;             // the demuxer's names: "mov,mp4,m4a,3gp,3g2,mj2", "wav"
+  QDateTime creation_time;         // of the recording, as the file says; invalid when it does not
 
   // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;

@@ -54,10 +54,13 @@ int pcm_bytes_per_sample(const AudioStream& track) {
 
 std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const MediaInfo& media) {
   const VideoStream* video = media.picture();
-  if (!media.duration || !video) return std::nullopt;
-  const std::optional<qint64> video_rate = video_bytes_per_second(command, *video);
-  if (!video_rate) return std::nullopt;
-  double bytes = static_cast<double>(*video_rate) * *media.duration;
+  if (!media.duration) return std::nullopt;
+  double bytes = 0;
+  if (video) {
+    const std::optional<qint64> video_rate = video_bytes_per_second(command, *video);
+    if (!video_rate) return std::nullopt;
+    bytes = static_cast<double>(*video_rate) * *media.duration;
+  }
   for (const AudioStream& track : media.audio) {
     bytes += static_cast<double>(track.sample_rate) * track.channels * pcm_bytes_per_sample(track) *
              *media.duration;

@@ -218,6 +218,12 @@ void VideoConverterGUI::build_widgets() {
   quality_menu = option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu");
   add_top(quality_menu, Place::Centred, {0, 5, 5});
 
+  target_label = label(QStringLiteral("For:"), "target_label");
+  add_top(target_label, Place::Centred, {0, 15, 5});
+  target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio)}, target_name(Target::Free),
+                            "target_menu");
+  add_top(target_menu, Place::Centred, {0, 5, 5});
+
   cookies_label = label(QStringLiteral("Cookies from Browser:"), "cookies_label");
   add_top(cookies_label, Place::Centred, {0, 15, 5});
   cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
@@ -278,7 +284,7 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
   connect(prober_, &InputProber::probed, this, [this](const QString& path, const MediaInfo& media) {
-    queue_->set_media(path, media, quality_var());
+    queue_->set_media(path, media);
     update_check();
   });
   connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
@@ -304,11 +310,12 @@ void VideoConverterGUI::describe_controls() {
       {browse_button, "Browse for video files", "Choose one or more video files to convert (Ctrl+O)"},
       {url_entry, "Web address of a video", "A web address to download and convert; Return converts it"},
       {quality_menu, "Quality", nullptr},
+      {target_menu, "Editor", nullptr},
       {cookies_menu, "Cookies from browser",
        "The browser whose cookies yt-dlp may use, for videos that need a login"},
       {output_dir_button, "Select output directory", "Choose the folder for the converted files"},
       {output_dir_path_label, "Output directory", nullptr},
-      {convert_button, "Convert", "Convert the chosen files or the web address"},
+      {convert_button, "Convert", "Convert the chosen files or the web address (Ctrl+Return)"},
       {cancel_button, "Cancel", "Stop the conversion and remove its unfinished output"},
       {progress, "Progress", nullptr},
       {status_label, "Status", nullptr},
@@ -326,6 +333,11 @@ void VideoConverterGUI::describe_controls() {
       "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute\n"
       "10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.\n"
       "DNxHD, DNxHR and ProRes video is copied as it is, whatever the level."));
+  target_menu->setToolTip(QStringLiteral(
+      "The edition of DaVinci Resolve the files are for; only what it cannot read is converted.\n"
+      "DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).\n"
+      "DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.\n"
+      "Neither reads AAC, Opus, Vorbis or FLAC sound."));
 }
 
 void VideoConverterGUI::add_shortcuts() {
@@ -334,9 +346,13 @@ void VideoConverterGUI::add_shortcuts() {
   // Closing asks first while a run is under way, as the window's close button does.
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), master);
   connect(quit, &QShortcut::activated, master, &QWidget::close);
-  connect(url_entry, &QLineEdit::returnPressed, this, [this] {
+  const auto convert_if_ready = [this] {
     if (convert_button->isEnabled()) convert();
-  });
+  };
+  connect(url_entry, &QLineEdit::returnPressed, this, convert_if_ready);
+  // Ctrl+Return converts from anywhere in the window.
+  auto* start = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), master);
+  connect(start, &QShortcut::activated, this, convert_if_ready);
   // Escape asks the run to stop, as Cancel does.
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), master);
   connect(stop, &QShortcut::activated, this, &VideoConverterGUI::cancel_conversion);
@@ -359,18 +375,27 @@ void VideoConverterGUI::remember_choices() {
     output_dir_path_label->set_full_text(*folder);
   }
   if (const auto level = remembered::quality()) quality_menu->setCurrentText(*level);
+  if (const auto target = remembered::target()) target_menu->setCurrentIndex(static_cast<int>(*target));
   if (const auto browser = remembered::cookies_from_browser()) cookies_menu->setCurrentText(*browser);
   if (const auto dark = remembered::dark_appearance()) mode_switch->setChecked(*dark);
   connect(quality_menu, &QComboBox::currentTextChanged, this, &remembered::set_quality);
-  connect(quality_menu, &QComboBox::currentTextChanged, this, [this](const QString& quality) {
-    queue_->set_quality(quality);
+  const auto choices_changed = [this] {
+    queue_->set_choices(quality_var(), target_var());
     update_check();
+  };
+  choices_changed();
+  connect(quality_menu, &QComboBox::currentTextChanged, this, choices_changed);
+  connect(target_menu, &QComboBox::currentIndexChanged, this, [this, choices_changed] {
+    remembered::set_target(target_var());
+    choices_changed();
   });
   connect(cookies_menu, &QComboBox::currentTextChanged, this, &remembered::set_cookies_from_browser);
   connect(mode_switch, &ToggleSwitch::toggled, this, &remembered::set_dark_appearance);
 }
 
 QString VideoConverterGUI::quality_var() const { return quality_menu->currentText(); }
+// The menu lists the targets in their own order.
+Target VideoConverterGUI::target_var() const { return static_cast<Target>(target_menu->currentIndex()); }
 QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentText(); }
 
 void VideoConverterGUI::set_status(const QString& text) {
@@ -386,7 +411,7 @@ void VideoConverterGUI::toggle_mode() {
   mode_label->setText(dark ? QStringLiteral("Dark Mode") : QStringLiteral("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control :
-       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, cookies_menu,
+       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
                                        output_dir_button, convert_button, cancel_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
@@ -602,15 +627,15 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   run_inputs_.clear();
   const QString url = url_entry->text();
   if (!url.isEmpty()) {
-    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var()});
+    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var(), target_var()});
     run_inputs_ << url;
   } else if (rows.isEmpty()) {
-    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var()});
+    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var(), target_var()});
     run_inputs_ << QFileInfo(input_paths_.first()).fileName();
   }
   const QStringList paths = queue_->paths();
   for (const int row : rows) {
-    requests.push_back({paths[row], QString(), output_dir_, quality_var(), cookies_var()});
+    requests.push_back({paths[row], QString(), output_dir_, quality_var(), cookies_var(), target_var()});
     run_inputs_ << QFileInfo(paths[row]).fileName();
   }
   run_rows_ = rows;
@@ -635,7 +660,7 @@ void VideoConverterGUI::cancel_conversion() {
 // While a run goes on, nothing that would change it can be touched; the appearance can.
 void VideoConverterGUI::set_running(bool running) {
   for (QWidget* control :
-       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, cookies_menu,
+       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
                                        output_dir_button, convert_button, remove_button, retry_button}) {
     control->setEnabled(!running);
   }

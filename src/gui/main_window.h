@@ -42,6 +42,7 @@ class VideoConverterGUI : public QObject {
   QString status_var() const { return status_; }
   QueueModel* queue_model() const { return queue_; }
   QString quality_var() const;
+  Target target_var() const;
   QString cookies_var() const;
 
   void toggle_mode();
@@ -82,6 +83,8 @@ class VideoConverterGUI : public QObject {
   QLineEdit* url_entry = nullptr;
   QLabel* quality_label = nullptr;
   QComboBox* quality_menu = nullptr;
+  QLabel* target_label = nullptr;
+  QComboBox* target_menu = nullptr;
   QLabel* cookies_label = nullptr;
   QComboBox* cookies_menu = nullptr;
   QLabel* output_dir_label = nullptr;

@@ -18,6 +18,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = rows_[static_cast<size_t>(index.row())];
   if (role == Qt::ToolTipRole) {
+    if (index.column() == OUTPUT && row.preview.plan) return row.preview.plan->reason;
     return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
   }
   if (role != Qt::DisplayRole) return {};
@@ -86,14 +87,14 @@ void QueueModel::remove_rows(QList<int> rows) {
   }
 }
 
-void QueueModel::set_media(const QString& path, const MediaInfo& media, const QString& quality) {
+void QueueModel::set_media(const QString& path, const MediaInfo& media) {
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
     row.media = media;
-    row.preview = preview_input(media, quality);
-    row.state = media.picture() ? State::Waiting : State::Unreadable;
-    row.detail = media.picture() ? QString() : QStringLiteral("no video stream");
+    row.preview = preview_input(media, quality_, target_, path);
+    row.state = row.preview.plan ? State::Waiting : State::Unreadable;
+    row.detail = row.preview.plan ? QString() : QStringLiteral("neither picture nor sound");
     changed(static_cast<int>(index));
   }
 }
@@ -110,11 +111,13 @@ void QueueModel::set_unreadable(const QString& path, const QString& reason) {
   }
 }
 
-void QueueModel::set_quality(const QString& quality) {
+void QueueModel::set_choices(const QString& quality, Target target) {
+  quality_ = quality;
+  target_ = target;
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (!row.media) continue;
-    row.preview = preview_input(*row.media, quality);
+    row.preview = preview_input(*row.media, quality_, target_, row.path);
     changed(static_cast<int>(index));
   }
 }

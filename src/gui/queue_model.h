@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "config.h"
 #include "conversion_run.h"
 #include "input_preview.h"
 #include "media_probe.h"
@@ -32,10 +33,10 @@ class QueueModel : public QAbstractTableModel {
   void remove_rows(QList<int> rows);
 
   // What the probe found, or why it could not read the input.
-  void set_media(const QString& path, const MediaInfo& media, const QString& quality);
+  void set_media(const QString& path, const MediaInfo& media);
   void set_unreadable(const QString& path, const QString& reason);
-  // The outputs at another quality.
-  void set_quality(const QString& quality);
+  // The plans and outputs for another quality or target.
+  void set_choices(const QString& quality, Target target);
 
   void set_waiting(const QList<int>& rows);
   void set_converting(int row, double fraction);
@@ -59,4 +60,6 @@ class QueueModel : public QAbstractTableModel {
   void changed(int row);
 
   std::vector<Row> rows_;
+  QString quality_ = config::DEFAULT_QUALITY_LEVEL;
+  Target target_ = Target::Free;
 };

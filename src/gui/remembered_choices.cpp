@@ -12,6 +12,7 @@ namespace {
 
 const QString OUTPUT_DIR = QStringLiteral("output_dir");
 const QString QUALITY = QStringLiteral("quality");
+const QString TARGET = QStringLiteral("target");
 const QString COOKIES = QStringLiteral("cookies_from_browser");
 const QString DARK = QStringLiteral("dark_appearance");
 const QString WINDOW = QStringLiteral("window_geometry");
@@ -40,6 +41,10 @@ std::optional<QString> output_dir() {
 }
 
 std::optional<QString> quality() { return text(QUALITY, config::QUALITY_LEVELS); }
+std::optional<Target> target() {
+  const std::optional<QString> option = text(TARGET, target_options());
+  return option ? target_from_option(*option) : std::nullopt;
+}
 std::optional<QString> cookies_from_browser() { return text(COOKIES, config::COOKIE_SOURCES); }
 
 std::optional<bool> dark_appearance() {
@@ -56,6 +61,7 @@ std::optional<QRect> window_geometry() {
 
 void set_output_dir(const QString& folder) { store(OUTPUT_DIR, folder); }
 void set_quality(const QString& level) { store(QUALITY, level); }
+void set_target(Target target) { store(TARGET, target_option(target)); }
 void set_cookies_from_browser(const QString& browser) { store(COOKIES, browser); }
 void set_dark_appearance(bool dark) { store(DARK, dark); }
 void set_window_geometry(const QRect& geometry) { store(WINDOW, geometry); }
