@@ -302,15 +302,25 @@ class TestEncoderCommand : public QObject {
     QTest::newRow("DNxHR") << media_of(phone_video()) << "DNxHR SQ";
     QTest::newRow("alpha") << phone_clip_with([](VideoStream& video) { video.pix_fmt = "argb"; })
                            << "ProRes 4444";
-    QTest::newRow("copied") << phone_clip_with([](VideoStream& video) {
+    QTest::newRow("ProRes with AAC") << phone_clip_with([](VideoStream& video) {
       video.codec_name = "prores";
       video.bit_rate = 80'000'000;
-    }) << "video copied";
+    }) << "sound only";
+    QTest::newRow("ProRes alone in a MOV") << MediaInfo{{[] {
+                                                          VideoStream video = phone_video();
+                                                          video.codec_name = "prores";
+                                                          return video;
+                                                        }()},
+                                                        {},
+                                                        10.0,
+                                                        "mov,mp4,m4a,3gp,3g2,mj2",
+                                                        {}}
+                                           << "ready: imports as it is";
   }
   void the_queue_names_the_format() {
     QFETCH(MediaInfo, media);
     QFETCH(QString, output);
-    QCOMPARE(preview_input(media, "medium", Target::Free, "clip.mp4").output.section(QStringLiteral(" · "), 0, 0), output);
+    QCOMPARE(preview_input(media, "medium", Target::Free, "clip.mov").output.section(QStringLiteral(" · "), 0, 0), output);
   }
 
   // One frame per field takes twice the room; copied video takes its own bit rate.

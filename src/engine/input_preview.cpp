@@ -40,7 +40,7 @@ QString written_text(Plan::Kind plan, const EncoderCommand& command) {
     case Plan::Kind::Converted:
       break;
   }
-  return command.profile.isEmpty() ? QStringLiteral("video copied") : profile_name(command.profile);
+  return profile_name(command.profile);
 }
 
 }  // namespace
