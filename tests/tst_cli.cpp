@@ -547,6 +547,106 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(seconds), 30000);
   }
 
+  // Each plan on a real clip: what is read stays as it is, what is not becomes what the editor
+  // reads, and the line says why.
+  void plans_on_real_clips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("making");  // ffmpeg's arguments, the output last
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("output");     // the output's name; empty when it imports as it is
+    QTest::addColumn<QString>("codecs");     // of the output's streams
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"};
+    QTest::newRow("ProRes and PCM in a MOV") << "edit.mov"
+                                             << picture + sound + QStringList{"-c:v", "prores_ks", "-c:a", "pcm_s16le"}
+                                             << "free" << "" << "prores pcm_s16le";
+    QTest::newRow("phone clip for Studio") << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"}
+                                           << "studio" << "phone_DR_compatible.mov" << "h264 pcm_s16le";
+    QTest::newRow("phone clip for the free edition")
+        << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"} << "free"
+        << "phone_DR_compatible.mov" << "dnxhd pcm_s16le";
+    QTest::newRow("10-bit 4:2:2 H.265 for Studio")
+        << "camera.mp4"
+        << picture + sound +
+               QStringList{"-c:v", "libx265", "-pix_fmt", "yuv422p10le", "-x265-params", "log-level=error", "-c:a", "aac"}
+        << "studio" << "camera_DR_compatible.mov" << "hevc pcm_s16le";
+    QTest::newRow("interlaced H.264 for Studio")
+        << "1080i.mp4"
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace",
+                       "-c:v", "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
+        << "studio" << "1080i_DR_compatible.mov" << "dnxhd";
+    QTest::newRow("voice memo") << "memo.m4a" << sound + QStringList{"-c:a", "aac"} << "free" << "memo_DR_compatible.wav"
+                                << "pcm_s16le";
+    QTest::newRow("Opus") << "song.opus" << sound + QStringList{"-c:a", "libopus"} << "studio" << "song_DR_compatible.wav"
+                          << "pcm_s16le";
+    QTest::newRow("24-bit FLAC") << "take.flac" << sound + QStringList{"-c:a", "flac", "-sample_fmt", "s32"} << "free"
+                                 << "take_DR_compatible.wav" << "pcm_s24le";
+    QTest::newRow("MP3") << "music.mp3" << sound + QStringList{"-c:a", "libmp3lame"} << "free" << "" << "mp3";
+    QTest::newRow("WAV") << "room.wav" << sound + QStringList{"-c:a", "pcm_s24le"} << "free" << "" << "pcm_s24le";
+  }
+  void plans_on_real_clips() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, making);
+    QFETCH(QString, target);
+    QFETCH(QString, output);
+    QFETCH(QString, codecs);
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString input = shoot.filePath(name);
+    run_ffmpeg(making + QStringList{"-metadata", "creation_time=2026-05-04T10:11:12Z", input});
+    const Finished finished = run({"--target", target, "-o", out.path(), input}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    const QString result = output.isEmpty() ? input : out.filePath(output);
+    QCOMPARE(finished.standard_output, result + "\n");
+    const QString summary = summary_of(finished.standard_error);
+    QVERIFY2(summary.startsWith(output.isEmpty() ? "Summary:\n  ready        " + input + " ("
+                                                 : "Summary:\n  converted    " + input + " -> " + result + " ("),
+             qPrintable(summary));
+    QStringList written;
+    for (const QString stream : {"v:0", "a:0"}) {
+      const QString codec = probe_entry(result, stream, "stream=codec_name");
+      if (!codec.isEmpty()) written << codec;
+    }
+    QCOMPARE(written.join(' '), codecs);
+    if (output.isEmpty()) QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Copied video keeps every packet as it was.
+    if (codecs.startsWith("h264") || codecs.startsWith("hevc")) {
+      QCOMPARE(video_packet_hashes(result), video_packet_hashes(input));
+    }
+    // A Broadcast WAV says when it was recorded (ffprobe reads its bext chunk's date as "date"):
+    // when the input says, else when it was written. Ogg keeps the time with the stream alone.
+    if (output.endsWith(".wav")) {
+      const QString recorded = name.endsWith(".opus") ? QFileInfo(input).lastModified().toString("yyyy-MM-dd")
+                                                      : QStringLiteral("2026-05-04");
+      QCOMPARE(probe_entry(result, "", "format_tags=date"), recorded);
+    }
+  }
+
+  // A dry run lists each input's plan, its reason, its output and size, then the total against
+  // the free space, and converts nothing.
+  void a_dry_run_lists_the_plans() {
+    QTemporaryDir out;
+    const Finished finished =
+        run({"--plan", "--target", "studio", "-o", out.path(), clip("with sound.mp4"), clip("notes.mp4")}, out.path());
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    const QStringList lines = finished.standard_output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], clip("with sound.mp4") +
+                           ": sound only: H.264 video is read by Studio; AAC audio is not: sound converted, video kept");
+    QVERIFY2(QRegularExpression("^    -> " + QRegularExpression::escape(out.filePath("with sound_DR_compatible.mov")) +
+                                " \\(sound only · about [0-9.]+ [kM]B\\)$")
+                 .match(lines[1])
+                 .hasMatch(),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(clip("notes.mp4") + ": cannot be read: "), qPrintable(lines[2]));
+    QVERIFY2(QRegularExpression("^In all: about [0-9.]+ [kMG]?B to write, [0-9.]+ [kMGT]?B free in " +
+                                QRegularExpression::escape(out.path()) + "$")
+                 .match(lines[3])
+                 .hasMatch(),
+             qPrintable(lines[3]));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
   // Nothing is written to the current folder, which may be shared with others: links planted
   // there under the names of the encoder's files never lead the program to somebody's file. Where
   // the test runs as root, another user plants them.
