@@ -274,7 +274,8 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     command.arguments << "-c:v"
                       << "copy";
     command.frame_rate = input_rate(video);
-    command.notes << QStringLiteral("video copied");
+    // A sound-only plan says so in its reason.
+    if (settings.plan != Plan::Kind::SoundOnly) command.notes << QStringLiteral("video copied");
   } else {
     const PictureTiming timing = picture_timing(video);
     QStringList filters = timing.filters;
