@@ -25,6 +25,13 @@ RunEnd failed(const QString& reason, const QString& log = {}, const QStringList&
   return end;
 }
 
+// An input that imports as it is: the run wrote nothing.
+RunEnd ready(const QString& input, const QString& reason) {
+  RunEnd end = converted(input);
+  end.plan = Plan{Plan::Kind::AsItIs, reason};
+  return end;
+}
+
 RunEnd ended(RunEnd::Outcome outcome) {
   RunEnd end;
   end.outcome = outcome;
@@ -55,6 +62,21 @@ class TestRunSummary : public QObject {
         << Tone::Success << "Conversion successful!"
         << "Success"
         << "Conversion completed successfully!\n\nSaved as /out/a_DR_compatible.mov\n\nDeinterlaced to 50p."
+        << "Conversion finished"
+        << "/out" << QStringList();
+    QTest::newRow("one ready as it was")
+        << std::vector<RunEnd>{ready("/shoot/a.mov", "ProRes and PCM: imports as it is")} << Tone::Success
+        << "Ready: it imports as it is"
+        << "Nothing to convert"
+        << "/shoot/a.mov imports into the editor as it is; nothing was written.\n\nProRes and PCM: imports as it is."
+        << "Ready as it was"
+        << "/shoot" << QStringList();
+    QTest::newRow("a queue, one ready as it was")
+        << std::vector<RunEnd>{ready("/shoot/a.mov", "ProRes and PCM: imports as it is"), converted("/out/b.mov")}
+        << Tone::Success << "Conversion successful!"
+        << "Success"
+        << "All 2 files are ready: 1 converted into /out, 1 as they were\n\n"
+           "a.mp4: ready as it was (ProRes and PCM: imports as it is)\nb.mp4 → /out/b.mov"
         << "Conversion finished"
         << "/out" << QStringList();
     QTest::newRow("one failed, with its log")

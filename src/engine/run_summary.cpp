@@ -13,7 +13,21 @@ QString capitalised(QString text) {
 const QString DAMAGE_LEAD = QStringLiteral("converted, but ");
 
 QString converted_line(const QString& name, const RunEnd& end) {
+  if (end.ready_as_it_was()) return QStringLiteral("%1: ready as it was").arg(name) + end.remarks_in_brackets(DAMAGE_LEAD);
   return QStringLiteral("%1 → %2").arg(name, end.output_path) + end.remarks_in_brackets(DAMAGE_LEAD);
+}
+
+// Nothing was written: the input is the file to import.
+RunSummary ready_summary(const RunEnd& end) {
+  RunSummary summary;
+  summary.status = QStringLiteral("Ready: it imports as it is");
+  summary.title = QStringLiteral("Nothing to convert");
+  summary.notification = QStringLiteral("Ready as it was");
+  summary.notification_body = QStringLiteral("%1 imports as it is").arg(end.output_path);
+  summary.text = QStringLiteral("%1 imports into the editor as it is; nothing was written.\n\n%2.")
+                     .arg(end.output_path, capitalised(end.plan->reason));
+  summary.folder = QFileInfo(end.output_path).absolutePath();
+  return summary;
 }
 
 QString failed_line(const QString& name, const RunEnd& end) {
@@ -32,6 +46,7 @@ QString single_failure_text(const RunEnd& end) {
 }
 
 RunSummary single_summary(const RunEnd& end) {
+  if (end.ready_as_it_was()) return ready_summary(end);
   RunSummary summary;
   if (end.outcome == RunEnd::Outcome::Converted) {
     summary.status = QStringLiteral("Conversion successful!");
@@ -62,6 +77,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
   QStringList logs;
   QString folder;
   qsizetype not_converted = 0;
+  qsizetype ready = 0;
   bool stopped = false;
   for (size_t index = 0; index < ends.size(); ++index) {
     const RunEnd& end = ends[index];
@@ -69,7 +85,11 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
     switch (end.outcome) {
       case RunEnd::Outcome::Converted:
         converted << converted_line(name, end);
-        if (folder.isEmpty()) folder = QFileInfo(end.output_path).absolutePath();
+        if (end.ready_as_it_was()) {
+          ++ready;
+        } else if (folder.isEmpty()) {
+          folder = QFileInfo(end.output_path).absolutePath();
+        }
         break;
       case RunEnd::Outcome::Failed:
         failed << failed_line(name, end);
@@ -100,7 +120,15 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
     summary.status = QStringLiteral("Conversion successful!");
     summary.title = QStringLiteral("Success");
     summary.notification = QStringLiteral("Conversion finished");
-    summary.notification_body = QStringLiteral("All %1 files were converted into %2").arg(count).arg(folder);
+    summary.notification_body =
+        ready == 0 ? QStringLiteral("All %1 files were converted into %2").arg(count).arg(folder)
+        : ready == count
+            ? QStringLiteral("All %1 files import as they are; nothing was written").arg(count)
+            : QStringLiteral("All %1 files are ready: %2 converted into %3, %4 as they were")
+                  .arg(count)
+                  .arg(count - ready)
+                  .arg(folder)
+                  .arg(ready);
     summary.text = summary.notification_body + QStringLiteral("\n\n") + converted.join(QLatin1Char('\n'));
     return summary;
   }
