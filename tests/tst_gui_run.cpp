@@ -489,10 +489,10 @@ class TestGuiRun : public QObject {
     QCOMPARE(cell(1, QueueModel::STATE),
              QStringLiteral("cannot be read: Invalid data found when processing input"));
     // The outputs to come, together, against the room in the folder.
-    QVERIFY2(gui_->check_label->full_text().startsWith("3 files · about 2 MB in all"),
+    QVERIFY2(gui_->check_label->full_text().startsWith("3 files: 2 to convert · about 2 MB in all"),
              qPrintable(gui_->check_label->full_text()));
     choose("", "", out_->path());
-    QVERIFY2(gui_->check_label->full_text().startsWith("3 files · "), qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().startsWith("3 files: 2 to convert · "), qPrintable(gui_->check_label->full_text()));
     QVERIFY2(gui_->check_label->full_text().endsWith(" free"), qPrintable(gui_->check_label->full_text()));
     QVERIFY2(gui_->check_label->toolTip().endsWith(" free in " + out_->path()),
              qPrintable(gui_->check_label->toolTip()));
@@ -529,13 +529,49 @@ class TestGuiRun : public QObject {
     QCOMPARE(queue->rowCount(), 2);
   }
 
+  // Each row shows its plan for the chosen editor, its reason in the tooltip, and the check line
+  // counts the plans; an input that imports as it is stays as it is.
+  void the_queue_shows_each_plan() {
+    QTemporaryDir shoot;
+    const QString edit = shoot.filePath("edit.mov");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-c:v", "prores_ks", "-c:a", "pcm_s16le", edit});
+    gui_->open_files({clip("short.mp4"), edit});
+    choose("", "", out_->path());
+    QueueModel* queue = gui_->queue_model();
+    const auto cell = [queue](int row, int column, int role = Qt::DisplayRole) {
+      return queue->index(row, column).data(role).toString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading &&
+                                 queue->state(1) != QueueModel::State::Reading,
+                             30000);
+    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("DNxHR SQ · about "), qPrintable(cell(0, QueueModel::OUTPUT)));
+    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("ready: imports as it is"));
+    QCOMPARE(cell(1, QueueModel::OUTPUT, Qt::ToolTipRole), QStringLiteral("ProRes and PCM: imports as it is"));
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 to convert, 1 ready · "),
+             qPrintable(gui_->check_label->full_text()));
+    gui_->target_menu->setCurrentText("DaVinci Resolve Studio");
+    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("sound only · about "), qPrintable(cell(0, QueueModel::OUTPUT)));
+    QCOMPARE(cell(0, QueueModel::OUTPUT, Qt::ToolTipRole),
+             QStringLiteral("H.264 video is read by Studio; AAC audio is not: sound converted, video kept"));
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 sound only, 1 ready · "),
+             qPrintable(gui_->check_label->full_text()));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("ready: imports as it is"));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), QStringList{"short_DR_compatible.mov"});
+    QCOMPARE(probe_entry(out_->filePath("short_DR_compatible.mov"), "v:0", "stream=codec_name"),
+             QStringLiteral("h264"));
+    gui_->target_menu->setCurrentText("DaVinci Resolve");
+  }
+
   // Outputs that together do not fit the folder are told before the start.
   void a_queue_that_does_not_fit_says_so() {
     const SmallFileSystem disk("1m");
     if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
     gui_->open_files({clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
     choose("", "", disk.path());
-    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^3 files · about [0-9]+ MB in all · 1 MB free · does not fit$")
+    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^3 files: 3 to convert · about [0-9]+ MB in all · 1 MB free · does not fit$")
                                   .match(gui_->check_label->full_text())
                                   .hasMatch(),
                               qPrintable(gui_->check_label->full_text()), 30000);

@@ -163,6 +163,7 @@ class TestGuiWindow : public QObject {
     QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
     gui_->quality_menu->setCurrentText("archive");
     gui_->cookies_menu->setCurrentText("firefox");
+    gui_->target_menu->setCurrentText("DaVinci Resolve Studio");
     QTest::mouseClick(gui_->mode_switch, Qt::LeftButton);
     QVERIFY(!gui_->mode_switch->isChecked());
 
@@ -170,6 +171,7 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->output_dir_path_label->text(), folder.path());
     QCOMPARE(gui_->quality_var(), QStringLiteral("archive"));
     QCOMPARE(gui_->cookies_var(), QStringLiteral("firefox"));
+    QCOMPARE(gui_->target_var(), Target::Studio);
     QVERIFY(!gui_->mode_switch->isChecked());
     QCOMPARE(gui_->mode_label->text(), QStringLiteral("Light Mode"));
 

@@ -505,6 +505,7 @@ void VideoConverterGUI::show_queue(bool shown) {
 void VideoConverterGUI::update_check() {
   if (queue_->rowCount() < 2) return;
   QString text = QStringLiteral("%1 files").arg(queue_->rowCount());
+  if (const QString tally = queue_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
   const std::optional<qint64> total = queue_->total_bytes();
   if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
   const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);

@@ -51,6 +51,8 @@ QString QueueModel::state_text(const Row& row) const {
       return QStringLiteral("cannot be read: %1").arg(row.detail);
     case State::Waiting:
       return QStringLiteral("waiting");
+    case State::Ready:
+      return QStringLiteral("ready: imports as it is");
     case State::Converting:
       return QStringLiteral("converting %1%").arg(row.percent);
     case State::Converted:
@@ -93,7 +95,9 @@ void QueueModel::set_media(const QString& path, const MediaInfo& media) {
     if (row.path != path || row.state != State::Reading) continue;
     row.media = media;
     row.preview = preview_input(media, quality_, target_, path);
-    row.state = row.preview.plan ? State::Waiting : State::Unreadable;
+    row.state = !row.preview.plan                              ? State::Unreadable
+                : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
+                                                               : State::Waiting;
     row.detail = row.preview.plan ? QString() : QStringLiteral("neither picture nor sound");
     changed(static_cast<int>(index));
   }
@@ -143,7 +147,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
   Row& row = rows_[static_cast<size_t>(index)];
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
-      row.state = State::Converted;
+      row.state = end.ready_as_it_was() ? State::Ready : State::Converted;
       row.detail = QFileInfo(end.output_path).fileName() + end.remarks_in_brackets(QStringLiteral("but "));
       break;
     case RunEnd::Outcome::Failed:
@@ -179,6 +183,21 @@ std::optional<qint64> QueueModel::total_bytes() const {
     total += *row.preview.bytes;
   }
   return total;
+}
+
+QString QueueModel::plan_tally() const {
+  static const std::pair<Plan::Kind, const char*> WORDS[] = {{Plan::Kind::Converted, "to convert"},
+                                                             {Plan::Kind::SoundOnly, "sound only"},
+                                                             {Plan::Kind::SoundFile, "to WAV"},
+                                                             {Plan::Kind::AsItIs, "ready"}};
+  QStringList tally;
+  for (const auto& [kind, words] : WORDS) {
+    const auto count = std::count_if(rows_.begin(), rows_.end(), [kind = kind](const Row& row) {
+      return row.preview.plan && row.preview.plan->kind == kind;
+    });
+    if (count > 0) tally << QStringLiteral("%1 %2").arg(count).arg(QLatin1String(words));
+  }
+  return tally.join(QStringLiteral(", "));
 }
 
 void QueueModel::changed(int row) { emit dataChanged(index(row, 0), index(row, COLUMN_COUNT - 1)); }

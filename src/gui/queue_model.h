@@ -19,7 +19,7 @@ class QueueModel : public QAbstractTableModel {
 
  public:
   enum Column { NAME, FOUND, OUTPUT, STATE, COLUMN_COUNT };
-  enum class State { Reading, Unreadable, Waiting, Converting, Converted, Failed, Stopped };
+  enum class State { Reading, Unreadable, Waiting, Ready, Converting, Converted, Failed, Stopped };
 
   explicit QueueModel(QObject* parent = nullptr);
 
@@ -46,6 +46,8 @@ class QueueModel : public QAbstractTableModel {
   QList<int> rows_to_retry() const;
   // The estimated size of every output to come, when each can be told.
   std::optional<qint64> total_bytes() const;
+  // How many rows each plan has: "3 to convert, 1 sound only, 1 ready".
+  QString plan_tally() const;
 
  private:
   struct Row {
