@@ -681,6 +681,36 @@ class TestCli : public QObject {
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
+  // A log that cannot be written could not tell why the encoder failed: the run fails at once
+  // and says why.
+  void a_full_log_folder_is_named() {
+    const SmallFileSystem disk("64k");
+    if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
+    const QString logs = disk.path() + "/video-converter/logs";
+    QVERIFY(QDir().mkpath(logs));
+    QFile filler(disk.path() + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QTemporaryDir out;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", disk.path());
+    process.setProcessEnvironment(environment);
+    start(process, {"-o", out.path(), clip("silent.mp4")}, out.path());
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    const QString pattern = "^Summary:\n  failed       " + QRegularExpression::escape(clip("silent.mp4")) +
+                            ": Could not write the encoder's log '" + QRegularExpression::escape(logs) +
+                            "/silent-[0-9-]{15}-\\w{6}\\.log': No space left on device\n$";
+    QVERIFY2(QRegularExpression(pattern).match(summary_of(finished.standard_error)).hasMatch(),
+             qPrintable(finished.standard_error));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList());
+  }
+
   // The folder of the encoder's logs cannot be made: the run fails at once and says why.
   void an_unusable_log_folder_is_named() {
     QTemporaryDir out;
