@@ -141,6 +141,28 @@ class TestRunSummary : public QObject {
     QCOMPARE(summary.folder, folder);
     QCOMPARE(summary.logs, logs);
   }
+
+  // The command line's lines: one as each input ends, and the listing at the end.
+  void the_command_line_lists_every_end() {
+    const std::vector<RunEnd> ends{converted("/out/a.mov", DAMAGE, {"deinterlaced to 50p"}),
+                                   ready("/in/b.mov", "ProRes and PCM: imports as it is"),
+                                   failed("ffmpeg stopped with exit status 1.", "/logs/c.log"),
+                                   ended(RunEnd::Outcome::Stopped), ended(RunEnd::Outcome::NotStarted)};
+    QCOMPARE(end_line(ends[0], "2.0 s"),
+             QStringLiteral("converted in 2.0 s to /out/a.mov (deinterlaced to 50p; but ") + DAMAGE + ")");
+    QCOMPARE(end_line(ends[1], "0.1 s"), QStringLiteral("ready as it was (ProRes and PCM: imports as it is)"));
+    QCOMPARE(end_line(ends[2], "1.0 s"), QStringLiteral("failed after 1.0 s: ffmpeg stopped with exit status 1."));
+    QCOMPARE(end_line(ends[3], "1.0 s"), QStringLiteral("interrupted"));
+    QCOMPARE(summary_listing({"a.mp4", "/in/b.mov", "c.mp4", "d.mp4", "e.mp4"}, ends),
+             QStringLiteral("Summary:\n"
+                            "  converted    a.mp4 -> /out/a.mov (deinterlaced to 50p; ") +
+                 DAMAGE +
+                 ")\n"
+                 "  ready        /in/b.mov (ProRes and PCM: imports as it is)\n"
+                 "  failed       c.mp4: ffmpeg stopped with exit status 1. (log: /logs/c.log)\n"
+                 "  interrupted  d.mp4\n"
+                 "  not started  e.mp4\n");
+  }
 };
 
 QTEST_GUILESS_MAIN(TestRunSummary)

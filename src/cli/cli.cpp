@@ -30,6 +30,7 @@
 #include "output_naming.h"
 #include "output_size.h"
 #include "plan.h"
+#include "run_summary.h"
 #include "progress_reader.h"
 #include "system_path.h"
 #include "tool_runner.h"
@@ -139,23 +140,9 @@ class CliBatch : public BatchSteps {
   void run_finished(int index, const RunEnd& result) override {
     InputState& state = states_[static_cast<size_t>(index)];
     const QString took = seconds_since(state.started_ms);
-    const QString start = QStringLiteral("%1 %2: ").arg(position(index), state.name);
-    switch (result.outcome) {
-      case RunEnd::Outcome::Converted:
-        // Standard output carries the outputs alone, one a line, for whatever reads them.
-        print_result(result.output_path);
-        print_error(start +
-                    (result.ready_as_it_was()
-                         ? QStringLiteral("ready as it was")
-                         : QStringLiteral("converted in %1 to %2").arg(took, result.output_path)) +
-                    result.remarks_in_brackets(QStringLiteral("but ")));
-        break;
-      case RunEnd::Outcome::Failed:
-        print_error(start + QStringLiteral("failed after %1: %2").arg(took, result.reason));
-        break;
-      default:
-        print_error(start + QStringLiteral("interrupted"));
-    }
+    // Standard output carries the outputs alone, one a line, for whatever reads them.
+    if (result.outcome == RunEnd::Outcome::Converted) print_result(result.output_path);
+    print_error(QStringLiteral("%1 %2: ").arg(position(index), state.name) + end_line(result, took));
     held_[static_cast<size_t>(index)].reset();
     state.running = false;
   }
@@ -246,33 +233,8 @@ class LiveLine {
 };
 
 void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results) {
-  QString summary = QStringLiteral("\nSummary:\n");
-  for (size_t index = 0; index < results.size(); ++index) {
-    const QString& input = inputs[static_cast<qsizetype>(index)];
-    const RunEnd& result = results[index];
-    switch (result.outcome) {
-      case RunEnd::Outcome::Converted:
-        summary += (result.ready_as_it_was()
-                        ? QStringLiteral("  ready        %1").arg(input)
-                        : QStringLiteral("  converted    %1 -> %2").arg(input, result.output_path)) +
-                   result.remarks_in_brackets(QString()) + "\n";
-        break;
-      case RunEnd::Outcome::Failed:
-        summary +=
-            QStringLiteral("  failed       %1: %2").arg(input, result.reason) +
-            (result.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(result.log_path)) +
-            "\n";
-        break;
-      case RunEnd::Outcome::Stopped:
-        summary += QStringLiteral("  interrupted  %1\n").arg(input);
-        break;
-      case RunEnd::Outcome::NotStarted:
-        summary += QStringLiteral("  not started  %1\n").arg(input);
-        break;
-    }
-  }
   std::lock_guard lock(output_lock());
-  write_stderr(summary);
+  write_stderr(QStringLiteral("\n") + summary_listing(inputs, results));
 }
 
 std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vector<RunRequest>& requests,

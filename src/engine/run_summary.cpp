@@ -158,3 +158,43 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
   summary.notification_body = QStringLiteral("%1 failed: %2").arg(failed.size()).arg(failed_list);
   return summary;
 }
+
+QString end_line(const RunEnd& end, const QString& took) {
+  switch (end.outcome) {
+    case RunEnd::Outcome::Converted:
+      return (end.ready_as_it_was() ? QStringLiteral("ready as it was")
+                                    : QStringLiteral("converted in %1 to %2").arg(took, end.output_path)) +
+             end.remarks_in_brackets(QStringLiteral("but "));
+    case RunEnd::Outcome::Failed:
+      return QStringLiteral("failed after %1: %2").arg(took, end.reason);
+    case RunEnd::Outcome::Stopped:
+    case RunEnd::Outcome::NotStarted:
+      break;
+  }
+  return QStringLiteral("interrupted");
+}
+
+QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& ends) {
+  QString listing = QStringLiteral("Summary:\n");
+  for (size_t index = 0; index < ends.size(); ++index) {
+    const QString& input = inputs[static_cast<qsizetype>(index)];
+    const RunEnd& end = ends[index];
+    switch (end.outcome) {
+      case RunEnd::Outcome::Converted:
+        listing += (end.ready_as_it_was() ? QStringLiteral("  ready        %1").arg(input)
+                                          : QStringLiteral("  converted    %1 -> %2").arg(input, end.output_path)) +
+                   end.remarks_in_brackets(QString()) + "\n";
+        break;
+      case RunEnd::Outcome::Failed:
+        listing += QStringLiteral("  failed       ") + failed_line(input, end) + "\n";
+        break;
+      case RunEnd::Outcome::Stopped:
+        listing += QStringLiteral("  interrupted  %1\n").arg(input);
+        break;
+      case RunEnd::Outcome::NotStarted:
+        listing += QStringLiteral("  not started  %1\n").arg(input);
+        break;
+    }
+  }
+  return listing;
+}

@@ -22,3 +22,9 @@ struct RunSummary {
 
 // `names` are what the person knows each input by, in the order of `ends`.
 RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends);
+
+// How one input ended, after its name, in a line of its own: "converted in 2.1 s to …".
+// `took` is how long it ran ("2.1 s").
+QString end_line(const RunEnd& end, const QString& took);
+// The end of a batch as the command line lists it: "Summary:" and a line for each of `inputs`.
+QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& ends);
