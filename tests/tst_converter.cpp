@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "converter.h"
+#include "system_path.h"
 #include "output_size.h"
 #include "run_failure.h"
 #include "test_support.h"
@@ -693,6 +694,22 @@ class TestConverter : public QObject {
     QVERIFY(!convert(clip(1080, false), cwd.path()));
     QCOMPARE(output.standard_error_lines().last(),
              QStringLiteral("Error: FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
+  }
+
+  // A failure names a file whose name is not UTF-8 by the very bytes of its name.
+  void a_failure_keeps_the_name_as_it_is() {
+    TemporaryWorkingDirectory cwd;
+    const QByteArray bytes = QFile::encodeName(cwd.path()) + "/latin\xe9.mp4";
+    const QString path = decode_path(bytes);
+    write_text(path, "not a video\n");
+    CapturedOutput output;
+    const StopToken never;
+    try {
+      probe_input(path, &never);
+      QFAIL("a text file was read as a video");
+    } catch (const RunFailure& failure) {
+      QVERIFY2(encode_path(failure.reason()).contains(bytes), qPrintable(failure.reason()));
+    }
   }
 
   void unreadable_input_never_starts_ffmpeg() {

@@ -12,9 +12,14 @@ class RunFailure : public std::runtime_error {
   explicit RunFailure(const QString& reason, QStringList encoder_log_tail = {}, QString log_path = {})
       : std::runtime_error(reason.toStdString()),
         encoder_log_tail(std::move(encoder_log_tail)),
-        log_path(std::move(log_path)) {}
-  QString reason() const { return QString::fromStdString(what()); }
+        log_path(std::move(log_path)),
+        reason_(reason) {}
+  // As it was given: a file name that is not UTF-8 would not come back whole from what().
+  QString reason() const { return reason_; }
 
   QStringList encoder_log_tail;
   QString log_path;  // of the encoder's log, when this run's encoder wrote it
+
+ private:
+  QString reason_;
 };
