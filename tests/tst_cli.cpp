@@ -616,7 +616,7 @@ class TestCli : public QObject {
     // A Broadcast WAV says when it was recorded (ffprobe reads its bext chunk's date as "date"):
     // when the input says, else when it was written. Ogg keeps the time with the stream alone.
     if (output.endsWith(".wav")) {
-      const QString recorded = name.endsWith(".opus") ? QFileInfo(input).lastModified().toString("yyyy-MM-dd")
+      const QString recorded = name.endsWith(".opus") ? QFileInfo(input).lastModified().toUTC().toString("yyyy-MM-dd")
                                                       : QStringLiteral("2026-05-04");
       QCOMPARE(probe_entry(result, "", "format_tags=date"), recorded);
     }

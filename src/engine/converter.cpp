@@ -193,10 +193,14 @@ FileState state_of(const QString& path) {
   return {status.st_size, status.st_mtim};
 }
 
-// When the sound was recorded: as the file says, else when the file was last written.
+// When the sound was recorded: as the file says, else when the file was last written. In UTC:
+// runs side by side must not turn times into local ones at once, which races inside the C
+// library's time zone code.
 QDateTime recorded_time(const QString& input_file_path, const MediaInfo& media) {
-  if (media.creation_time.isValid()) return media.creation_time;
-  return QFileInfo(input_file_path).lastModified();
+  if (media.creation_time.isValid()) return media.creation_time.toUTC();
+  struct stat status {};
+  if (::stat(encode_path(input_file_path).constData(), &status) != 0) return {};
+  return QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
 }
 
 // A removed file is named only when there was one, and only this run's own.

@@ -310,15 +310,14 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded) {
   EncoderCommand command;
-  const QDateTime local = recorded.toLocalTime();
   // RF64 takes over where a plain WAV would pass 4 GB.
   command.arguments = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
                       QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path), "-map", "0:a:0",
                                   "-map_metadata", "0", "-c:a", pcm_codec_for(media.audio.front(), settings.audio_codec),
                                   "-write_bext", "1", "-rf64", "auto"};
-  if (local.isValid()) {
-    command.arguments << "-metadata" << "origination_date=" + local.toString(QStringLiteral("yyyy-MM-dd"))
-                      << "-metadata" << "origination_time=" + local.toString(QStringLiteral("HH:mm:ss"));
+  if (recorded.isValid()) {
+    command.arguments << "-metadata" << "origination_date=" + recorded.toString(QStringLiteral("yyyy-MM-dd"))
+                      << "-metadata" << "origination_time=" + recorded.toString(QStringLiteral("HH:mm:ss"));
   }
   if (media.audio.size() > 1) {
     command.notes << QStringLiteral("only the first of %1 sound tracks kept").arg(media.audio.size());

@@ -37,8 +37,8 @@ inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path);
 
-// The command that makes the first sound track a Broadcast WAV, dated `recorded` in its bext
-// chunk, its samples as deep as the input's.
+// The command that makes the first sound track a Broadcast WAV, dated `recorded` (as it is
+// given, UTC from a run) in its bext chunk, its samples as deep as the input's.
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded);
 

@@ -252,8 +252,14 @@ MediaInfo parse_media_info(const QByteArray& json) {
   }
   const QJsonObject format = document.object().value(QLatin1String("format")).toObject();
   media.format_name = format.value(QLatin1String("format_name")).toString();
-  media.creation_time = QDateTime::fromString(
-      format.value(QLatin1String("tags")).toObject().value(QLatin1String("creation_time")).toString(), Qt::ISODateWithMs);
+  // ffmpeg writes the time in UTC, ending in "Z"; a time without a zone would be read as local,
+  // and probes side by side must not turn times into local ones at once, which races inside the
+  // C library's time zone code.
+  const QString creation_time =
+      format.value(QLatin1String("tags")).toObject().value(QLatin1String("creation_time")).toString();
+  if (creation_time.endsWith(QLatin1Char('Z'))) {
+    media.creation_time = QDateTime::fromString(creation_time, Qt::ISODateWithMs);
+  }
   // ffprobe leaves out a duration it cannot tell.
   bool is_number = false;
   const double duration = format.value(QLatin1String("duration")).toString().toDouble(&is_number);
