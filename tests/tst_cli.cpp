@@ -681,6 +681,34 @@ class TestCli : public QObject {
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
+  // The logs folder keeps the newest logs only: a run takes the oldest away.
+  void the_logs_folder_stays_bounded() {
+    const OwnStateFolders state;
+    const QString logs = state.state() + "/video-converter/logs";
+    QVERIFY(QDir().mkpath(logs));
+    for (int i = 0; i < 105; ++i) {
+      const QString log = logs + QString("/old-%1.log").arg(i, 3, 10, QLatin1Char('0'));
+      write_text(log, "an old failure\n");
+      QFile file(log);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000 + i, Qt::UTC), QFileDevice::FileModificationTime));
+    }
+    QTemporaryDir out;
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("REFUSED_INPUT", QFile::encodeName(clip("silent.mp4")));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-refuses-one-input");
+    const Finished finished = run({"-o", out.path(), clip("silent.mp4")}, out.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("REFUSED_INPUT");
+    QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
+    const QStringList kept = QDir(logs).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 100);
+    QVERIFY(!kept.contains("old-005.log"));
+    QVERIFY(kept.contains("old-006.log"));
+    QCOMPARE(kept.filter(QRegularExpression("^silent-")).size(), 1);
+  }
+
   // A log that cannot be written could not tell why the encoder failed: the run fails at once
   // and says why.
   void a_full_log_folder_is_named() {

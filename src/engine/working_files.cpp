@@ -7,10 +7,14 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "child_guardian.h"
 #include "output_naming.h"
@@ -21,7 +25,7 @@
 namespace {
 
 // Enough to find the failures of a day's batch, few enough never to matter on a disk.
-constexpr int KEPT_LOGS = 100;
+constexpr size_t KEPT_LOGS = 100;
 // The input's part of a log's name; a longer one is shortened in its middle.
 constexpr qsizetype LOG_STEM_BYTES = 80;
 
@@ -83,11 +87,20 @@ void remove_own(const QString& path) {
   child_guardian::forget(bytes);
 }
 
-// Leaves the newest logs; the fresh one of this run is among them.
+// Leaves the newest logs; the fresh one of this run is among them. Their times are read with
+// stat: Qt's sorting by time turns them into local ones, which races inside the C library's
+// time zone code when runs side by side do it at once.
 void prune_logs(const QString& folder) {
-  const QFileInfoList logs = QDir(folder).entryInfoList({QStringLiteral("*.log")}, QDir::Files | QDir::System,
-                                                       QDir::Time);
-  for (qsizetype i = KEPT_LOGS; i < logs.size(); ++i) QFile::remove(logs[i].absoluteFilePath());
+  std::vector<std::pair<std::int64_t, QString>> logs;
+  for (const QString& name : QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Unsorted)) {
+    const QString path = join_path(folder, name);
+    struct stat status {};
+    if (::lstat(encode_path(path).constData(), &status) != 0) continue;
+    logs.emplace_back(std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec, path);
+  }
+  if (logs.size() <= KEPT_LOGS) return;
+  std::sort(logs.begin(), logs.end(), std::greater<>());
+  for (size_t i = KEPT_LOGS; i < logs.size(); ++i) ::unlink(encode_path(logs[i].second).constData());
 }
 
 }  // namespace
