@@ -299,7 +299,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1, 120000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));
@@ -320,7 +320,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 120000);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == 130, qPrintable(told(finished)));

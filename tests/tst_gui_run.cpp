@@ -279,7 +279,8 @@ class TestGuiRun : public QObject {
     gui_->open_files({clip(LONG_CLIP), clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && !unfinished_files(out_->path()).isEmpty(), 30000);
+    // Four probes and an encoder share the cores first; a sanitizer build on a busy machine is slow.
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && !unfinished_files(out_->path()).isEmpty(), 120000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     // One line says what was kept; no box comes after it.
