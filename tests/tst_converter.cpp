@@ -641,10 +641,13 @@ class TestConverter : public QObject {
     QFile::copy(clip(1080, true), input);
     QDir().mkdir(output_dir);
     CapturedOutput output;
-    const bool converted = convert(input, output_dir).has_value();
+    const std::optional<ConvertedFile> converted = convert(input, output_dir);
     QVERIFY2(converted, qPrintable(output.standard_error_lines().join('\n')));
     QCOMPARE(output.standard_output_lines().value(1),
              QStringLiteral("Converting '%1' to '%2'").arg(input, expected));
+    // The folder's absolute name is not a rename.
+    QCOMPARE(converted->path, expected);
+    QCOMPARE(output.standard_error_lines(), QStringList());
     QCOMPARE(probe_first_stream(cwd.path() + "/" + expected, "v:0").value("codec_name").toString(),
              QStringLiteral("dnxhd"));
   }

@@ -111,6 +111,7 @@ UnfinishedFile::UnfinishedFile(const QString& final_path)
     throw;
   }
   path_ = join_path(folder_, name_);
+  opened_at_ = path_of(folder_fd_, folder_);
   guarded_ = absolute_bytes(path_);
   child_guardian::remove_on_death(guarded_);
 }
@@ -129,7 +130,8 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
         move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
     path_.clear();
     child_guardian::forget(guarded_);
-    return join_path(path_of(folder_fd_, folder_), named);
+    const QString folder_now = path_of(folder_fd_, folder_);
+    return join_path(folder_now == opened_at_ ? folder_ : folder_now, named);
   } catch (const ToolError& error) {
     const QString left = path_;
     struct stat status {};

@@ -34,6 +34,7 @@ class UnfinishedFile {
   // even when the folder is renamed meanwhile.
   QString folder_;
   int folder_fd_;
+  QString opened_at_;  // the folder's absolute path when it was opened
   QString name_;
   QString path_;
   QByteArray guarded_;  // the path the guardian knows
