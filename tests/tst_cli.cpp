@@ -553,42 +553,48 @@ class TestCli : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("making");  // ffmpeg's arguments, the output last
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("output");     // the output's name; empty when it imports as it is
-    QTest::addColumn<QString>("codecs");     // of the output's streams
+    QTest::addColumn<QStringList>("outputs");  // their names; none when it imports as it is
+    QTest::addColumn<QString>("codecs");        // of the outputs' streams
     const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4"};
     const QStringList sound{"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"};
     QTest::newRow("ProRes and PCM in a MOV") << "edit.mov"
                                              << picture + sound + QStringList{"-c:v", "prores_ks", "-c:a", "pcm_s16le"}
-                                             << "free" << "" << "prores pcm_s16le";
+                                             << "free" << QStringList() << "prores pcm_s16le";
     QTest::newRow("phone clip for Studio") << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"}
-                                           << "studio" << "phone_DR_compatible.mov" << "h264 pcm_s16le";
+                                           << "studio" << QStringList{"phone_DR_compatible.mov"} << "h264 pcm_s16le";
     QTest::newRow("phone clip for the free edition")
         << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"} << "free"
-        << "phone_DR_compatible.mov" << "dnxhd pcm_s16le";
+        << QStringList{"phone_DR_compatible.mov"} << "dnxhd pcm_s16le";
     QTest::newRow("10-bit 4:2:2 H.265 for Studio")
         << "camera.mp4"
         << picture + sound +
                QStringList{"-c:v", "libx265", "-pix_fmt", "yuv422p10le", "-x265-params", "log-level=error", "-c:a", "aac"}
-        << "studio" << "camera_DR_compatible.mov" << "hevc pcm_s16le";
+        << "studio" << QStringList{"camera_DR_compatible.mov"} << "hevc pcm_s16le";
     QTest::newRow("interlaced H.264 for Studio")
         << "1080i.mp4"
         << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace",
                        "-c:v", "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
-        << "studio" << "1080i_DR_compatible.mov" << "dnxhd";
-    QTest::newRow("voice memo") << "memo.m4a" << sound + QStringList{"-c:a", "aac"} << "free" << "memo_DR_compatible.wav"
+        << "studio" << QStringList{"1080i_DR_compatible.mov"} << "dnxhd";
+    QTest::newRow("voice memo") << "memo.m4a" << sound + QStringList{"-c:a", "aac"} << "free" << QStringList{"memo_DR_compatible.wav"}
                                 << "pcm_s16le";
-    QTest::newRow("Opus") << "song.opus" << sound + QStringList{"-c:a", "libopus"} << "studio" << "song_DR_compatible.wav"
+    QTest::newRow("Opus") << "song.opus" << sound + QStringList{"-c:a", "libopus"} << "studio" << QStringList{"song_DR_compatible.wav"}
                           << "pcm_s16le";
     QTest::newRow("24-bit FLAC") << "take.flac" << sound + QStringList{"-c:a", "flac", "-sample_fmt", "s32"} << "free"
-                                 << "take_DR_compatible.wav" << "pcm_s24le";
-    QTest::newRow("MP3") << "music.mp3" << sound + QStringList{"-c:a", "libmp3lame"} << "free" << "" << "mp3";
-    QTest::newRow("WAV") << "room.wav" << sound + QStringList{"-c:a", "pcm_s24le"} << "free" << "" << "pcm_s24le";
+                                 << QStringList{"take_DR_compatible.wav"} << "pcm_s24le";
+    QTest::newRow("two sound tracks")
+        << "interview.mka"
+        << sound + QStringList{"-f", "lavfi", "-i", "sine=frequency=220:duration=0.4", "-map", "0", "-map", "1",
+                               "-c:a:0", "aac", "-c:a:1", "flac", "-sample_fmt:a:1", "s32"}
+        << "free" << QStringList{"interview_DR_compatible.wav", "interview_DR_compatible_track2.wav"}
+        << "pcm_s16le pcm_s24le";
+    QTest::newRow("MP3") << "music.mp3" << sound + QStringList{"-c:a", "libmp3lame"} << "free" << QStringList() << "mp3";
+    QTest::newRow("WAV") << "room.wav" << sound + QStringList{"-c:a", "pcm_s24le"} << "free" << QStringList() << "pcm_s24le";
   }
   void plans_on_real_clips() {
     QFETCH(QString, name);
     QFETCH(QStringList, making);
     QFETCH(QString, target);
-    QFETCH(QString, output);
+    QFETCH(QStringList, outputs);
     QFETCH(QString, codecs);
     QTemporaryDir shoot;
     QTemporaryDir out;
@@ -596,29 +602,34 @@ class TestCli : public QObject {
     run_ffmpeg(making + QStringList{"-metadata", "creation_time=2026-05-04T10:11:12Z", input});
     const Finished finished = run({"--target", target, "-o", out.path(), input}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
-    const QString result = output.isEmpty() ? input : out.filePath(output);
-    QCOMPARE(finished.standard_output, result + "\n");
+    QStringList written_files;
+    for (const QString& output : outputs) written_files << out.filePath(output);
+    const QStringList results = outputs.isEmpty() ? QStringList{input} : written_files;
+    QCOMPARE(finished.standard_output, results.join('\n') + "\n");
     const QString summary = summary_of(finished.standard_error);
-    QVERIFY2(summary.startsWith(output.isEmpty() ? "Summary:\n  ready        " + input + " ("
-                                                 : "Summary:\n  converted    " + input + " -> " + result + " ("),
+    QVERIFY2(summary.startsWith(outputs.isEmpty() ? "Summary:\n  ready        " + input + " ("
+                                                  : "Summary:\n  converted    " + input + " -> " + results.join(", ") + " ("),
              qPrintable(summary));
     QStringList written;
-    for (const QString stream : {"v:0", "a:0"}) {
-      const QString codec = probe_entry(result, stream, "stream=codec_name");
-      if (!codec.isEmpty()) written << codec;
+    for (const QString& result : results) {
+      for (const QString stream : {"v:0", "a:0"}) {
+        const QString codec = probe_entry(result, stream, "stream=codec_name");
+        if (!codec.isEmpty()) written << codec;
+      }
     }
     QCOMPARE(written.join(' '), codecs);
-    if (output.isEmpty()) QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (outputs.isEmpty()) QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QString& result = results.first();
     // Copied video keeps every packet as it was.
     if (codecs.startsWith("h264") || codecs.startsWith("hevc")) {
       QCOMPARE(video_packet_hashes(result), video_packet_hashes(input));
     }
     // A Broadcast WAV says when it was recorded (ffprobe reads its bext chunk's date as "date"):
     // when the input says, else when it was written. Ogg keeps the time with the stream alone.
-    if (output.endsWith(".wav")) {
+    for (const QString& wav : written_files.filter(QRegularExpression("\\.wav$"))) {
       const QString recorded = name.endsWith(".opus") ? QFileInfo(input).lastModified().toUTC().toString("yyyy-MM-dd")
                                                       : QStringLiteral("2026-05-04");
-      QCOMPARE(probe_entry(result, "", "format_tags=date"), recorded);
+      QCOMPARE(probe_entry(wav, "", "format_tags=date"), recorded);
     }
   }
 

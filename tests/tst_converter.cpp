@@ -860,6 +860,26 @@ class TestConverter : public QObject {
     }
   }
 
+  // One encoder run writes a WAV for each sound track; when it fails, none of them is left.
+  void a_failed_run_leaves_no_track_behind() {
+    QTemporaryDir out;
+    StubPath stubs;
+    stubs.add("ffmpeg");
+    StubBehaviour behaviour("", "Conversion failed!\n", 1);
+    CapturedOutput output;
+    const StopToken never;
+    const QString input = clips_.filePath("three tracks.mp4");
+    EncodeSettings settings;
+    settings.plan = Plan::Kind::SoundFile;
+    settings.output_ext = QStringLiteral(".wav");
+    QVERIFY_THROWS_EXCEPTION(RunFailure, encode_video(input, probe_input(input, &never), out.path(), settings,
+                                                      working_files(), &never));
+    const QStringList removed = output.standard_error_lines().filter("Removed the unfinished");
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0].count(".unfinished-"), 3);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
   // ffmpeg said it succeeded, but the folder it wrote into was deleted meanwhile.
   void an_output_that_is_gone_fails_the_run() {
     TemporaryWorkingDirectory cwd;

@@ -141,7 +141,9 @@ class CliBatch : public BatchSteps {
     InputState& state = states_[static_cast<size_t>(index)];
     const QString took = seconds_since(state.started_ms);
     // Standard output carries the outputs alone, one a line, for whatever reads them.
-    if (result.outcome == RunEnd::Outcome::Converted) print_result(result.output_path);
+    if (result.outcome == RunEnd::Outcome::Converted) {
+      for (const QString& output : result.outputs()) print_result(output);
+    }
     print_error(QStringLiteral("%1 %2: ").arg(position(index), state.name) + end_line(result, took));
     held_[static_cast<size_t>(index)].reset();
     state.running = false;

@@ -29,7 +29,7 @@ ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, c
   const std::optional<Plan> plan = plan_for(media, request.target, input_path);
   if (plan) print_note(QStringLiteral("%1: %2").arg(input_path, plan->reason));
   // The file to import is the input itself.
-  if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan};
+  if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan, {}};
   RunWorkingFiles working(input_path);
   steps.encoding(media.duration, working.files().progress);
   EncodeSettings settings;
@@ -96,6 +96,7 @@ RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& 
     const ConvertedFile converted = convert(request, steps, stop);
     end.outcome = RunEnd::Outcome::Converted;
     end.output_path = converted.path;
+    end.further_outputs = converted.further_paths;
     end.shortfall = converted.shortfall;
     end.notes = converted.notes;
     end.plan = converted.plan;

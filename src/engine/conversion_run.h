@@ -39,6 +39,7 @@ class RunSteps {
 struct RunEnd {
   enum class Outcome { NotStarted, Converted, Failed, Stopped } outcome = Outcome::NotStarted;
   QString output_path;           // converted: the output, or the input itself when it imports as it is
+  QStringList further_outputs;   // converted: the WAVs of the further sound tracks
   std::optional<Plan> plan;      // converted: what was done, and why
   QString shortfall;             // converted, from an input that could not be read to its end
   QStringList notes;             // converted: how the output differs from the input on purpose
@@ -48,6 +49,8 @@ struct RunEnd {
 
   // The input imports as it is, so nothing was written.
   bool ready_as_it_was() const;
+  // Every file written, the first output first.
+  QStringList outputs() const { return QStringList{output_path} + further_outputs; }
   // What a person should know of a converted output: why it was done so, the notes, then the
   // damage, led by `damage_lead` ("converted, but ") as the sentence around them needs.
   QStringList remarks(const QString& damage_lead) const;

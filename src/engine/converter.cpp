@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <deque>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -177,6 +179,25 @@ FittingPath output_path_that_fits(const QString& input_file_path, const QString&
           true};
 }
 
+// The name an output gets: the one its input gives it, shortened where it would not fit, or
+// the next free "_N" of that name when it is taken.
+struct OutputName {
+  QString first_path;
+  QString path;
+  bool shortened = false;
+};
+
+OutputName output_name(const QString& input_file_path, const QString& output_dir, const EncodeSettings& settings) {
+  const FittingPath fitting = output_path_that_fits(input_file_path, output_dir, settings);
+  return {fitting.path, free_output_path(fitting.path), fitting.shortened};
+}
+
+// The WAV of a further sound track is named like the first, with its track's number after it.
+EncodeSettings settings_of_track(EncodeSettings settings, qsizetype track) {
+  settings.output_suffix += QStringLiteral("_track%1").arg(track);
+  return settings;
+}
+
 // What tells that a file is still being written: its size and modification time.
 struct FileState {
   off_t size = -1;
@@ -203,18 +224,31 @@ QDateTime recorded_time(const QString& input_file_path, const MediaInfo& media) 
   return QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
 }
 
-// A removed file is named only when there was one, and only this run's own.
-[[noreturn]] void report_stop(UnfinishedFile* unfinished) {
-  const QString path = unfinished ? unfinished->path() : QString();
-  if (unfinished && unfinished->remove()) {
-    print_error(QStringLiteral("Conversion stopped; removed the unfinished '%1'.").arg(path));
+// The outputs of one encoder run: a single file, or one WAV for each sound track.
+using UnfinishedFiles = std::deque<UnfinishedFile>;
+
+// The paths of those that were there to remove: a removed file is named only when there was
+// one, and only this run's own.
+QString remove_all(UnfinishedFiles& outputs) {
+  QStringList removed;
+  for (UnfinishedFile& output : outputs) {
+    const QString path = output.path();
+    if (output.remove()) removed << QStringLiteral("'%1'").arg(path);
+  }
+  return removed.join(QStringLiteral(", "));
+}
+
+[[noreturn]] void report_stop(UnfinishedFiles* outputs) {
+  const QString removed = outputs ? remove_all(*outputs) : QString();
+  if (!removed.isEmpty()) {
+    print_error(QStringLiteral("Conversion stopped; removed the unfinished %1.").arg(removed));
   } else {
     print_error(QStringLiteral("Conversion stopped."));
   }
   throw ToolStopped(QStringLiteral("ffmpeg"));
 }
 
-void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const WorkingFiles& files,
+void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const WorkingFiles& files,
                  const StopToken* stop) {
   try {
     QFile log;
@@ -224,23 +258,24 @@ void run_encoder(const QStringList& command, UnfinishedFile& unfinished, const W
     if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
       throw ToolError(QStringLiteral("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString()));
     }
-    const EarlyWriteback writeback(unfinished.path());
+    const EarlyWriteback writeback(outputs.front().path());
     run_tool(command, log, stop);
     return;
   } catch (const ToolStopped&) {
-    report_stop(&unfinished);
+    report_stop(&outputs);
   } catch (const ToolExitError& error) {
     const QStringList tail = report_ffmpeg_failure(error, files.log);
-    const QString path = unfinished.path();
-    if (unfinished.remove()) print_error(QStringLiteral("Removed the unfinished '%1'.").arg(path));
-    // The files ffmpeg opens: the input after "-i", the output last.
-    const QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1), command.last()};
+    // The files ffmpeg opens: the input after "-i", and the outputs.
+    QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1)};
+    for (const UnfinishedFile& output : outputs) files_opened << path_argument(output.path());
+    const QString removed = remove_all(outputs);
+    if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
     throw RunFailure(failure_reason(error, tail, files_opened), tail, files.log);
   } catch (const ToolNotFound&) {
-    unfinished.remove();
+    remove_all(outputs);
     fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
   } catch (const ToolError& error) {
-    unfinished.remove();
+    remove_all(outputs);
     print_error("An unexpected error occurred: " + error.description());
     throw RunFailure(error.description());
   }
@@ -266,33 +301,42 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
   if (!sound_file) picture_of(input_file_path, media);
   const FileState input_before = state_of(input_file_path);
-  const FittingPath fitting = output_path_that_fits(input_file_path, output_dir, settings);
-  const QString& first_path = fitting.path;
-  const QString output_path = free_output_path(first_path);
-  print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, output_path));
-  if (media.audio.empty()) {
-    print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
-  }
   EncoderCommand command =
       sound_file ? sound_file_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media))
                  : encoder_command(media, settings, input_file_path, files.progress);
-  if (fitting.shortened) command.notes << QStringLiteral("name shortened to fit the file system");
+  std::vector<OutputName> names{output_name(input_file_path, output_dir, settings)};
+  for (qsizetype further = 0; further < command.further_outputs.size(); ++further) {
+    names.push_back(output_name(input_file_path, output_dir, settings_of_track(settings, further + 2)));
+  }
+  for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
+  if (media.audio.empty()) {
+    print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
+  }
+  if (names.front().shortened) command.notes << QStringLiteral("name shortened to fit the file system");
   const std::unique_ptr<SpaceReservation> space =
-      reserve_space(directory_of(output_path), estimate_output_bytes(command, media));
+      reserve_space(directory_of(names.front().path), estimate_output_bytes(command, media));
 
   if (stop && stop->stop_requested()) report_stop(nullptr);
-  std::optional<UnfinishedFile> unfinished;
+  UnfinishedFiles outputs;
   try {
-    unfinished.emplace(output_path);
+    for (const OutputName& name : names) outputs.emplace_back(name.path);
   } catch (const ToolError& error) {
     fail(error.description());
   }
-  if (space) space->fill_with(unfinished->path());
-  run_encoder(command.arguments + QStringList{path_argument(unfinished->path())}, *unfinished, files, stop);
+  if (space) space->fill_with(outputs.front().path());
+  QStringList arguments = command.arguments + QStringList{path_argument(outputs.front().path())};
+  for (qsizetype further = 0; further < command.further_outputs.size(); ++further) {
+    arguments += command.further_outputs[further] + QStringList{path_argument(outputs[further + 1].path())};
+  }
+  run_encoder(arguments, outputs, files, stop);
   if (!(state_of(input_file_path) == input_before)) {
     command.notes << QStringLiteral("the input changed while it was read; convert it again when it is complete");
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
-  return {give_final_name(*unfinished, output_path, first_path, input_file_path), shortfall, command.notes, {}};
+  QStringList paths;
+  for (std::size_t output = 0; output < names.size(); ++output) {
+    paths << give_final_name(outputs[output], names[output].path, names[output].first_path, input_file_path);
+  }
+  return {paths.takeFirst(), shortfall, command.notes, {}, paths};
 }

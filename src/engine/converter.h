@@ -18,6 +18,7 @@ struct ConvertedFile {
   // How the output differs from the input on purpose ("deinterlaced to 50p", "video copied").
   QStringList notes;
   std::optional<Plan> plan;  // none where the run had no plan to follow
+  QStringList further_paths;  // the WAVs of the further sound tracks, in their order
 };
 
 // The conversion of a probed input, as a run does it: returns the output, throws RunFailure

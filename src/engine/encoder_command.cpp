@@ -309,18 +309,20 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
 
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded) {
-  EncoderCommand command;
   // RF64 takes over where a plain WAV would pass 4 GB.
+  const auto wav_of_track = [&](std::size_t track) {
+    QStringList options{"-map", QStringLiteral("0:a:%1").arg(track), "-map_metadata", "0", "-c:a",
+                        pcm_codec_for(media.audio[track], settings.audio_codec), "-write_bext", "1", "-rf64", "auto"};
+    if (recorded.isValid()) {
+      options << "-metadata" << "origination_date=" + recorded.toString(QStringLiteral("yyyy-MM-dd"))
+              << "-metadata" << "origination_time=" + recorded.toString(QStringLiteral("HH:mm:ss"));
+    }
+    return options;
+  };
+  EncoderCommand command;
   command.arguments = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
-                      QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path), "-map", "0:a:0",
-                                  "-map_metadata", "0", "-c:a", pcm_codec_for(media.audio.front(), settings.audio_codec),
-                                  "-write_bext", "1", "-rf64", "auto"};
-  if (recorded.isValid()) {
-    command.arguments << "-metadata" << "origination_date=" + recorded.toString(QStringLiteral("yyyy-MM-dd"))
-                      << "-metadata" << "origination_time=" + recorded.toString(QStringLiteral("HH:mm:ss"));
-  }
-  if (media.audio.size() > 1) {
-    command.notes << QStringLiteral("only the first of %1 sound tracks kept").arg(media.audio.size());
-  }
+                      QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)} + wav_of_track(0);
+  for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
+  if (media.audio.size() > 1) command.notes << QStringLiteral("one WAV for each of its %1 sound tracks").arg(media.audio.size());
   return command;
 }

@@ -22,6 +22,9 @@ struct EncodeSettings {
 
 struct EncoderCommand {
   QStringList arguments;  // the program first; the output is the caller's to append, once it exists
+  // The options of each further output of the same run (one WAV for each further sound track),
+  // each to be followed by its own path.
+  QList<QStringList> further_outputs;
   QString profile;        // the DNxHR profile or PRORES_4444_PROFILE; empty when the video is copied
   int width = 0;          // of the pictures written, as they are shown
   int height = 0;
@@ -37,8 +40,9 @@ inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path);
 
-// The command that makes the first sound track a Broadcast WAV, dated `recorded` (as it is
-// given, UTC from a run) in its bext chunk, its samples as deep as the input's.
+// The command that makes each sound track a Broadcast WAV of its own, dated `recorded` (as it
+// is given, UTC from a run) in its bext chunk, its samples as deep as the track's: the first
+// track is the first output, the others further outputs in their order.
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded);
 

@@ -12,9 +12,11 @@ QString capitalised(QString text) {
 
 const QString DAMAGE_LEAD = QStringLiteral("converted, but ");
 
+QString outputs_text(const RunEnd& end) { return end.outputs().join(QStringLiteral(", ")); }
+
 QString converted_line(const QString& name, const RunEnd& end) {
   if (end.ready_as_it_was()) return QStringLiteral("%1: ready as it was").arg(name) + end.remarks_in_brackets(DAMAGE_LEAD);
-  return QStringLiteral("%1 → %2").arg(name, end.output_path) + end.remarks_in_brackets(DAMAGE_LEAD);
+  return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) + end.remarks_in_brackets(DAMAGE_LEAD);
 }
 
 // Nothing was written: the input is the file to import.
@@ -52,7 +54,7 @@ RunSummary single_summary(const RunEnd& end) {
     summary.status = QStringLiteral("Conversion successful!");
     summary.title = QStringLiteral("Success");
     summary.notification = QStringLiteral("Conversion finished");
-    summary.notification_body = QStringLiteral("Saved as %1").arg(end.output_path);
+    summary.notification_body = QStringLiteral("Saved as %1").arg(outputs_text(end));
     summary.text = QStringLiteral("Conversion completed successfully!\n\n") + summary.notification_body;
     for (const QString& remark : end.remarks(DAMAGE_LEAD))
       summary.text += QStringLiteral("\n\n%1.").arg(capitalised(remark));
@@ -163,7 +165,7 @@ QString end_line(const RunEnd& end, const QString& took) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       return (end.ready_as_it_was() ? QStringLiteral("ready as it was")
-                                    : QStringLiteral("converted in %1 to %2").arg(took, end.output_path)) +
+                                    : QStringLiteral("converted in %1 to %2").arg(took, outputs_text(end))) +
              end.remarks_in_brackets(QStringLiteral("but "));
     case RunEnd::Outcome::Failed:
       return QStringLiteral("failed after %1: %2").arg(took, end.reason);
@@ -182,7 +184,7 @@ QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& en
     switch (end.outcome) {
       case RunEnd::Outcome::Converted:
         listing += (end.ready_as_it_was() ? QStringLiteral("  ready        %1").arg(input)
-                                          : QStringLiteral("  converted    %1 -> %2").arg(input, end.output_path)) +
+                                          : QStringLiteral("  converted    %1 -> %2").arg(input, outputs_text(end))) +
                    end.remarks_in_brackets(QString()) + "\n";
         break;
       case RunEnd::Outcome::Failed:

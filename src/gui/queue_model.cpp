@@ -6,6 +6,16 @@
 
 #include "system_path.h"
 
+namespace {
+
+QString output_names(const RunEnd& end) {
+  QStringList names;
+  for (const QString& output : end.outputs()) names << QFileInfo(output).fileName();
+  return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QueueModel::QueueModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int QueueModel::rowCount(const QModelIndex& parent) const {
@@ -148,7 +158,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       row.state = end.ready_as_it_was() ? State::Ready : State::Converted;
-      row.detail = QFileInfo(end.output_path).fileName() + end.remarks_in_brackets(QStringLiteral("but "));
+      row.detail = output_names(end) + end.remarks_in_brackets(QStringLiteral("but "));
       break;
     case RunEnd::Outcome::Failed:
       row.state = State::Failed;
