@@ -185,8 +185,8 @@ class TestCli : public QObject {
     QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
     QCOMPARE(
         summary_of(finished.standard_error),
-        QString("Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
-                "  failed       missing.mp4: Could not read 'missing.mp4': No such file or directory\n"
+        QString("Summary:\n  failed       %1: Invalid data found when processing input\n"
+                "  failed       missing.mp4: No such file or directory\n"
                 "  converted    %2 -> %3" +
                 VIDEO_CONVERTED + "\n")
             .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
@@ -433,7 +433,7 @@ class TestCli : public QObject {
     const QString summary = summary_of(finished.standard_error);
     const QString expected =
         QString(
-            "Summary:\n  failed       %1: Could not read '%1': Invalid data found when processing input\n"
+            "Summary:\n  failed       %1: Invalid data found when processing input\n"
             "  failed       %2: ffmpeg stopped with exit status EXIT: Input dimensions too small, input must be "
             "at least 256x120. (log: LOG)\n"
             "  converted    %3 -> %4" +
@@ -507,7 +507,7 @@ class TestCli : public QObject {
     const Finished finished = run({"-j", "1", "-o", out.path(), pipe, clip("silent.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
     QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  failed       %1: '%1' is not a regular file\n  converted    %2 -> %3" +
+             QString("Summary:\n  failed       %1: not a regular file\n  converted    %2 -> %3" +
                      VIDEO_CONVERTED + "\n")
                  .arg(pipe, clip("silent.mp4"), out.filePath("silent_DR_compatible.mov")));
   }

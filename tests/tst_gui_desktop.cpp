@@ -187,8 +187,7 @@ class TestGuiDesktop : public QObject {
     QTest::newRow("converted") << QStringList{"short.mp4", "second.mp4"} << "Conversion finished"
                                << "All 2 files were converted into OUT";
     QTest::newRow("one failed") << QStringList{"short.mp4", "notes.mp4"} << "1 of 2 converted"
-                                << "1 failed: notes.mp4: Could not read 'NOTES': Invalid data found when "
-                                   "processing input";
+                                << "1 failed: notes.mp4: Invalid data found when processing input";
     QTest::newRow("none converted") << QStringList{"notes.mp4"} << "Conversion failed"
                                     << "Could not read 'NOTES': Invalid data found when processing input";
   }

@@ -267,10 +267,10 @@ class TestGuiRun : public QObject {
     QCOMPARE(
         box_texts(boxes),
         QStringList{QString("warning|Conversion finished with problems|1 of 2 files converted; 1 failed\n\n"
-                            "Failed:\nnotes.mp4: Could not read '%1': Invalid data found when processing "
-                            "input\n\nConverted:\nshort.mp4 → %2 (" +
+                            "Failed:\nnotes.mp4: Invalid data found when processing input\n\n"
+                            "Converted:\nshort.mp4 → %1 (" +
                             BOTH_CONVERTED + ")")
-                        .arg(clip("notes.mp4"), out_->filePath("short_DR_compatible.mov"))});
+                        .arg(out_->filePath("short_DR_compatible.mov"))});
     QCOMPARE(boxes.first().folder, out_->path());
     expect_idle_with_bar(0);
   }
@@ -280,7 +280,10 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     // Four probes and an encoder share the cores first; a sanitizer build on a busy machine is slow.
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && !unfinished_files(out_->path()).isEmpty(), 120000);
+    // The long clip's own output tells that its encoder runs: the short one's may come and go
+    // while the long one is still probed.
+    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).filter(QFileInfo(LONG_CLIP).completeBaseName()).isEmpty(),
+                             120000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     // One line says what was kept; no box comes after it.
@@ -500,7 +503,8 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(cell(0, QueueModel::STATE), "converted: short_DR_compatible.mov (" + BOTH_CONVERTED + ")");
-    QVERIFY(cell(1, QueueModel::STATE).startsWith("failed: Could not read"));
+    // The row names the file already.
+    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("failed: Invalid data found when processing input"));
     QVERIFY2(QRegularExpression(
                  "^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED + "; but only [0-9.]+ s of 4\\.0 s could be "
                  "read; the input may be damaged\\)$")

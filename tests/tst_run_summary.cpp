@@ -19,9 +19,13 @@ RunEnd converted(const QString& output, const QString& shortfall = {}, const QSt
 RunEnd failed(const QString& reason, const QString& log = {}, const QStringList& tail = {}) {
   RunEnd end;
   end.outcome = RunEnd::Outcome::Failed;
-  end.reason = reason;
-  end.log_path = log;
-  end.encoder_log_tail = tail;
+  end.failure = Failure{.what = reason, .log_path = log, .encoder_log_tail = tail};
+  return end;
+}
+
+RunEnd unreadable(const QString& file, const QString& detail) {
+  RunEnd end = failed({});
+  end.failure = Failure{.what = "Could not read", .file = file, .detail = detail};
   return end;
 }
 
@@ -95,11 +99,11 @@ class TestRunSummary : public QObject {
         << "Conversion finished"
         << "/out" << QStringList();
     QTest::newRow("a queue with a failure and a damaged input")
-        << std::vector<RunEnd>{converted("/out/a.mov"), failed("Could not read 'b.mp4': Invalid data"),
+        << std::vector<RunEnd>{converted("/out/a.mov"), unreadable("/in/b.mp4", "Invalid data"),
                                converted("/out/c.mov", DAMAGE)}
         << Tone::Problems << "Finished with problems: 2 of 3 files converted; 1 failed"
         << "Conversion finished with problems"
-        << "2 of 3 files converted; 1 failed\n\nFailed:\nb.mp4: Could not read 'b.mp4': Invalid data\n\n"
+        << "2 of 3 files converted; 1 failed\n\nFailed:\nb.mp4: Invalid data\n\n"
            "Converted:\na.mp4 → /out/a.mov\nc.mp4 → /out/c.mov (converted, but " +
                DAMAGE + ")"
         << "2 of 3 converted"

@@ -300,7 +300,7 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
                             planned_output(input, *preview.plan, output_dir), preview.output));
       total += preview.bytes.value_or(0);
     } catch (const RunFailure& failure) {
-      print_result(QStringLiteral("%1: cannot be read: %2").arg(input, failure.reason()));
+      print_result(QStringLiteral("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));
       all_read = false;
     }
   }

@@ -41,7 +41,7 @@ ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, c
     converted.plan = plan;
     return converted;
   } catch (const RunFailure& failure) {
-    if (!failure.log_path.isEmpty()) working.keep_log();
+    if (!failure.failure().log_path.isEmpty()) working.keep_log();
     throw;
   }
 }
@@ -59,9 +59,9 @@ ConvertedFile convert_download(const QString& download, const RunRequest& reques
       QFile::remove(download);
       throw;
     }
-    throw RunFailure(
-        failure.reason() + QStringLiteral(" The downloaded video is kept as '%1'.").arg(download),
-        failure.encoder_log_tail, failure.log_path);
+    Failure kept = failure.failure();
+    kept.addition = QStringLiteral("The downloaded video is kept as '%1'.").arg(download);
+    throw RunFailure(kept);
   }
 }
 
@@ -105,11 +105,9 @@ RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& 
     end.outcome = RunEnd::Outcome::Stopped;
     return end;
   } catch (const RunFailure& failure) {
-    end.reason = failure.reason();
-    end.log_path = failure.log_path;
-    end.encoder_log_tail = failure.encoder_log_tail;
+    end.failure = failure.failure();
   } catch (const std::exception& failure) {
-    end.reason = QString::fromLocal8Bit(failure.what());
+    end.failure.what = QString::fromLocal8Bit(failure.what());
   }
   // What failed after a stop was asked for failed because of it, and a stopped run leaves
   // nothing to tell but that.

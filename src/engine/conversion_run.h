@@ -43,9 +43,7 @@ struct RunEnd {
   std::optional<Plan> plan;      // converted: what was done, and why
   QString shortfall;             // converted, from an input that could not be read to its end
   QStringList notes;             // converted: how the output differs from the input on purpose
-  QString reason;                // failed
-  QString log_path;              // failed, when the encoder ran: its log, kept
-  QStringList encoder_log_tail;  // failed, when the encoder ran
+  Failure failure;               // failed: why, and the encoder's log when it ran (kept)
 
   // The input imports as it is, so nothing was written.
   bool ready_as_it_was() const;

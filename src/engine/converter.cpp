@@ -49,24 +49,29 @@ QString exit_reason(const ToolExitError& error) {
                                : QStringLiteral("ffmpeg stopped with exit status %1.").arg(error.exit_status);
 }
 
-[[noreturn]] void fail(const QString& reason) {
-  print_error("Error: " + reason);
-  throw RunFailure(reason);
+[[noreturn]] void fail(const Failure& failure) {
+  print_error("Error: " + failure.reason());
+  throw RunFailure(failure);
 }
+
+[[noreturn]] void fail(const QString& reason) { fail(Failure{.what = reason}); }
 
 const VideoStream& picture_of(const QString& input_file_path, const MediaInfo& media) {
   const VideoStream* picture = media.picture();
   if (!picture) {
     print_error(QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
-    throw RunFailure(QStringLiteral("'%1' holds no video stream.").arg(input_file_path));
+    throw RunFailure(Failure{.what = QStringLiteral("Could not convert"),
+                             .file = input_file_path,
+                             .detail = QStringLiteral("it holds no video stream")});
   }
   const std::pair<const char*, int> sizes[] = {{"width", picture->width}, {"height", picture->height}};
   for (const auto& [entry, size] : sizes) {
     if (size <= 0) {
       const QString failure = QStringLiteral("missing entry '%1'").arg(entry);
       print_error("Error parsing video stream info: " + failure);
-      throw RunFailure(
-          QStringLiteral("Could not read the video stream of '%1': %2").arg(input_file_path, failure));
+      throw RunFailure(Failure{.what = QStringLiteral("Could not read the video stream of"),
+                               .file = input_file_path,
+                               .detail = failure});
     }
   }
   return *picture;
@@ -142,8 +147,9 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
   try {
     named = unfinished.finish(announced, first_path, input_file_path);
   } catch (const ToolError& error) {
-    fail(QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': %2")
-             .arg(announced, error.description()));
+    fail(Failure{.what = QStringLiteral("ffmpeg finished, but its output could not be saved as"),
+                 .file = announced,
+                 .detail = error.description()});
   }
   if (directory_of(named) != directory_of(announced)) {
     print_error(QStringLiteral("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
@@ -270,7 +276,7 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
     for (const UnfinishedFile& output : outputs) files_opened << path_argument(output.path());
     const QString removed = remove_all(outputs);
     if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
-    throw RunFailure(failure_reason(error, tail, files_opened), tail, files.log);
+    throw RunFailure(Failure{.what = failure_reason(error, tail, files_opened), .log_path = files.log, .encoder_log_tail = tail});
   } catch (const ToolNotFound&) {
     remove_all(outputs);
     fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));

@@ -72,7 +72,7 @@ QString reason_of(const ToolExitError& error) {
 
 [[noreturn]] void fail(const QString& line, const QString& reason) {
   print_error(line);
-  throw RunFailure(QStringLiteral("Download failed: ") + reason);
+  throw RunFailure(Failure{.what = QStringLiteral("Download failed"), .detail = reason});
 }
 
 const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");

@@ -124,9 +124,9 @@ QString without_file_name(const QString& reason, const QString& file_path) {
 }
 
 [[noreturn]] void fail_to_read(const QString& file_path, const QString& reason) {
-  const QString text = QStringLiteral("Could not read '%1': %2").arg(file_path, reason);
-  print_error("Error: " + text);
-  throw RunFailure(text);
+  const Failure failure{.what = QStringLiteral("Could not read"), .file = file_path, .detail = reason};
+  print_error("Error: " + failure.reason());
+  throw RunFailure(failure);
 }
 
 // Only a picture that says, or may say, it holds fields is decoded, and never one that is copied
@@ -272,9 +272,7 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
   struct stat status {};
   if (::stat(encode_path(input_file_path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    const QString text = QStringLiteral("'%1' is not a regular file").arg(input_file_path);
-    print_error("Error: " + text);
-    throw RunFailure(text);
+    fail_to_read(input_file_path, QStringLiteral("not a regular file"));
   }
   try {
     MediaInfo media = parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());

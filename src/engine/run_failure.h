@@ -5,21 +5,31 @@
 #include <QStringList>
 #include <stdexcept>
 
-// The one way the engine hands a failure upwards: what went wrong, in words a person can act
-// on, and the end of the encoder's log when this run's encoder wrote one.
+// Why a run failed, kept in its parts, so that each place words it for itself: a queue row or a
+// summary line that names the file already gives the detail alone.
+struct Failure {
+  QString what{};      // what could not be done ("Could not read"), or a whole sentence
+  QString file{};      // the file it concerns, when it concerns one
+  QString detail{};    // why, in the words of whoever failed
+  QString addition{};  // what a person should know besides ("The downloaded video is kept as '…'.")
+  QString log_path{};  // of the encoder's log, when this run's encoder wrote it
+  QStringList encoder_log_tail{};
+
+  // The whole sentence: "Could not read 'clip.mp4': Invalid data found when processing input".
+  QString reason() const;
+  // The sentence for a place that names the file already, by its path or by its name alone:
+  // "Invalid data found ...".
+  QString reason_beside(const QString& named_file) const;
+};
+
+// The one way the engine hands a failure upwards.
 class RunFailure : public std::runtime_error {
  public:
-  explicit RunFailure(const QString& reason, QStringList encoder_log_tail = {}, QString log_path = {})
-      : std::runtime_error(reason.toStdString()),
-        encoder_log_tail(std::move(encoder_log_tail)),
-        log_path(std::move(log_path)),
-        reason_(reason) {}
-  // As it was given: a file name that is not UTF-8 would not come back whole from what().
-  QString reason() const { return reason_; }
-
-  QStringList encoder_log_tail;
-  QString log_path;  // of the encoder's log, when this run's encoder wrote it
+  explicit RunFailure(Failure failure);
+  explicit RunFailure(const QString& reason) : RunFailure(Failure{.what = reason}) {}
+  const Failure& failure() const { return failure_; }
+  QString reason() const { return failure_.reason(); }
 
  private:
-  QString reason_;
+  Failure failure_;
 };

@@ -33,17 +33,17 @@ RunSummary ready_summary(const RunEnd& end) {
 }
 
 QString failed_line(const QString& name, const RunEnd& end) {
-  return QStringLiteral("%1: %2").arg(name, end.reason) +
-         (end.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(end.log_path));
+  return QStringLiteral("%1: %2").arg(name, end.failure.reason_beside(name)) +
+         (end.failure.log_path.isEmpty() ? QString() : QStringLiteral(" (log: %1)").arg(end.failure.log_path));
 }
 
 QString single_failure_text(const RunEnd& end) {
-  QString text = QStringLiteral("An error occurred: %1").arg(end.reason);
-  if (!end.encoder_log_tail.isEmpty()) {
-    text += QStringLiteral("\n\nLast %1 lines of log:\n").arg(end.encoder_log_tail.size()) +
-            end.encoder_log_tail.join(QLatin1Char('\n'));
+  QString text = QStringLiteral("An error occurred: %1").arg(end.failure.reason());
+  if (!end.failure.encoder_log_tail.isEmpty()) {
+    text += QStringLiteral("\n\nLast %1 lines of log:\n").arg(end.failure.encoder_log_tail.size()) +
+            end.failure.encoder_log_tail.join(QLatin1Char('\n'));
   }
-  if (!end.log_path.isEmpty()) text += QStringLiteral("\n\nThe whole log: %1").arg(end.log_path);
+  if (!end.failure.log_path.isEmpty()) text += QStringLiteral("\n\nThe whole log: %1").arg(end.failure.log_path);
   return text;
 }
 
@@ -62,12 +62,12 @@ RunSummary single_summary(const RunEnd& end) {
     return summary;
   }
   summary.tone = RunSummary::Tone::Failure;
-  summary.status = QStringLiteral("Error: ") + end.reason;
+  summary.status = QStringLiteral("Error: ") + end.failure.reason();
   summary.title = QStringLiteral("Error");
   summary.text = single_failure_text(end);
   summary.notification = QStringLiteral("Conversion failed");
-  summary.notification_body = end.reason;
-  if (!end.log_path.isEmpty()) summary.logs << end.log_path;
+  summary.notification_body = end.failure.reason();
+  if (!end.failure.log_path.isEmpty()) summary.logs << end.failure.log_path;
   return summary;
 }
 
@@ -95,7 +95,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
         break;
       case RunEnd::Outcome::Failed:
         failed << failed_line(name, end);
-        if (!end.log_path.isEmpty()) logs << end.log_path;
+        if (!end.failure.log_path.isEmpty()) logs << end.failure.log_path;
         ++not_converted;
         break;
       case RunEnd::Outcome::Stopped:
@@ -168,7 +168,7 @@ QString end_line(const RunEnd& end, const QString& took) {
                                     : QStringLiteral("converted in %1 to %2").arg(took, outputs_text(end))) +
              end.remarks_in_brackets(QStringLiteral("but "));
     case RunEnd::Outcome::Failed:
-      return QStringLiteral("failed after %1: %2").arg(took, end.reason);
+      return QStringLiteral("failed after %1: %2").arg(took, end.failure.reason());
     case RunEnd::Outcome::Stopped:
     case RunEnd::Outcome::NotStarted:
       break;

@@ -43,7 +43,7 @@ QString private_folder(const QString& path) {
   QDir().mkpath(directory_of(path));
   const QByteArray bytes = encode_path(path);
   if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST) {
-    throw RunFailure(QStringLiteral("Could not create the folder '%1': %2").arg(path, error_text()));
+    throw RunFailure(Failure{.what = QStringLiteral("Could not create the folder"), .file = path, .detail = error_text()});
   }
   struct stat status {};
   if (::lstat(bytes.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
@@ -74,8 +74,9 @@ QString create_fresh(const QString& start, const QString& suffix) {
   QByteArray name = encode_path(start + QStringLiteral("XXXXXX") + suffix);
   const int fd = ::mkostemps(name.data(), static_cast<int>(encode_path(suffix).size()), O_CLOEXEC);
   if (fd < 0) {
-    throw RunFailure(QStringLiteral("Could not create the encoder's files in '%1': %2")
-                         .arg(directory_of(start), error_text()));
+    throw RunFailure(Failure{.what = QStringLiteral("Could not create the encoder's files in"),
+                             .file = directory_of(start),
+                             .detail = error_text()});
   }
   ::close(fd);
   return decode_path(name);

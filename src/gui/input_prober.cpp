@@ -43,7 +43,7 @@ void InputProber::probe_one(const QString& path) {
     const MediaInfo media = probe_input(path, &stop_);
     report = [this, path, media] { emit probed(path, media); };
   } catch (const RunFailure& failure) {
-    report = [this, path, reason = failure.reason()] { emit unreadable(path, reason); };
+    report = [this, path, reason = failure.failure().reason_beside(path)] { emit unreadable(path, reason); };
   } catch (const ToolError&) {
     return;  // stopped: the window is going
   }

@@ -25,6 +25,7 @@ class InputProber : public QObject {
 
  signals:
   void probed(const QString& path, const MediaInfo& media);
+  // `reason` leaves out the file, which the row names already.
   void unreadable(const QString& path, const QString& reason);
 
  private:

@@ -118,9 +118,7 @@ void QueueModel::set_unreadable(const QString& path, const QString& reason) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
     row.state = State::Unreadable;
-    // The row names the file already.
-    const QString named = QStringLiteral("Could not read '%1': ").arg(path);
-    row.detail = reason.startsWith(named) ? reason.mid(named.size()) : reason;
+    row.detail = reason;
     changed(static_cast<int>(index));
   }
 }
@@ -162,7 +160,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
       break;
     case RunEnd::Outcome::Failed:
       row.state = State::Failed;
-      row.detail = end.reason;
+      row.detail = end.failure.reason_beside(row.path);
       break;
     case RunEnd::Outcome::Stopped:
     case RunEnd::Outcome::NotStarted:

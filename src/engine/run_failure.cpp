@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run_failure.h"
+
+#include "output_naming.h"
+
+namespace {
+
+QString with_addition(QString sentence, const QString& addition) {
+  if (!addition.isEmpty()) sentence += QLatin1Char(' ') + addition;
+  return sentence;
+}
+
+}  // namespace
+
+QString Failure::reason() const {
+  QString sentence = file.isEmpty() ? what : QStringLiteral("%1 '%2'").arg(what, file);
+  if (!detail.isEmpty()) sentence += QStringLiteral(": ") + detail;
+  return with_addition(sentence, addition);
+}
+
+QString Failure::reason_beside(const QString& named_file) const {
+  const bool named = !file.isEmpty() && (file == named_file || last_component(file) == named_file);
+  if (!named || detail.isEmpty()) return reason();
+  return with_addition(detail, addition);
+}
+
+// what() is for whoever does not know this type; a name that is not UTF-8 comes whole only from
+// the fields.
+RunFailure::RunFailure(Failure failure)
+    : std::runtime_error(failure.reason().toStdString()), failure_(std::move(failure)) {}
