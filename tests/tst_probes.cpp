@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QTest>
 #include <cmath>
+#include <thread>
 
 #include "media_probe.h"
 #include "probes.h"
@@ -22,6 +23,55 @@ class TestProbes : public QObject {
   Q_OBJECT
 
   QTemporaryDir clips_;
+
+  static MediaInfo probe_quietly(const QString& path) {
+    const CapturedOutput output;
+    const StopToken never;
+    return probe_input(path, &never);
+  }
+
+  // Everything a probe gives, one line for each stream.
+  static QString described(const MediaInfo& media) {
+    QStringList lines{QStringLiteral("format %1, %2 s, made %3")
+                          .arg(media.format_name)
+                          .arg(media.duration.value_or(-1), 0, 'f', 3)
+                          .arg(media.creation_time.toString(Qt::ISODate))};
+    for (const VideoStream& v : media.video) {
+      lines << QStringLiteral("video %1 %2 %3x%4 %5 %6 bits, %7, %8/%9/%10, turned %11, %12 %13, %14 b/s, %15, "
+                              "cover %16, %17 s, %18 frames, timing %19 %20 %21")
+                   .arg(v.index)
+                   .arg(v.codec_name)
+                   .arg(v.width)
+                   .arg(v.height)
+                   .arg(v.pix_fmt)
+                   .arg(v.bits_per_sample)
+                   .arg(v.field_order, v.color_primaries, v.color_transfer, v.color_space)
+                   .arg(v.rotation)
+                   .arg(v.nominal_rate, v.average_rate)
+                   .arg(v.bit_rate)
+                   .arg(v.language)
+                   .arg(v.cover_picture)
+                   .arg(v.duration, 0, 'f', 3)
+                   .arg(v.frame_count)
+                   .arg(static_cast<int>(v.timing.kind))
+                   .arg(v.timing.missing_frames)
+                   .arg(v.timing.steady_rate);
+    }
+    for (const AudioStream& a : media.audio) {
+      lines << QStringLiteral("audio %1 %2 Hz %3 channels %4 bits, %5, %6")
+                   .arg(a.codec_name)
+                   .arg(a.sample_rate)
+                   .arg(a.channels)
+                   .arg(a.bits_per_sample)
+                   .arg(a.language, a.title);
+    }
+    return lines.join('\n');
+  }
+
+  static void write_script(const QString& name, const QByteArray& body) {
+    write_text(name, "#!/bin/sh\n" + body);
+    QFile::setPermissions(name, QFile::permissions(name) | QFileDevice::ExeOwner);
+  }
 
  private slots:
   void initTestCase() {
@@ -110,6 +160,108 @@ class TestProbes : public QObject {
     QCOMPARE(media.audio[1].bits_per_sample, 24);
     QCOMPARE(media.audio[1].sample_rate, 96000);
     QVERIFY(!media.duration);
+  }
+
+  // The probe helper answers as ffprobe does: the same file reads the same, whichever is asked.
+  void the_helper_reads_what_ffprobe_reads_data() {
+    QTest::addColumn<QStringList>("making");  // ffmpeg's arguments, the output last
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.6"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=0.6"};
+    QTest::newRow("phone clip") << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac", "phone.mp4"};
+    QTest::newRow("ProRes and PCM, dated") << picture + sound +
+                                                  QStringList{"-c:v", "prores_ks", "-c:a", "pcm_s24le", "-metadata",
+                                                              "creation_time=2026-05-04T10:11:12Z", "edit.mov"};
+    QTest::newRow("interlaced H.264")
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.6", "-vf", "interlace",
+                       "-c:v", "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1", "1080i.mp4"};
+    QTest::newRow("10-bit 4:2:2 H.265, HLG")
+        << picture + QStringList{"-c:v", "libx265", "-pix_fmt", "yuv422p10le", "-x265-params", "log-level=error",
+                                 "-color_primaries", "bt2020", "-color_trc", "arib-std-b67", "-colorspace", "bt2020nc",
+                                 "camera.mkv"};
+    QTest::newRow("turned phone clip")
+        << picture + QStringList{"-c:v", "libx264", "-metadata:s:v", "rotate=90", "portrait.mp4"};
+    QTest::newRow("two named tracks")
+        << picture + sound + sound +
+               QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a", "aac", "-metadata:s:a:0",
+                           "language=deu", "-metadata:s:a:1", "title=Director's commentary", "tracks.mkv"};
+    QTest::newRow("24-bit FLAC") << sound + QStringList{"-c:a", "flac", "-sample_fmt", "s32", "take.flac"};
+    QTest::newRow("MP3") << sound + QStringList{"-c:a", "libmp3lame", "music.mp3"};
+  }
+  void the_helper_reads_what_ffprobe_reads() {
+    QFETCH(QStringList, making);
+    TemporaryWorkingDirectory cwd;
+    run_ffmpeg(making);
+    const QString path = cwd.path() + "/" + making.last();
+    const QString ffprobe = described(probe_quietly(path));
+    // Only the helper can answer: the ffprobe on PATH fails.
+    StubPath stubs;
+    stubs.add("ffprobe");
+    const StubBehaviour failing("", "", 1);
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(VC_PROBE_HELPER));
+    QCOMPARE(described(probe_quietly(path)), ffprobe);
+  }
+
+  // A file neither can read gets the same words from both.
+  void the_helper_fails_as_ffprobe_does_data() { probe_input_failures_data(); }
+  void the_helper_fails_as_ffprobe_does() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    TemporaryWorkingDirectory cwd;
+    if (path != "missing.mp4") write_text(path, "just some text\n");
+    for (const QByteArray& helper : {QFile::encodeName(VC_PROBE_HELPER), QByteArray("")}) {
+      const CapturedOutput output;
+      const StopToken never;
+      const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, helper);
+      try {
+        probe_input(path, &never);
+        QFAIL("read");
+      } catch (const RunFailure& failure) {
+        QCOMPARE(failure.reason(), QStringLiteral("Could not read '%1': %2").arg(path, reason));
+      }
+    }
+  }
+
+  // One helper answers file after file; one that dies, or cannot be started, leaves ffprobe to
+  // answer, and the next file gets a fresh helper.
+  void one_helper_for_many_files() {
+    TemporaryWorkingDirectory cwd;
+    write_text("starts", "");
+    write_script("counting-helper", "echo started >> starts\nexec '" + QFile::encodeName(VC_PROBE_HELPER) + "' \"$@\"\n");
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/counting-helper"));
+    for (int i = 0; i < 5; ++i) QCOMPARE(probe_quietly(clips_.filePath("with_audio.mp4")).audio.size(), size_t(1));
+    QCOMPARE(read_text("starts"), QStringLiteral("started\n"));
+  }
+  void a_helper_that_dies_leaves_ffprobe_to_answer_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("dies on the file") << QByteArray("head -c 1 >/dev/null; exit 3\n");
+    QTest::newRow("answers nothing") << QByteArray("exec </dev/null\n");
+    QTest::newRow("cannot be started") << QByteArray();
+  }
+  void a_helper_that_dies_leaves_ffprobe_to_answer() {
+    QFETCH(QByteArray, script);
+    TemporaryWorkingDirectory cwd;
+    if (!script.isNull()) write_script("helper", script);
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/helper"));
+    const MediaInfo media = probe_quietly(clips_.filePath("with_audio.mp4"));
+    QCOMPARE(media.video.size(), size_t(1));
+    QCOMPARE(media.audio.size(), size_t(1));
+  }
+
+  // A stop ends a probe under way at once, helper and all.
+  void a_stop_ends_the_helper() {
+    TemporaryWorkingDirectory cwd;
+    write_script("stuck-helper", "touch started\nsleep 600\n");
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/stuck-helper"));
+    const CapturedOutput output;
+    StopToken stop;
+    std::thread stopper([&stop] {
+      while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
+      }
+      stop.request_stop();
+    });
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, probe_input(clips_.filePath("with_audio.mp4"), &stop));
+    stopper.join();
+    QVERIFY(!process_running_with(cwd.path() + "/stuck-helper"));
   }
 
   // One line for each input ffprobe cannot read, naming it once; the reason is ffprobe's.

@@ -13,6 +13,7 @@
 
 #include "config.h"
 #include "diagnostics.h"
+#include "probe_helper.h"
 #include "probes.h"
 #include "run_failure.h"
 #include "system_path.h"
@@ -267,6 +268,20 @@ MediaInfo parse_media_info(const QByteArray& json) {
   return media;
 }
 
+namespace {
+
+// The helper's answer where there is a helper to give it, else ffprobe's.
+QByteArray probe_answer(const QString& input_file_path, const StopToken* stop) {
+  if (const std::optional<HelperAnswer> answer = ask_probe_helper(input_file_path, stop)) {
+    if (!answer->error.isEmpty()) fail_to_read(input_file_path, answer->error);
+    // As ffprobe's output is read: bytes that are not UTF-8 in a tag must not break the JSON.
+    return decode_path(answer->json).toUtf8();
+  }
+  return run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8();
+}
+
+}  // namespace
+
 MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   print_note("Analyzing input file: " + input_file_path);
   // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
@@ -275,7 +290,7 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
     fail_to_read(input_file_path, QStringLiteral("not a regular file"));
   }
   try {
-    MediaInfo media = parse_media_info(run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8());
+    MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));
     look_at_fields(input_file_path, media, stop);
     return media;
   } catch (const ToolStopped&) {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "child_guardian.h"
+#include "descriptor.h"
 #include "system_path.h"
 
 extern char** environ;
@@ -67,39 +68,49 @@ QString resolve_program(const QString& program) {
   return found;
 }
 
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() { reset(); }
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
+}  // namespace
 
- private:
-  int fd_ = -1;
-};
+pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd, int error_fd) {
+  if (command.isEmpty()) throw ToolError(QStringLiteral("Empty command"));
+  const QByteArray program = encode_path(resolve_program(command.first()));
+  std::vector<QByteArray> arguments;
+  for (const QString& argument : command) arguments.push_back(encode_path(argument));
+  std::vector<char*> argv;
+  for (QByteArray& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
-struct Pipe {
-  Descriptor read_end;
-  Descriptor write_end;
-  Pipe() {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw ToolError(QStringLiteral("pipe: ") + std::strerror(errno));
-    read_end = Descriptor(ends[0]);
-    write_end = Descriptor(ends[1]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (input_fd < 0) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, input_fd, STDIN_FILENO);
   }
-};
+  posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, error_fd, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  sigemptyset(&defaults);
+  for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGHUP, SIGCHLD}) sigaddset(&defaults, signal);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+
+  child_guardian::prepare();
+  pid_t pid = -1;
+  const int error = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (error == ENOENT) throw ToolNotFound(command.first());
+  if (error != 0) throw ToolError(QStringLiteral("Could not start '%1': %2").arg(command.first(), std::strerror(error)));
+  child_guardian::watch(pid);
+  return pid;
+}
+
+namespace {
 
 // One child process: started with posix_spawn, which forks nothing the sanitizers have to follow
 // in a process full of threads, and watched by the child guardian until it has been reaped.
@@ -107,48 +118,13 @@ class Child {
  public:
   // output_fd < 0: standard output and standard error are captured.
   Child(QStringList command, int output_fd) : command_(std::move(command)) {
-    if (command_.isEmpty()) throw ToolError(QStringLiteral("Empty command"));
-    const QByteArray program = encode_path(resolve_program(command_.first()));
-    std::vector<QByteArray> arguments;
-    for (const QString& argument : command_) arguments.push_back(encode_path(argument));
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::unique_ptr<Pipe> out_pipe, err_pipe;
-    if (output_fd >= 0) {
-      posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
-      posix_spawn_file_actions_adddup2(&actions, output_fd, STDERR_FILENO);
-    } else {
+    if (output_fd < 0) {
       out_pipe = std::make_unique<Pipe>();
       err_pipe = std::make_unique<Pipe>();
-      posix_spawn_file_actions_adddup2(&actions, out_pipe->write_end.get(), STDOUT_FILENO);
-      posix_spawn_file_actions_adddup2(&actions, err_pipe->write_end.get(), STDERR_FILENO);
     }
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    sigemptyset(&defaults);
-    for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGHUP, SIGCHLD}) sigaddset(&defaults, signal);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-
-    child_guardian::prepare();
-    const int error = ::posix_spawn(&pid_, program.constData(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (error == ENOENT) throw ToolNotFound(command_.first());
-    if (error != 0) {
-      throw ToolError(QStringLiteral("Could not start '%1': %2").arg(command_.first(), std::strerror(error)));
-    }
-    child_guardian::watch(pid_);
+    pid_ = spawn_in_own_group(command_, -1, out_pipe ? out_pipe->write_end.get() : output_fd,
+                              err_pipe ? err_pipe->write_end.get() : output_fd);
     // Readable once the child has exited, so that its end is seen at once rather than at the
     // next poll; where the kernel lacks it, the poll interval bounds the delay.
     exit_fd_ = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));

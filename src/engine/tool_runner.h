@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -51,6 +53,12 @@ struct ToolOutput {
 ToolOutput run_tool(const QStringList& command, const StopToken* stop = nullptr);
 // Sends standard output and standard error of the child into an open file.
 void run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
+
+// Starts command[0] (looked up as run_tool does) in a process group of its own, watched by the
+// child guardian, with the given descriptors as its standard input (the null device when
+// negative), output and error; returns its process id, for the caller to reap. Throws
+// ToolNotFound or ToolError.
+pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd, int error_fd);
 
 // The command as a POSIX shell would take it back: each argument quoted where it needs it.
 QString shell_command_line(const QStringList& command);

@@ -179,7 +179,15 @@ void write_text(const QString& path, const QByteArray& text) {
   file.write(text);
 }
 
-StubPath::StubPath() : original_path_(qgetenv("PATH")) {
+EnvironmentVariable::EnvironmentVariable(const char* name, const QByteArray& value)
+    : name_(name), saved_(qgetenv(name)) {
+  restore_variable(name_, value);
+}
+
+EnvironmentVariable::~EnvironmentVariable() { restore_variable(name_, saved_); }
+
+StubPath::StubPath()
+    : original_path_(qgetenv("PATH")), original_probe_helper_(qgetenv(PROBE_HELPER_VARIABLE)) {
   qputenv("PATH", dir_.path().toLocal8Bit() + ":" + original_path_);
   qputenv("STUB_ARGS_FILE", (dir_.path() + "/arguments").toLocal8Bit());
 }
@@ -187,11 +195,16 @@ StubPath::StubPath() : original_path_(qgetenv("PATH")) {
 StubPath::~StubPath() {
   qputenv("PATH", original_path_);
   qunsetenv("STUB_ARGS_FILE");
+  restore_variable(PROBE_HELPER_VARIABLE, original_probe_helper_);
 }
 
 void StubPath::add(const QString& name, const QString& fixture) {
   QFile::link(fixture_path(fixture), dir_.filePath(name));
+  if (name == QLatin1String("ffprobe")) without_probe_helper();
 }
+
+// The probe helper would answer in ffprobe's place.
+void StubPath::without_probe_helper() { qputenv(PROBE_HELPER_VARIABLE, QByteArray()); }
 
 void StubPath::add_real(const QString& name) {
   const QString real =
@@ -200,7 +213,10 @@ void StubPath::add_real(const QString& name) {
   QFile::link(real, dir_.filePath(name));
 }
 
-void StubPath::isolate() { qputenv("PATH", dir_.path().toLocal8Bit()); }
+void StubPath::isolate() {
+  qputenv("PATH", dir_.path().toLocal8Bit());
+  without_probe_helper();
+}
 
 QStringList StubPath::recorded_arguments() const { return lines_of(dir_.filePath("arguments")); }
 

@@ -11,6 +11,9 @@
 // capture of what the code under test writes to standard output and standard error.
 namespace test_support {
 
+// Names the probe helper's program; set but empty, there is none and ffprobe is asked.
+constexpr const char* PROBE_HELPER_VARIABLE = "VIDEO_CONVERTER_PROBE_PATH";
+
 QString fixture_path(const QString& name);
 
 // Generates a short clip with ffmpeg's lavfi sources: H.264 video, AAC sine audio if asked.
@@ -50,18 +53,36 @@ class StubPath {
   StubPath(const StubPath&) = delete;
   StubPath& operator=(const StubPath&) = delete;
 
+  // An ffprobe added is asked in place of the probe helper.
   void add(const QString& name, const QString& fixture = QStringLiteral("stub-tool"));
   // Links a real program (found through the original PATH) under its own name.
   void add_real(const QString& name);
-  // PATH holds only the stub folder, so every program not added is missing.
+  // PATH holds only the stub folder, so every program not added is missing, the probe helper
+  // too.
   void isolate();
   QString directory() const { return dir_.path(); }
   // The arguments the last stub run received ($0 first), as written to STUB_ARGS_FILE.
   QStringList recorded_arguments() const;
 
  private:
+  void without_probe_helper();
+
   QTemporaryDir dir_;
   QByteArray original_path_;
+  QByteArray original_probe_helper_;
+};
+
+// Sets an environment variable for its lifetime (a null value unsets it), then restores it.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const QByteArray& value);
+  ~EnvironmentVariable();
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray saved_;
 };
 
 // Sets the stub behaviour variables for its lifetime.

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "probe_helper.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "child_guardian.h"
+#include "descriptor.h"
+#include "media_probe.h"
+#include "output_naming.h"
+#include "system_path.h"
+#include "tool_runner.h"
+
+namespace {
+
+constexpr int STOP_POLL_MS = 50;
+
+QString helper_program() {
+  if (qEnvironmentVariableIsSet("VIDEO_CONVERTER_PROBE_PATH")) {
+    return decode_path(qgetenv("VIDEO_CONVERTER_PROBE_PATH"));
+  }
+  // Whoever names an ffprobe wants that one asked.
+  if (qEnvironmentVariableIsSet("FFPROBE_PATH")) return {};
+  for (const char* candidate : {VC_PROBE_HELPER_INSTALLED, VC_PROBE_HELPER_BUILT}) {
+    if (::access(candidate, X_OK) == 0) return decode_path(candidate);
+  }
+  return {};
+}
+
+// One helper process. It talks over a socket rather than pipes, so that writing to a helper that
+// has died fails instead of raising SIGPIPE.
+class Helper {
+ public:
+  explicit Helper(const QString& program) : program_(program) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+      throw ToolError(QStringLiteral("socketpair: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    socket_ = Descriptor(ends[0]);
+    const Descriptor helper_end(ends[1]);
+    const Descriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    pid_ = spawn_in_own_group({program, QString::number(FRAME_TIMING_SECONDS)}, helper_end.get(), helper_end.get(),
+                              null.get());
+  }
+  ~Helper() {
+    socket_.reset();
+    ::kill(-pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    child_guardian::unwatch(pid_);
+  }
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+
+  const QString& program() const { return program_; }
+
+  // The answer, up to its closing NUL byte; nothing when the helper has died. Throws ToolStopped.
+  std::optional<QByteArray> ask(const QString& path, const StopToken* stop) {
+    // The helper lives on while this program changes its current folder.
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path);
+    const QByteArray request = encode_path(absolute) + '\0';
+    for (qsizetype sent = 0; sent < request.size();) {
+      const ssize_t done = ::send(socket_.get(), request.constData() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) return std::nullopt;
+      sent += done;
+    }
+    QByteArray answer;
+    for (;;) {
+      if (stop && stop->stop_requested()) throw ToolStopped(program_);
+      pollfd ready{socket_.get(), POLLIN, 0};
+      if (::poll(&ready, 1, STOP_POLL_MS) <= 0) continue;
+      char buffer[65536];
+      const ssize_t got = ::recv(socket_.get(), buffer, sizeof buffer, 0);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return std::nullopt;
+      answer.append(buffer, got);
+      if (answer.endsWith('\0')) return answer.chopped(1);
+    }
+  }
+
+ private:
+  QString program_;
+  Descriptor socket_;
+  pid_t pid_ = -1;
+};
+
+// The helpers not busy, for the next file. As many stay as the machine has cores: more never run
+// at once for long.
+class IdleHelpers {
+ public:
+  std::unique_ptr<Helper> take(const QString& program) {
+    std::lock_guard hold(lock_);
+    while (!idle_.empty()) {
+      std::unique_ptr<Helper> helper = std::move(idle_.back());
+      idle_.pop_back();
+      if (helper->program() == program) return helper;
+    }
+    return nullptr;
+  }
+  void give_back(std::unique_ptr<Helper> helper) {
+    std::lock_guard hold(lock_);
+    if (idle_.size() < static_cast<size_t>(QThread::idealThreadCount())) idle_.push_back(std::move(helper));
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::unique_ptr<Helper>> idle_;
+};
+
+// Never destroyed: the helpers end with this program, when their sockets close, or at the hands
+// of the child guardian.
+IdleHelpers& idle_helpers() {
+  static IdleHelpers* helpers = new IdleHelpers;
+  return *helpers;
+}
+
+HelperAnswer answer_of(const QByteArray& bytes) {
+  // A failure is the one answer that is an object with "error" alone; reading it needs no more
+  // than a look at the start.
+  if (bytes.startsWith("{\"error\":")) {
+    const QJsonObject failure = QJsonDocument::fromJson(bytes).object();
+    return {{}, failure.value(QLatin1String("error")).toString()};
+  }
+  return {bytes, {}};
+}
+
+}  // namespace
+
+std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop) {
+  const QString program = helper_program();
+  if (program.isEmpty()) return std::nullopt;
+  // A helper kept from before may have died meanwhile; a fresh one is asked once more.
+  std::unique_ptr<Helper> helper = idle_helpers().take(program);
+  std::optional<QByteArray> answer = helper ? helper->ask(path, stop) : std::nullopt;
+  if (!answer) {
+    try {
+      helper = std::make_unique<Helper>(program);
+    } catch (const ToolError&) {
+      return std::nullopt;
+    }
+    answer = helper->ask(path, stop);
+    if (!answer) return std::nullopt;
+  }
+  idle_helpers().give_back(std::move(helper));
+  return answer_of(*answer);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "stop_token.h"
+
+// What the probe helper answered for one file: ffprobe's JSON for the entries the program reads,
+// or ffprobe's words for why it could not read the file.
+struct HelperAnswer {
+  QByteArray json;
+  QString error;
+};
+
+// Asks a probe helper about a file. The helpers are long-lived processes, one for each probe
+// under way, started when every one is busy and kept for the next file. Returns nothing when no
+// helper can be started or the one asked died on this file: ffprobe is then to be asked instead.
+// The helper's program is VIDEO_CONVERTER_PROBE_PATH when that is set (empty: none), else none
+// when FFPROBE_PATH is set, else the installed one, else the one this build made. Throws ToolStopped when stopped; the helper
+// under way is killed then.
+std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop);

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The probe helper: one long-lived process that reads a file path at a time on standard input,
+// each ended by a NUL byte, and answers each with a JSON document ended by a NUL byte, shaped as
+// ffprobe's JSON output for the entries the program asks ffprobe for, or {"error": "..."} with
+// ffprobe's words for a file it cannot read. Starting ffprobe costs a tenth of a second of
+// loading libraries for every input; this process loads them once.
+//
+// Usage: video-converter-probe PACKET_SECONDS
+//   PACKET_SECONDS: how many seconds of packets (their stream, pts and dts) each answer lists.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A JSON object written member by member, strings escaped as ffprobe escapes them: the bytes of
+// names and tags are passed on as the file holds them.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  void text(const char* name, const std::string& value) {
+    key(name);
+    quoted(value);
+  }
+  void number(const char* name, int64_t value) {
+    key(name);
+    out_ += std::to_string(value);
+  }
+  // Opens a member holding an object or an array; the caller writes it.
+  void member(const char* name) { key(name); }
+
+ private:
+  void key(const char* name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    quoted(name);
+    out_ += ':';
+  }
+  void quoted(const std::string& value) {
+    out_ += '"';
+    for (const char c : value) {
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out_ += escaped;
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+std::string rational(AVRational value) { return std::to_string(value.num) + "/" + std::to_string(value.den); }
+
+std::string seconds(int64_t value, AVRational time_base) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(value) * av_q2d(time_base));
+  return text;
+}
+
+std::string error_text(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+void tags_of(JsonObject& object, const AVDictionary* metadata, std::initializer_list<const char*> names,
+             std::string& out) {
+  std::string inner;
+  {
+    JsonObject tags(inner);
+    for (const char* name : names) {
+      if (const AVDictionaryEntry* entry = av_dict_get(metadata, name, nullptr, 0)) tags.text(name, entry->value);
+    }
+  }
+  if (inner == "{}") return;
+  object.member("tags");
+  out += inner;
+}
+
+const char* field_order_name(AVFieldOrder order) {
+  switch (order) {
+    case AV_FIELD_PROGRESSIVE: return "progressive";
+    case AV_FIELD_TT: return "tt";
+    case AV_FIELD_BB: return "bb";
+    case AV_FIELD_TB: return "tb";
+    case AV_FIELD_BT: return "bt";
+    default: return nullptr;
+  }
+}
+
+void video_entries(JsonObject& object, const AVStream& stream, std::string& out) {
+  const AVCodecParameters& codec = *stream.codecpar;
+  object.number("width", codec.width);
+  object.number("height", codec.height);
+  if (const char* name = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec.format))) object.text("pix_fmt", name);
+  if (const char* order = field_order_name(codec.field_order)) object.text("field_order", order);
+  if (codec.color_primaries != AVCOL_PRI_UNSPECIFIED) {
+    if (const char* name = av_color_primaries_name(codec.color_primaries)) object.text("color_primaries", name);
+  }
+  if (codec.color_trc != AVCOL_TRC_UNSPECIFIED) {
+    if (const char* name = av_color_transfer_name(codec.color_trc)) object.text("color_transfer", name);
+  }
+  if (codec.color_space != AVCOL_SPC_UNSPECIFIED) {
+    if (const char* name = av_color_space_name(codec.color_space)) object.text("color_space", name);
+  }
+  size_t size = 0;
+  if (const uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size)) {
+    if (size >= 9 * sizeof(int32_t)) {
+      object.member("side_data_list");
+      out += '[';
+      {
+        JsonObject side_data(out);
+        side_data.number("rotation",
+                         static_cast<int64_t>(av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix))));
+      }
+      out += ']';
+    }
+  }
+}
+
+void audio_entries(JsonObject& object, const AVStream& stream) {
+  const AVCodecParameters& codec = *stream.codecpar;
+  object.text("sample_rate", std::to_string(codec.sample_rate));
+  object.number("channels", codec.ch_layout.nb_channels);
+  object.number("bits_per_sample", av_get_bits_per_sample(codec.codec_id));
+}
+
+void stream_entries(const AVStream& stream, std::string& out) {
+  JsonObject object(out);
+  const AVCodecParameters& codec = *stream.codecpar;
+  object.number("index", stream.index);
+  const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec.codec_id);
+  object.text("codec_name", descriptor ? descriptor->name : "unknown");
+  const char* type = av_get_media_type_string(codec.codec_type);
+  object.text("codec_type", type ? type : "unknown");
+  if (codec.codec_type == AVMEDIA_TYPE_VIDEO) video_entries(object, stream, out);
+  if (codec.codec_type == AVMEDIA_TYPE_AUDIO) audio_entries(object, stream);
+  object.text("r_frame_rate", rational(stream.r_frame_rate));
+  object.text("avg_frame_rate", rational(stream.avg_frame_rate));
+  object.text("time_base", rational(stream.time_base));
+  if (stream.duration != AV_NOPTS_VALUE) object.text("duration", seconds(stream.duration, stream.time_base));
+  if (codec.bit_rate > 0) object.text("bit_rate", std::to_string(codec.bit_rate));
+  if (codec.bits_per_raw_sample > 0) object.text("bits_per_raw_sample", std::to_string(codec.bits_per_raw_sample));
+  if (stream.nb_frames > 0) object.text("nb_frames", std::to_string(stream.nb_frames));
+  object.member("disposition");
+  {
+    JsonObject disposition(out);
+    disposition.number("attached_pic", (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) ? 1 : 0);
+  }
+  tags_of(object, stream.metadata, {"language", "rotate", "title"}, out);
+}
+
+// The packets of the first `packet_seconds`, counted from the first packet that has a time, as
+// ffprobe's "-read_intervals %+N" reads them.
+void packet_entries(AVFormatContext& format, double packet_seconds, std::string& out) {
+  out += '[';
+  AVPacket* packet = av_packet_alloc();
+  std::optional<double> first;
+  bool any = false;
+  while (av_read_frame(&format, packet) >= 0) {
+    const AVStream& stream = *format.streams[packet->stream_index];
+    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (time != AV_NOPTS_VALUE) {
+      const double at = static_cast<double>(time) * av_q2d(stream.time_base);
+      if (!first) first = at;
+      if (at > *first + packet_seconds) {
+        av_packet_unref(packet);
+        break;
+      }
+    }
+    if (any) out += ',';
+    any = true;
+    {
+      JsonObject entry(out);
+      entry.number("stream_index", packet->stream_index);
+      if (packet->pts != AV_NOPTS_VALUE) entry.number("pts", packet->pts);
+      if (packet->dts != AV_NOPTS_VALUE) entry.number("dts", packet->dts);
+    }
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  out += ']';
+}
+
+std::string error_answer(const std::string& reason) {
+  std::string out;
+  JsonObject(out).text("error", reason);
+  return out;
+}
+
+std::string answer_for(const std::string& path, double packet_seconds) {
+  AVFormatContext* format = nullptr;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "scan_all_pmts", "1", 0);
+  int error = avformat_open_input(&format, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (error < 0) return error_answer(error_text(error));
+  error = avformat_find_stream_info(format, nullptr);
+  if (error < 0) {
+    avformat_close_input(&format);
+    return error_answer(error_text(error));
+  }
+  std::string out;
+  {
+    JsonObject document(out);
+    document.member("packets");
+    packet_entries(*format, packet_seconds, out);
+    document.member("streams");
+    out += '[';
+    for (unsigned index = 0; index < format->nb_streams; ++index) {
+      if (index > 0) out += ',';
+      stream_entries(*format->streams[index], out);
+    }
+    out += ']';
+    document.member("format");
+    JsonObject entries(out);
+    if (format->duration != AV_NOPTS_VALUE) entries.text("duration", seconds(format->duration, AV_TIME_BASE_Q));
+    entries.text("format_name", format->iformat->name);
+    tags_of(entries, format->metadata, {"creation_time"}, out);
+  }
+  avformat_close_input(&format);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: video-converter-probe PACKET_SECONDS\n";
+    return 2;
+  }
+  const double packet_seconds = std::strtod(argv[1], nullptr);
+  av_log_set_level(AV_LOG_QUIET);
+  std::string path;
+  while (std::getline(std::cin, path, '\0')) {
+    const std::string answer = answer_for(path, packet_seconds);
+    std::cout.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+    std::cout.put('\0');
+    std::cout.flush();
+    if (!std::cout) return 1;
+  }
+  return 0;
+}
