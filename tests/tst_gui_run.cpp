@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -568,6 +569,35 @@ class TestGuiRun : public QObject {
     QCOMPARE(probe_entry(out_->filePath("short_DR_compatible.mov"), "v:0", "stream=codec_name"),
              QStringLiteral("h264"));
     gui_->target_menu->setCurrentText("DaVinci Resolve");
+  }
+
+  // What the queue found of an input serves its run too: each file is looked at once, from
+  // being added to the end of its conversion, unless it changed meanwhile.
+  void each_input_is_probed_once() {
+    QTemporaryDir shoot;
+    const QString changed = shoot.filePath("changed.mp4");
+    QFile::copy(clip("second.mp4"), changed);
+    const EnvironmentVariable real("REAL_FFPROBE", QStandardPaths::findExecutable("ffprobe").toLocal8Bit());
+    const EnvironmentVariable record("PROBED_FILES", QFile::encodeName(shoot.filePath("probed")));
+    StubPath stubs;
+    stubs.add("ffprobe", "ffprobe-counts");
+    gui_->open_files({clip("short.mp4"), clip("third.mp4"), changed});
+    choose("", "", out_->path());
+    QueueModel* queue = gui_->queue_model();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading &&
+                                 queue->state(1) != QueueModel::State::Reading &&
+                                 queue->state(2) != QueueModel::State::Reading,
+                             30000);
+    QFile::remove(changed);
+    QFile::copy(clip("short.mp4"), changed);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QStringList probed = read_text(shoot.filePath("probed")).split('\n', Qt::SkipEmptyParts);
+    probed.sort();
+    QStringList expected{clip("short.mp4"), clip("third.mp4"), changed, changed};
+    expected.sort();
+    QCOMPARE(probed, expected);
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files).size(), 3);
   }
 
   // Outputs that together do not fit the folder are told before the start.

@@ -69,7 +69,10 @@ ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToke
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
   if (!request.url.isEmpty()) return convert_download(input_path, request, steps, stop);
-  return convert_local(input_path, probe_input(input_path, &stop), request, steps, stop);
+  // One look per input: what the queue found holds while the file is as it was.
+  const bool probed_as_it_is = request.probed && state_of(input_path) == request.probed->state;
+  return convert_local(input_path, probed_as_it_is ? request.probed->media : probe_input(input_path, &stop), request,
+                       steps, stop);
 }
 
 }  // namespace

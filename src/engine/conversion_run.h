@@ -18,6 +18,8 @@ struct RunRequest {
   QString quality;
   QString cookies_from_browser;
   Target target = Target::Free;
+  // What was found of input_path when it was chosen, looked at again only if the file changed.
+  std::optional<ProbedInput> probed = std::nullopt;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.

@@ -204,22 +204,6 @@ EncodeSettings settings_of_track(EncodeSettings settings, qsizetype track) {
   return settings;
 }
 
-// What tells that a file is still being written: its size and modification time.
-struct FileState {
-  off_t size = -1;
-  timespec modified{};
-  bool operator==(const FileState& other) const {
-    return size == other.size && modified.tv_sec == other.modified.tv_sec &&
-           modified.tv_nsec == other.modified.tv_nsec;
-  }
-};
-
-FileState state_of(const QString& path) {
-  struct stat status {};
-  if (::stat(encode_path(path).constData(), &status) != 0) return {};
-  return {status.st_size, status.st_mtim};
-}
-
 // When the sound was recorded: as the file says, else when the file was last written. In UTC:
 // runs side by side must not turn times into local ones at once, which races inside the C
 // library's time zone code.

@@ -303,3 +303,8 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
     fail_to_read(input_file_path, error.description());
   }
 }
+
+ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop) {
+  const FileState state = state_of(input_file_path);
+  return {probe_input(input_file_path, stop), state};
+}

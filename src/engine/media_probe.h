@@ -11,6 +11,7 @@
 #include "field_analysis.h"
 #include "frame_timing.h"
 #include "stop_token.h"
+#include "system_path.h"
 
 // What one ffprobe tells about an input, read once into types: starting ffprobe costs far more
 // than the probe itself, so a run asks everything it needs in one go.
@@ -90,6 +91,16 @@ MediaInfo parse_media_info(const QByteArray& json);
 std::optional<double> parse_rate(const QString& rate);
 // A rate as a person reads it, with at most `decimals` and no trailing zeros: "50", "59.94".
 QString rate_text(double rate, int decimals);
+
+// What a probe found of a file, and the file's state when it was looked at: while the file stays
+// as it was, what was found holds.
+struct ProbedInput {
+  MediaInfo media;
+  FileState state;
+};
+
+// probe_input, with the file's state taken first.
+ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop);
 
 // Writes "Analyzing input file: ..." and probes the input with one ffprobe; a picture that says,
 // or may say, it is interlaced is then looked at by ffmpeg's field detector. When ffprobe cannot

@@ -105,3 +105,9 @@ QString path_from_qt(const QString& qt_path) {
   ::closedir(directory);
   return matches == 1 ? qt_path.left(slash + 1) + found : qt_path;
 }
+
+FileState state_of(const QString& path) {
+  struct stat status {};
+  if (::stat(encode_path(path).constData(), &status) != 0) return {};
+  return {status.st_size, status.st_mtim};
+}

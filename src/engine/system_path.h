@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,3 +19,16 @@ QString path_from_qt(const QString& qt_path);
 
 // The name as a person reads it: each byte that is not UTF-8 shown as U+FFFD.
 QString displayed_path(const QString& path);
+
+// What tells that a file has changed, or is still being written: its size and modification time.
+struct FileState {
+  off_t size = -1;
+  timespec modified{};
+  bool operator==(const FileState& other) const {
+    return size == other.size && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+// The file's state now; that of no file when it cannot be read.
+FileState state_of(const QString& path);

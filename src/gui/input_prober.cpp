@@ -40,8 +40,8 @@ void InputProber::probe(const QStringList& paths) {
 void InputProber::probe_one(const QString& path) {
   std::function<void()> report;
   try {
-    const MediaInfo media = probe_input(path, &stop_);
-    report = [this, path, media] { emit probed(path, media); };
+    const ProbedInput found = probe_input_as_it_is(path, &stop_);
+    report = [this, path, found] { emit probed(path, found); };
   } catch (const RunFailure& failure) {
     report = [this, path, reason = failure.failure().reason_beside(path)] { emit unreadable(path, reason); };
   } catch (const ToolError&) {

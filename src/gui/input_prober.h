@@ -24,7 +24,7 @@ class InputProber : public QObject {
   void probe(const QStringList& paths);
 
  signals:
-  void probed(const QString& path, const MediaInfo& media);
+  void probed(const QString& path, const ProbedInput& probed);
   // `reason` leaves out the file, which the row names already.
   void unreadable(const QString& path, const QString& reason);
 

@@ -283,8 +283,8 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   column->addLayout(buttons);
   auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
-  connect(prober_, &InputProber::probed, this, [this](const QString& path, const MediaInfo& media) {
-    queue_->set_media(path, media);
+  connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
+    queue_->set_media(path, probed);
     update_check();
   });
   connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
@@ -628,15 +628,18 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   run_inputs_.clear();
   const QString url = url_entry->text();
   if (!url.isEmpty()) {
-    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var(), target_var()});
+    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var(), target_var(), std::nullopt});
     run_inputs_ << url;
   } else if (rows.isEmpty()) {
-    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var(), target_var()});
+    const int row = static_cast<int>(queue_->paths().indexOf(input_paths_.first()));
+    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var(), target_var(),
+                        queue_->probed(row)});
     run_inputs_ << QFileInfo(input_paths_.first()).fileName();
   }
   const QStringList paths = queue_->paths();
   for (const int row : rows) {
-    requests.push_back({paths[row], QString(), output_dir_, quality_var(), cookies_var(), target_var()});
+    requests.push_back(
+        {paths[row], QString(), output_dir_, quality_var(), cookies_var(), target_var(), queue_->probed(row)});
     run_inputs_ << QFileInfo(paths[row]).fileName();
   }
   run_rows_ = rows;

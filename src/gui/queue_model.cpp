@@ -99,12 +99,17 @@ void QueueModel::remove_rows(QList<int> rows) {
   }
 }
 
-void QueueModel::set_media(const QString& path, const MediaInfo& media) {
+std::optional<ProbedInput> QueueModel::probed(int row) const {
+  if (row < 0 || row >= rowCount()) return std::nullopt;
+  return rows_[static_cast<size_t>(row)].probed;
+}
+
+void QueueModel::set_media(const QString& path, const ProbedInput& probed) {
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
-    row.media = media;
-    row.preview = preview_input(media, quality_, target_, path);
+    row.probed = probed;
+    row.preview = preview_input(probed.media, quality_, target_, path);
     row.state = !row.preview.plan                              ? State::Unreadable
                 : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
                                                                : State::Waiting;
@@ -128,8 +133,8 @@ void QueueModel::set_choices(const QString& quality, Target target) {
   target_ = target;
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
-    if (!row.media) continue;
-    row.preview = preview_input(*row.media, quality_, target_, row.path);
+    if (!row.probed) continue;
+    row.preview = preview_input(row.probed->media, quality_, target_, row.path);
     changed(static_cast<int>(index));
   }
 }

@@ -30,10 +30,12 @@ class QueueModel : public QAbstractTableModel {
 
   void set_inputs(const QStringList& paths);
   QStringList paths() const;
+  // What the probe found of the row's input, for the run to use rather than look again.
+  std::optional<ProbedInput> probed(int row) const;
   void remove_rows(QList<int> rows);
 
   // What the probe found, or why it could not read the input.
-  void set_media(const QString& path, const MediaInfo& media);
+  void set_media(const QString& path, const ProbedInput& probed);
   void set_unreadable(const QString& path, const QString& reason);
   // The plans and outputs for another quality or target.
   void set_choices(const QString& quality, Target target);
@@ -52,7 +54,7 @@ class QueueModel : public QAbstractTableModel {
  private:
   struct Row {
     QString path;
-    std::optional<MediaInfo> media;
+    std::optional<ProbedInput> probed;
     InputPreview preview;
     State state = State::Reading;
     int percent = 0;
