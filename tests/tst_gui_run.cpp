@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <cstring>
@@ -592,12 +593,73 @@ class TestGuiRun : public QObject {
     QFile::copy(clip("short.mp4"), changed);
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QStringList probed = read_text(shoot.filePath("probed")).split('\n', Qt::SkipEmptyParts);
+    QStringList probed = probes_started(shoot.filePath("probed"));
     probed.sort();
     QStringList expected{clip("short.mp4"), clip("third.mp4"), changed, changed};
     expected.sort();
     QCOMPARE(probed, expected);
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files).size(), 3);
+  }
+
+  // However the files arrive, all at once or handed over one by one as "Open With" does, each is
+  // probed once, never more at a time than the machine has cores, and the window answers
+  // meanwhile.
+  void many_files_are_probed_a_few_at_a_time_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("one_by_one");
+    QTest::newRow("200 dropped at once") << 200 << false;
+    QTest::newRow("40 handed over one by one") << 40 << true;
+  }
+  void many_files_are_probed_a_few_at_a_time() {
+    QFETCH(int, count);
+    QFETCH(bool, one_by_one);
+    QTemporaryDir shoot;
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+      files << shoot.filePath(QStringLiteral("C%1.mp4").arg(i, 4, 10, QLatin1Char('0')));
+      QVERIFY(QFile::copy(clip("short.mp4"), files.last()));
+    }
+    const EnvironmentVariable real("REAL_FFPROBE", QStandardPaths::findExecutable("ffprobe").toLocal8Bit());
+    const QString log = shoot.filePath("probed");
+    const EnvironmentVariable record("PROBED_FILES", QFile::encodeName(log));
+    StubPath stubs;
+    stubs.add("ffprobe", "ffprobe-counts");
+    if (one_by_one) {
+      gui_->open_files(files.mid(0, 1));
+      for (const QString& file : files.mid(1)) gui_->add_files({file});
+    } else {
+      gui_->open_files(files);
+    }
+    // A click is answered while the probes run.
+    QTest::mouseClick(gui_->quality_menu, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QueueModel* queue = gui_->queue_model();
+    QCOMPARE(queue->rowCount(), count);
+    const auto all_read = [queue] {
+      for (int row = 0; row < queue->rowCount(); ++row) {
+        if (queue->state(row) == QueueModel::State::Reading) return false;
+      }
+      return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(all_read(), 300000);
+    QStringList probed = probes_started(log);
+    probed.sort();
+    QCOMPARE(probed, files);
+    int running = 0;
+    int most = 0;
+    for (const QString& line : read_text(log).split('\n', Qt::SkipEmptyParts)) {
+      running += line.startsWith("start ") ? 1 : -1;
+      most = std::max(most, running);
+    }
+    QVERIFY2(most <= QThread::idealThreadCount(), qPrintable(QString::number(most)));
+  }
+
+  static QStringList probes_started(const QString& log) {
+    QStringList files;
+    for (const QString& line : read_text(log).split('\n', Qt::SkipEmptyParts)) {
+      if (line.startsWith("start ")) files << line.mid(6);
+    }
+    return files;
   }
 
   // Outputs that together do not fit the folder are told before the start.

@@ -4,14 +4,20 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "media_probe.h"
 #include "stop_token.h"
 
-// Probes the inputs of a queue as soon as they are added, off the GUI thread, a few at a time,
-// and reports each on the GUI thread. Going, it stops the probes under way and waits for them.
+// Probes the inputs of a queue as soon as they are added, off the GUI thread, and reports each
+// on the GUI thread. However many files arrive, and however often, no more probes run at once
+// than the machine has cores, each path is probed once while it is wanted, and a worker thread
+// ends when no path is left for it. Going, it stops the probes under way and waits for them.
 class Mailbox;
 
 class InputProber : public QObject {
@@ -21,7 +27,11 @@ class InputProber : public QObject {
   explicit InputProber(QObject* parent = nullptr);
   ~InputProber() override;
 
+  // Probes the paths not already waiting or under way, after those asked before.
   void probe(const QStringList& paths);
+  // Drops the paths not among these: those still waiting are never probed, those under way are
+  // stopped.
+  void keep_only(const QStringList& paths);
 
  signals:
   void probed(const QString& path, const ProbedInput& probed);
@@ -29,9 +39,16 @@ class InputProber : public QObject {
   void unreadable(const QString& path, const QString& reason);
 
  private:
-  void probe_one(const QString& path);
+  void work();
+  void probe_one(const QString& path, const StopToken& stop);
+  void join_finished_workers();
 
   Mailbox* mailbox_;
-  StopToken stop_;
+  std::mutex lock_;  // guards everything below
+  bool going_ = false;
+  std::deque<QString> waiting_;
+  std::map<QString, std::shared_ptr<StopToken>> under_way_;
   std::vector<std::thread> workers_;
+  std::vector<std::thread::id> finished_workers_;
+  size_t working_ = 0;  // workers that have not yet finished
 };

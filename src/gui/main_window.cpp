@@ -364,6 +364,7 @@ void VideoConverterGUI::add_shortcuts() {
   connect(url_entry, &QLineEdit::textEdited, this, [this](const QString& text) {
     input_paths_.clear();
     queue_->set_inputs({});
+    prober_->keep_only({});
     show_queue(false);
     filepath_label->set_full_text(text.isEmpty() ? NO_FILE : USING_URL);
   });
@@ -474,8 +475,11 @@ void VideoConverterGUI::set_input_files(const QStringList& paths) {
   show_queue(paths.size() > 1);
   if (paths.size() > 1) {
     queue_->set_inputs(paths);
-    prober_->probe(paths);
+    prober_->keep_only(paths);
+    prober_->probe(queue_->paths_to_probe());
     update_check();
+  } else {
+    prober_->keep_only({});
   }
   if (paths.size() == 1) {
     filepath_label->set_full_text(paths.first());
@@ -521,6 +525,7 @@ void VideoConverterGUI::remove_selected_rows() {
   for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) rows << index.row();
   queue_->remove_rows(rows);
   input_paths_ = queue_->paths();
+  prober_->keep_only(input_paths_);
   if (input_paths_.size() > 1) {
     update_check();
     return;

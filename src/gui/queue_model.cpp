@@ -77,9 +77,25 @@ QString QueueModel::state_text(const Row& row) const {
 
 void QueueModel::set_inputs(const QStringList& paths) {
   beginResetModel();
-  rows_.clear();
-  for (const QString& path : paths) rows_.push_back({path, std::nullopt, {}, State::Reading, 0, {}});
+  std::vector<Row> before;
+  before.swap(rows_);
+  for (const QString& path : paths) {
+    Row& row = rows_.emplace_back(Row{path, std::nullopt, {}, State::Reading, 0, {}});
+    // What was found of a file chosen again holds while the file is as it was.
+    const auto known = std::find_if(before.begin(), before.end(), [&path](const Row& earlier) {
+      return earlier.path == path && earlier.probed && earlier.probed->state == state_of(path);
+    });
+    if (known != before.end()) show_probed(row, *known->probed);
+  }
   endResetModel();
+}
+
+QStringList QueueModel::paths_to_probe() const {
+  QStringList paths;
+  for (const Row& row : rows_) {
+    if (row.state == State::Reading) paths << row.path;
+  }
+  return paths;
 }
 
 QStringList QueueModel::paths() const {
@@ -99,6 +115,15 @@ void QueueModel::remove_rows(QList<int> rows) {
   }
 }
 
+void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {
+  row.probed = probed;
+  row.preview = preview_input(probed.media, quality_, target_, row.path);
+  row.state = !row.preview.plan                              ? State::Unreadable
+              : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
+                                                             : State::Waiting;
+  row.detail = row.preview.plan ? QString() : QStringLiteral("neither picture nor sound");
+}
+
 std::optional<ProbedInput> QueueModel::probed(int row) const {
   if (row < 0 || row >= rowCount()) return std::nullopt;
   return rows_[static_cast<size_t>(row)].probed;
@@ -108,12 +133,7 @@ void QueueModel::set_media(const QString& path, const ProbedInput& probed) {
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
-    row.probed = probed;
-    row.preview = preview_input(probed.media, quality_, target_, path);
-    row.state = !row.preview.plan                              ? State::Unreadable
-                : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
-                                                               : State::Waiting;
-    row.detail = row.preview.plan ? QString() : QStringLiteral("neither picture nor sound");
+    show_probed(row, probed);
     changed(static_cast<int>(index));
   }
 }

@@ -28,8 +28,12 @@ class QueueModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+  // The rows of these paths; a path already in the queue keeps what was found of it while its
+  // file is unchanged.
   void set_inputs(const QStringList& paths);
   QStringList paths() const;
+  // Those whose probe has not answered yet.
+  QStringList paths_to_probe() const;
   // What the probe found of the row's input, for the run to use rather than look again.
   std::optional<ProbedInput> probed(int row) const;
   void remove_rows(QList<int> rows);
@@ -61,6 +65,7 @@ class QueueModel : public QAbstractTableModel {
     QString detail;  // the output's name and notes, or the reason of a failure
   };
   QString state_text(const Row& row) const;
+  void show_probed(Row& row, const ProbedInput& probed) const;
   void changed(int row);
 
   std::vector<Row> rows_;
