@@ -159,7 +159,21 @@ class TestCli : public QObject {
     QStringList sorted_outputs = outputs;
     sorted_outputs.sort();
     QCOMPARE(results, sorted_outputs);
-    QVERIFY(finished.standard_error.contains("Analyzing input file: " + inputs[0]));
+    // The notes go to standard error.
+    QVERIFY(finished.standard_error.contains("Converting '" + inputs[0] + "' to '" + outputs[0] + "'"));
+  }
+
+  // Side by side, the input with the most work starts first, wherever it was named, so that it
+  // does not run alone at the end; the results keep the order of the inputs.
+  void the_longest_input_starts_first() {
+    QTemporaryDir out;
+    const QStringList inputs{clip("with sound.mp4"), clip("silent.mp4"), clip("ten seconds.mp4")};
+    const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, clips_.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    const QStringList starts = finished.standard_error.split('\n').filter(QRegularExpression(": converting$"));
+    QCOMPARE(starts.value(0), QStringLiteral("[3/3] ten seconds.mp4: converting"));
+    QVERIFY2(summary_of(finished.standard_error).startsWith("Summary:\n  converted    " + inputs[0]),
+             qPrintable(finished.standard_error));
   }
 
   // A folder stands for the video files in it, told apart by their content type.

@@ -4,31 +4,87 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <thread>
+
+#include "diagnostics.h"
+#include "run_failure.h"
+#include "tool_runner.h"
 
 namespace {
 
 constexpr int MOST_DEFAULT_JOBS = 4;
 
+// Calls `work` with each index below `count`, on `workers` threads side by side, until a stop.
+template <typename Work>
+void side_by_side(size_t count, size_t workers, const StopToken& stop, Work work) {
+  std::atomic<size_t> next{0};
+  const auto worker = [&] {
+    for (size_t index = next++; index < count && !stop.stop_requested(); index = next++) work(index);
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 1; i < std::min(workers, count); ++i) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
+}
+
+// Looks at each local input not yet known, quietly: the order needs it, and the runs then use
+// it. A file that cannot be read is left for its run, which says why.
+void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopToken& stop) {
+  side_by_side(requests.size(), workers, stop, [&](size_t index) {
+    RunRequest& request = requests[index];
+    if (request.probed || !request.url.isEmpty()) return;
+    const QuietLines quiet;
+    try {
+      request.probed = probe_input_as_it_is(request.input_path, &stop);
+    } catch (const RunFailure&) {
+    } catch (const ToolError&) {
+    }
+  });
+}
+
+// How much there is to encode: the picture's size times its length. Unknown for an address or a
+// file that could not be read.
+std::optional<double> work_of(const RunRequest& request) {
+  if (!request.probed) return std::nullopt;
+  const MediaInfo& media = request.probed->media;
+  const double seconds = media.duration.value_or(0);
+  const VideoStream* picture = media.picture();
+  return picture ? seconds * picture->width * picture->height : seconds;
+}
+
+// The most work first, so that a long clip named last does not run alone at the end while the
+// other slots stand idle; what cannot be told goes first, in its order, since it may be long and
+// a file that cannot be read fails at once.
+std::vector<size_t> start_order(const std::vector<RunRequest>& requests) {
+  std::vector<size_t> order(requests.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&requests](size_t a, size_t b) {
+    return work_of(requests[a]).value_or(INFINITY) > work_of(requests[b]).value_or(INFINITY);
+  });
+  return order;
+}
+
 }  // namespace
 
-std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
+std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, BatchSteps& steps,
                               const StopToken& stop) {
-  std::vector<RunEnd> results(requests.size());
-  if (requests.empty()) return results;
-  std::atomic<size_t> next{0};
-  const auto work = [&] {
-    for (size_t index = next++; index < requests.size() && !stop.stop_requested(); index = next++) {
-      RunSteps& run_steps = steps.run_started(static_cast<int>(index));
-      results[index] = perform_run(requests[index], run_steps, stop);
-      steps.run_finished(static_cast<int>(index), results[index]);
-    }
-  };
-  const size_t workers = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, requests.size());
-  std::vector<std::thread> threads;
-  for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
+  std::vector<RunEnd> results(given.size());
+  const auto workers = static_cast<size_t>(std::max(jobs, 1));
+  std::vector<RunRequest> requests = given;
+  std::vector<size_t> order(requests.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  // One at a time, the inputs go in the order a person gave them.
+  if (workers > 1 && requests.size() > 1) {
+    probe_ahead(requests, workers, stop);
+    order = start_order(requests);
+  }
+  side_by_side(requests.size(), workers, stop, [&](size_t position) {
+    const size_t index = order[position];
+    RunSteps& run_steps = steps.run_started(static_cast<int>(index));
+    results[index] = perform_run(requests[index], run_steps, stop);
+    steps.run_finished(static_cast<int>(index), results[index]);
+  });
   return results;
 }
 

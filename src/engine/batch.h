@@ -16,8 +16,10 @@ class BatchSteps {
   virtual void run_finished(int index, const RunEnd& result) = 0;
 };
 
-// Runs the requests, `jobs` of them at a time, in their order, and gives how each ended. A stop
-// ends the runs under way and starts no other.
+// Runs the requests, `jobs` of them at a time, and gives how each ended, in the requests' order.
+// With several at a time, the inputs are looked at first and the ones with the most work start
+// first; one at a time, they run in their order. A stop ends the runs under way and starts no
+// other.
 std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
                               const StopToken& stop);
 
