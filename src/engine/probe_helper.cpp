@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <climits>
 #include <csignal>
 #include <memory>
 #include <mutex>
@@ -31,9 +32,15 @@ QString helper_program() {
   }
   // Whoever names an ffprobe wants that one asked.
   if (qEnvironmentVariableIsSet("FFPROBE_PATH")) return {};
-  for (const char* candidate : {VC_PROBE_HELPER_INSTALLED, VC_PROBE_HELPER_BUILT}) {
-    if (::access(candidate, X_OK) == 0) return decode_path(candidate);
+  // Installed, it lies beside the program's own folder, wherever the package put both.
+  char program[PATH_MAX];
+  const ssize_t size = ::readlink("/proc/self/exe", program, sizeof program - 1);
+  if (size > 0) {
+    const QString installed = directory_of(directory_of(decode_path(QByteArray(program, size)))) +
+                              QStringLiteral("/libexec/video-converter/video-converter-probe");
+    if (::access(encode_path(installed).constData(), X_OK) == 0) return installed;
   }
+  if (::access(VC_PROBE_HELPER_BUILT, X_OK) == 0) return decode_path(VC_PROBE_HELPER_BUILT);
   return {};
 }
 
