@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "system_path.h"
 #include "tool_runner.h"
 
 // An open file descriptor, closed when it goes.
@@ -40,7 +41,7 @@ struct Pipe {
   Descriptor write_end;
   Pipe() {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw ToolError(QStringLiteral("pipe: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw ToolError(QStringLiteral("pipe: ") + error_text());
     read_end = Descriptor(ends[0]);
     write_end = Descriptor(ends[1]);
   }

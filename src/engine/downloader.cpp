@@ -85,7 +85,7 @@ class DownloadWorkspace {
     remove_abandoned(directory);
     for (;;) {
       QByteArray path = encode_path(join_path(directory, WORKSPACE_PREFIX + "XXXXXX"));
-      if (!::mkdtemp(path.data())) throw ToolError(QString::fromLocal8Bit(std::strerror(errno)));
+      if (!::mkdtemp(path.data())) throw ToolError(error_text());
       fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && is_still_there(path)) {
         path_ = decode_path(path);

@@ -131,7 +131,7 @@ QString move_to_free_name(const QString& from, const QString& target, const QStr
   QString name = target;
   while (!move_if_free(folder_fd, encode_path(from), encode_path(name))) {
     if (errno != EEXIST) {
-      throw ToolError(QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno))));
+      throw ToolError(QStringLiteral("%1: %2").arg(name, error_text()));
     }
     name = free_path(base, {}, folder_fd);
   }

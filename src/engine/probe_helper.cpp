@@ -51,7 +51,7 @@ class Helper {
   explicit Helper(const QString& program) : program_(program) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-      throw ToolError(QStringLiteral("socketpair: ") + QString::fromLocal8Bit(std::strerror(errno)));
+      throw ToolError(QStringLiteral("socketpair: ") + error_text());
     }
     socket_ = Descriptor(ends[0]);
     const Descriptor helper_end(ends[1]);

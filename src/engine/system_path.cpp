@@ -4,6 +4,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -111,3 +113,5 @@ FileState state_of(const QString& path) {
   if (::stat(encode_path(path).constData(), &status) != 0) return {};
   return {status.st_size, status.st_mtim};
 }
+
+QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }

@@ -20,6 +20,9 @@ QString path_from_qt(const QString& qt_path);
 // The name as a person reads it: each byte that is not UTF-8 shown as U+FFFD.
 QString displayed_path(const QString& path);
 
+// The system's words for why the last call failed (errno), in the locale's language.
+QString error_text();
+
 // What tells that a file has changed, or is still being written: its size and modification time.
 struct FileState {
   off_t size = -1;

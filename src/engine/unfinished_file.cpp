@@ -19,8 +19,6 @@
 
 namespace {
 
-QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
 // The hidden name's own part, shortened where the final name is so long that the hidden one
 // would not fit the file system's limit, for the final name must never be refused for it.
 QString hidden_stem(const QString& folder, const QString& stem, qsizetype extension_bytes) {

@@ -29,8 +29,6 @@ constexpr size_t KEPT_LOGS = 100;
 // The input's part of a log's name; a longer one is shortened in its middle.
 constexpr qsizetype LOG_STEM_BYTES = 80;
 
-QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
 // The XDG base folder named by `variable`, which only counts when it is an absolute path.
 QString base_folder(const char* variable) {
   const QString value = qEnvironmentVariable(variable);
