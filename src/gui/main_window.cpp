@@ -473,14 +473,11 @@ void VideoConverterGUI::set_input_files(const QStringList& paths) {
   input_paths_ = paths;
   inputs_converted_ = false;
   show_queue(paths.size() > 1);
-  if (paths.size() > 1) {
-    queue_->set_inputs(paths);
-    prober_->keep_only(paths);
-    prober_->probe(queue_->paths_to_probe());
-    update_check();
-  } else {
-    prober_->keep_only({});
-  }
+  // A single file is looked at too, though no queue shows it: Convert then starts the encoder.
+  queue_->set_inputs(paths);
+  prober_->keep_only(paths);
+  prober_->probe(queue_->paths_to_probe());
+  if (paths.size() > 1) update_check();
   if (paths.size() == 1) {
     filepath_label->set_full_text(paths.first());
     return;
