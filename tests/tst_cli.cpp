@@ -163,6 +163,23 @@ class TestCli : public QObject {
     QVERIFY(finished.standard_error.contains("Converting '" + inputs[0] + "' to '" + outputs[0] + "'"));
   }
 
+  // A file named more than once, as itself, in its folder, or through a link, is one input.
+  void a_file_named_twice_is_converted_once() {
+    QTemporaryDir shoot;
+    QTemporaryDir elsewhere;
+    QTemporaryDir out;
+    const QString file = shoot.filePath("IMG_0001.mp4");
+    QVERIFY(QFile::copy(clip("silent.mp4"), file));
+    QVERIFY(QFile::link(file, elsewhere.filePath("link.mp4")));
+    const Finished finished =
+        run({"-o", out.path(), file, shoot.path(), elsewhere.filePath("link.mp4"), file}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QCOMPARE(summary_of(finished.standard_error),
+             QString("Summary:\n  converted    %1 -> %2" + VIDEO_CONVERTED + "\n")
+                 .arg(file, out.filePath("IMG_0001_DR_compatible.mov")));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"IMG_0001_DR_compatible.mov"});
+  }
+
   // Side by side, the input with the most work starts first, wherever it was named, so that it
   // does not run alone at the end; the results keep the order of the inputs.
   void the_longest_input_starts_first() {

@@ -358,10 +358,12 @@ int run_cli(const QStringList& arguments) {
     std::printf("%s %s\n", qPrintable(program_name()), qPrintable(QCoreApplication::applicationVersion()));
     return EXIT_ALL_CONVERTED;
   }
-  QStringList inputs;
+  QStringList named;
   for (const QString& input : parser.positionalArguments()) {
-    inputs << (is_web_address(input) ? QStringList{input} : input_files(input));
+    named << (is_web_address(input) ? QStringList{input} : input_files(input));
   }
+  // A file named twice, as itself and in its folder, or through a link, is converted once.
+  const QStringList inputs = distinct_files(named);
   if (parser.positionalArguments().isEmpty()) return usage_error(QStringLiteral("no input given"));
   if (inputs.isEmpty()) return usage_error(QStringLiteral("no video files in the folders given"));
   if (!config::QUALITY_LEVELS.contains(parser.value(quality))) {

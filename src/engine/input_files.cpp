@@ -6,6 +6,8 @@
 
 #include <QMimeDatabase>
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "output_naming.h"
 #include "system_path.h"
@@ -48,5 +50,17 @@ QStringList input_files(const QString& path) {
 QStringList input_files(const QStringList& paths) {
   QStringList files;
   for (const QString& path : paths) files << input_files(path);
-  return files;
+  return distinct_files(files);
+}
+
+QStringList distinct_files(const QStringList& paths) {
+  QStringList distinct;
+  std::set<std::pair<dev_t, ino_t>> seen;
+  for (const QString& path : paths) {
+    struct stat status {};
+    const bool known = ::stat(encode_path(path).constData(), &status) == 0;
+    const bool again = known ? !seen.insert({status.st_dev, status.st_ino}).second : distinct.contains(path);
+    if (!again) distinct << path;
+  }
+  return distinct;
 }

@@ -430,7 +430,7 @@ void VideoConverterGUI::browse_file() {
   QStringList chosen = dialogs::choose_files(master);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
-  if (!chosen.isEmpty()) set_input_files(chosen);
+  if (!chosen.isEmpty()) set_input_files(distinct_files(chosen));
 }
 
 void VideoConverterGUI::open_files(const QStringList& paths) {
@@ -444,10 +444,7 @@ void VideoConverterGUI::add_files(const QStringList& paths) {
     return;
   }
   const bool joining = url_entry->text().isEmpty() && !inputs_converted_;
-  QStringList files = joining ? input_paths_ : QStringList();
-  for (const QString& file : input_files(paths)) {
-    if (!files.contains(file)) files << file;
-  }
+  const QStringList files = distinct_files((joining ? input_paths_ : QStringList()) + input_files(paths));
   if (!files.isEmpty() && files != input_paths_) set_input_files(files);
 }
 
