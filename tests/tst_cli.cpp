@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -425,9 +426,16 @@ class TestCli : public QObject {
     const QList<QByteArray> stems{"bad\xff\xfeutf", "latin\xe9", "new\nline",         "it's \"quoted\"",
                                   "$(touch pwned)", "-dash",     QByteArray(230, 'x')};
     QList<QByteArray> expected;
+    QFile source(clip("silent.mp4"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray content = source.readAll();
     for (const QByteArray& stem : stems) {
+      // Copies, each a file of its own: links to one file would be one input.
       const QByteArray input = QFile::encodeName(inputs.path()) + "/" + stem + ".mp4";
-      QVERIFY(::link(QFile::encodeName(clip("silent.mp4")).constData(), input.constData()) == 0);
+      const int fd = ::open(input.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      QVERIFY(fd >= 0);
+      QCOMPARE(::write(fd, content.constData(), static_cast<size_t>(content.size())), static_cast<ssize_t>(content.size()));
+      ::close(fd);
       expected << stem + "_DR_compatible.mov";
     }
     // The shell hands the names over as the bytes they are.
