@@ -188,8 +188,10 @@ class TestCli : public QObject {
     const QStringList inputs{clip("with sound.mp4"), clip("silent.mp4"), clip("ten seconds.mp4")};
     const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, clips_.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    // The first two start side by side, in either order; the third only once one has ended.
     const QStringList starts = finished.standard_error.split('\n').filter(QRegularExpression(": converting$"));
-    QCOMPARE(starts.value(0), QStringLiteral("[3/3] ten seconds.mp4: converting"));
+    QCOMPARE(starts.size(), 3);
+    QVERIFY2(starts.mid(0, 2).contains(QStringLiteral("[3/3] ten seconds.mp4: converting")), qPrintable(starts.join('\n')));
     QVERIFY2(summary_of(finished.standard_error).startsWith("Summary:\n  converted    " + inputs[0]),
              qPrintable(finished.standard_error));
   }
