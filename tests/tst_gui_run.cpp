@@ -313,13 +313,23 @@ class TestGuiRun : public QObject {
                          out_->filePath("recoded_short_DR_compatible.mov") + "\n\n" + BOTH_CONVERTED + "."});
     expect_idle_with_bar(FULL);
     QVERIFY(QFile::exists(out_->filePath("short.mp4")));
-    // Left in the field, the address would replace the files chosen next.
+    // Converted, the address has done its work: the file it set aside is back.
     QCOMPARE(gui_->url_entry->text(), QString());
-    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("No file selected"));
+    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
     QCOMPARE(probe_first_stream(out_->filePath("recoded_short_DR_compatible.mov"), "v:0")
                  .value("codec_name")
                  .toString(),
              QStringLiteral("dnxhd"));
+    // The same address again converts the original it downloaded, not a second copy.
+    statuses_.clear();
+    QTest::keyClicks(gui_->url_entry, server_->url("short.mp4"));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    // Typing a new source clears what the last run said.
+    QCOMPARE(statuses_, QStringList({"Ready", "Starting...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+             QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
   }
 
   void convert_refuses_data() {
@@ -355,12 +365,9 @@ class TestGuiRun : public QObject {
     QCOMPARE(gui_->status_var(), QStringLiteral("Ready"));
     QVERIFY(gui_->convert_button->isEnabled());
     QVERIFY(!gui_->cancel_button->isEnabled());
-    if (file_line_after == "Using URL") {  // the address took the place of the file choice
+    if (file_line_after == "Using URL") {  // the address set the file aside; emptied, it gives it back
       gui_->url_entry->clear();
-      choose("", "", out_->path());
-      QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-      QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-               QStringList{"error|Error|Please select a file or enter a URL."});
+      QCOMPARE(gui_->filepath_label->text(), file.isEmpty() ? QStringLiteral("No file selected") : file);
     }
   }
 
@@ -536,6 +543,92 @@ class TestGuiRun : public QObject {
     QCOMPARE(queue->rowCount(), 2);
   }
 
+  // Convert runs the rows still to do, and only those; a converted row is converted again only
+  // when the person asks for it on that row.
+  void convert_runs_only_what_is_still_to_do() {
+    choose("", "", out_->path());
+    gui_->open_files(clips({"short.mp4", "second.mp4"}));
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 0"));
+    const QStringList written{"second_DR_compatible.mov", "short_DR_compatible.mov"};
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
+    statuses_.clear();
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Nothing to convert|Every file in the list is converted or imports as it is. To "
+                         "convert a file again, choose Convert Again in its row's menu."});
+    QCOMPARE(statuses_, QStringList());
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
+    gui_->convert_again(1);
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 1"));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+             QStringList({"second_DR_compatible.mov", "second_DR_compatible_1.mov", "short_DR_compatible.mov"}));
+  }
+
+  // A single file converted before is converted again only when the person says so.
+  void a_converted_file_is_converted_again_when_asked() {
+    choose(clip("short.mp4"), "", out_->path());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);  // the question is answered no
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"question|Video Converter|'short.mp4' was converted already. Convert it again?"});
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), QStringList{"short_DR_compatible.mov"});
+    dialogs::set_next_answer(true);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+             QStringList({"short_DR_compatible.mov", "short_DR_compatible_1.mov"}));
+  }
+
+  // A stop leaves the rows it ended and the rows it never reached still to do; Retry takes them all.
+  void a_stop_leaves_every_unfinished_row_to_do() {
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-hangs-after-output");
+    QTemporaryDir shoot;
+    const int workers = default_job_count();
+    QStringList takes;
+    for (int take = 0; take <= workers; ++take) {
+      takes << shoot.filePath(QString("take%1.mp4").arg(take));
+      QVERIFY(QFile::copy(clip("short.mp4"), takes.last()));
+    }
+    choose("", "", out_->path());
+    gui_->open_files(takes);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(unfinished_files(out_->path()).size(), workers, 30000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_run_end();
+    QStringList states;
+    for (int row = 0; row < gui_->queue_model()->rowCount(); ++row)
+      states << gui_->queue_model()->index(row, QueueModel::STATE).data().toString();
+    QCOMPARE(states.count("stopped"), workers);
+    QCOMPARE(states.count("not started"), 1);
+    QCOMPARE(gui_->convert_button->text(), QString("Convert %1").arg(workers + 1));
+    QVERIFY(!gui_->retry_button->isVisible());  // every row is to do: Convert says it all
+  }
+
+  // Typing an address sets the files aside; emptying the field gives them back as they were.
+  void an_address_sets_the_files_aside() {
+    choose("", "", out_->path());
+    gui_->open_files(clips({"short.mp4", "second.mp4"}));
+    QTest::keyClicks(gui_->url_entry, "h");
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("Using URL"));
+    QVERIFY(!gui_->queue_view->isVisible());
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert"));
+    QTest::keyClick(gui_->url_entry, Qt::Key_Backspace);
+    QVERIFY(gui_->queue_view->isVisible());
+    QCOMPARE(chosen(), clips({"short.mp4", "second.mp4"}));
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
+  }
+
   // Each row shows its plan for the chosen editor, its reason in the tooltip, and the check line
   // counts the plans; an input that imports as it is stays as it is.
   void the_queue_shows_each_plan() {
@@ -672,6 +765,17 @@ class TestGuiRun : public QObject {
                                   .match(gui_->check_label->full_text())
                                   .hasMatch(),
                               qPrintable(gui_->check_label->full_text()), 30000);
+    // Convert asks first; answered no, nothing starts.
+    statuses_.clear();
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    const QStringList asked = box_texts(dialogs::take_shown_boxes());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(QRegularExpression("^question\\|Not enough room\\|The outputs need about [0-9]+ MB, but only 1 MB is free in '" +
+                                QRegularExpression::escape(disk.path()) + "'\\. Start anyway\\?$")
+                 .match(asked.first())
+                 .hasMatch(),
+             qPrintable(asked.first()));
+    QCOMPARE(statuses_, QStringList());
   }
 
   // A dropped folder adds the video files inside it.
@@ -707,8 +811,8 @@ class TestGuiRun : public QObject {
     dialogs::take_shown_boxes();
   }
 
-  // Files from a later start of the program join the inputs not yet converted; after a run they
-  // are the new choice, and during one they wait for its end.
+  // Files from a later start of the program join the inputs chosen, converted or not, and
+  // during a run they wait for its end.
   void files_of_a_later_start_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QStringList>("handed_over");
@@ -719,9 +823,11 @@ class TestGuiRun : public QObject {
     QTest::newRow("the same file") << "short.mp4" << QStringList{"short.mp4"} << QStringList{"short.mp4"};
     QTest::newRow("only asked for the window") << "short.mp4" << QStringList() << QStringList{"short.mp4"};
     QTest::newRow("an address typed") << "address" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
-    QTest::newRow("a file converted") << "converted" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
+    // A queue keeps its converted rows, which Convert then leaves alone.
+    QTest::newRow("a file converted") << "converted" << QStringList{"second.mp4"}
+                                      << QStringList{"short.mp4", "second.mp4"};
     QTest::newRow("while converting") << "converting" << QStringList{"second.mp4"}
-                                      << QStringList{"second.mp4"};
+                                      << QStringList{LONG_CLIP, "second.mp4"};
   }
 
   void files_of_a_later_start() {
@@ -884,6 +990,9 @@ class TestGuiRun : public QObject {
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
     QVERIFY(!statuses_.contains("Converting video..."));
     expect_idle_with_bar(0);
+    // The address stays for another try.
+    QCOMPARE(gui_->url_entry->text(), slow_server.url(SLOW_DOWNLOAD));
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("Using URL"));
   }
 
   // Convert comes back once the stopped run has ended, and a new run starts afresh.

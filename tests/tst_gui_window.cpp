@@ -427,11 +427,11 @@ class TestGuiWindow : public QObject {
                                  << ""
                                  << "Ready";
     QTest::newRow("a web link") << QList<QUrl>{QUrl("https://example.test/watch?v=1")} << "" << true
-                                << "No file selected"
+                                << "Using URL"
                                 << "https://example.test/watch?v=1"
                                 << "Ready";
     QTest::newRow("an address as text") << QList<QUrl>{} << "  http://example.test/v.mp4\n"
-                                        << true << "No file selected"
+                                        << true << "Using URL"
                                         << "http://example.test/v.mp4"
                                         << "Ready";
     QTest::newRow("plain text") << QList<QUrl>{} << "just some words" << false << "No file selected"

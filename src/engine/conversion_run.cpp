@@ -16,6 +16,7 @@ namespace {
 
 QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
   if (request.url.isEmpty()) return request.input_path;
+  if (!request.input_path.isEmpty() && state_of(request.input_path).size >= 0) return request.input_path;
   steps.downloading();
   struct Finished {
     RunSteps& steps;
@@ -65,10 +66,14 @@ ConvertedFile convert_download(const QString& download, const RunRequest& reques
   }
 }
 
-ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+// `download` is the address's download, once there is one.
+ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToken& stop, QString& download) {
   const QString input_path = local_input(request, steps, stop);
   steps.converting();
-  if (!request.url.isEmpty()) return convert_download(input_path, request, steps, stop);
+  if (!request.url.isEmpty()) {
+    download = input_path;
+    return convert_download(input_path, request, steps, stop);
+  }
   // One look per input: what the queue found holds while the file is as it was.
   const bool probed_as_it_is = request.probed && state_of(input_path) == request.probed->state;
   return convert_local(input_path, probed_as_it_is ? request.probed->media : probe_input(input_path, &stop), request,
@@ -93,10 +98,12 @@ QString RunEnd::remarks_in_brackets(const QString& damage_lead) const {
   return all.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(all.join(QStringLiteral("; ")));
 }
 
-RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+namespace {
+
+RunEnd run_to_its_end(const RunRequest& request, RunSteps& steps, const StopToken& stop, QString& download) {
   RunEnd end;
   try {
-    const ConvertedFile converted = convert(request, steps, stop);
+    const ConvertedFile converted = convert(request, steps, stop, download);
     end.outcome = RunEnd::Outcome::Converted;
     end.output_path = converted.path;
     end.further_outputs = converted.further_paths;
@@ -116,5 +123,14 @@ RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& 
   // nothing to tell but that.
   if (stop.stop_requested()) end = RunEnd();
   end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
+  return end;
+}
+
+}  // namespace
+
+RunEnd perform_run(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+  QString download;
+  RunEnd end = run_to_its_end(request, steps, stop, download);
+  if (!download.isEmpty() && state_of(download).size >= 0) end.download = download;
   return end;
 }

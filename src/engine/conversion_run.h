@@ -12,7 +12,9 @@
 
 // One run from a web address or a local file to a converted file, as every front-end does it.
 struct RunRequest {
-  QString input_path;  // ignored when url is not empty
+  // With an address: its earlier download, converted in place of downloading it again while it
+  // is still there.
+  QString input_path;
   QString url;
   QString output_dir;
   QString quality;
@@ -46,6 +48,7 @@ struct RunEnd {
   QString shortfall;             // converted, from an input that could not be read to its end
   QStringList notes;             // converted: how the output differs from the input on purpose
   Failure failure;               // failed: why, and the encoder's log when it ran (kept)
+  QString download;              // an address's run: the downloaded original, while it is kept
 
   // The input imports as it is, so nothing was written.
   bool ready_as_it_was() const;

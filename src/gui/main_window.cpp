@@ -53,6 +53,7 @@ namespace {
 const QString NO_FILE = QStringLiteral("No file selected");
 const QString USING_URL = QStringLiteral("Using URL");
 const QString NO_DIRECTORY = QStringLiteral("No directory selected");
+const QString READY = QStringLiteral("Ready");
 constexpr int PROGRESS_STEPS = 1000;
 
 // A display line whose background follows the appearance.
@@ -164,7 +165,7 @@ void VideoConverterGUI::build_widgets() {
   footer_layout->addWidget(gitea_link);
   add_bottom(footer_frame, Place::FullWidth, {0, 5, 10});
 
-  status_label = named(new ElidedLabel(QStringLiteral("Ready")), "status_label");
+  status_label = named(new ElidedLabel(READY), "status_label");
   status_label->setAlignment(Qt::AlignCenter);
   status_ = status_label->full_text();
   add_bottom(status_label, Place::FullWidth, {10, 5, 0});
@@ -360,14 +361,12 @@ void VideoConverterGUI::add_shortcuts() {
   for (QPushButton* control : {browse_button, output_dir_button, convert_button, cancel_button}) {
     control->setAutoDefault(true);
   }
-  // Typing an address makes it the input in place of the files chosen before.
-  connect(url_entry, &QLineEdit::textEdited, this, [this](const QString& text) {
-    input_paths_.clear();
-    queue_->set_inputs({});
-    prober_->keep_only({});
-    show_queue(false);
-    filepath_label->set_full_text(text.isEmpty() ? NO_FILE : USING_URL);
+  // An address, typed or dropped, sets the files aside; emptied, it gives them back.
+  connect(url_entry, &QLineEdit::textChanged, this, [this](const QString& text) {
+    selection_.set_address(text);
+    show_selection();
   });
+  connect(url_entry, &QLineEdit::textEdited, this, &VideoConverterGUI::forget_last_run);
 }
 
 void VideoConverterGUI::remember_choices() {
@@ -430,7 +429,7 @@ void VideoConverterGUI::browse_file() {
   QStringList chosen = dialogs::choose_files(master);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
-  if (!chosen.isEmpty()) set_input_files(distinct_files(chosen));
+  if (!chosen.isEmpty()) set_input_files(chosen);
 }
 
 void VideoConverterGUI::open_files(const QStringList& paths) {
@@ -443,9 +442,14 @@ void VideoConverterGUI::add_files(const QStringList& paths) {
     handed_over_during_run_ << paths;
     return;
   }
-  const bool joining = url_entry->text().isEmpty() && !inputs_converted_;
-  const QStringList files = distinct_files((joining ? input_paths_ : QStringList()) + input_files(paths));
-  if (!files.isEmpty() && files != input_paths_) set_input_files(files);
+  const QStringList files = input_files(paths);
+  if (files.isEmpty()) return;
+  selection_.add_files(files);
+  url_entry->clear();
+  queue_->add_inputs(selection_.files());
+  prober_->probe(queue_->paths_to_probe());
+  show_selection();
+  forget_last_run();
 }
 
 void VideoConverterGUI::come_forward() {
@@ -466,30 +470,46 @@ void VideoConverterGUI::select_output_dir() {
 
 void VideoConverterGUI::set_input_files(const QStringList& paths) {
   // One source at a time: files chosen now are what Convert converts, not an address typed before.
+  selection_.choose_files(paths);
   url_entry->clear();
-  input_paths_ = paths;
-  inputs_converted_ = false;
-  show_queue(paths.size() > 1);
   // A single file is looked at too, though no queue shows it: Convert then starts the encoder.
-  queue_->set_inputs(paths);
-  prober_->keep_only(paths);
+  queue_->set_inputs(selection_.files());
+  prober_->keep_only(selection_.files());
   prober_->probe(queue_->paths_to_probe());
-  if (paths.size() > 1) update_check();
-  if (paths.size() == 1) {
-    filepath_label->set_full_text(paths.first());
-    return;
+  show_selection();
+  forget_last_run();
+}
+
+void VideoConverterGUI::show_selection() {
+  const QStringList& files = selection_.files();
+  const bool queue_shown = selection_.source() == InputSelection::Source::Files && files.size() > 1;
+  if (queue_shown != queue_row_->isVisible()) show_queue(queue_shown);
+  if (selection_.source() == InputSelection::Source::Address) {
+    filepath_label->set_full_text(USING_URL);
+  } else if (files.size() == 1) {
+    filepath_label->set_full_text(files.first());
+  } else if (files.isEmpty()) {
+    filepath_label->set_full_text(NO_FILE);
+  } else {
+    QStringList names;
+    for (const QString& path : files.mid(0, 2)) names << QFileInfo(path).fileName();
+    if (files.size() > 2) names << QStringLiteral("...");
+    filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(files.size()).arg(names.join(", ")),
+                                  files.join(QLatin1Char('\n')));
   }
-  QStringList names;
-  for (const QString& path : paths.mid(0, 2)) names << QFileInfo(path).fileName();
-  if (paths.size() > 2) names << QStringLiteral("...");
-  filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(paths.size()).arg(names.join(", ")),
-                                paths.join(QLatin1Char('\n')));
+  update_check();
+}
+
+// What the last run said belongs to the inputs before.
+void VideoConverterGUI::forget_last_run() {
+  if (run_->running() || status_ == READY) return;
+  set_status(READY);
+  set_progress(0);
 }
 
 void VideoConverterGUI::show_queue(bool shown) {
   filepath_row_->setVisible(!shown);
   queue_row_->setVisible(shown);
-  retry_button->hide();
   if (!shown) return;
   // Room for the list, as far as the screen allows.
   const QRect available = master->screen()->availableGeometry();
@@ -501,7 +521,11 @@ void VideoConverterGUI::show_queue(bool shown) {
 
 // Before the start: the count, what the outputs take together and whether the folder holds it.
 void VideoConverterGUI::update_check() {
-  if (queue_->rowCount() < 2) return;
+  const bool queue_shown = queue_row_->isVisible();
+  const auto pending = queue_->pending_rows().size();
+  convert_button->setText(queue_shown ? QStringLiteral("Convert %1").arg(pending) : QStringLiteral("Convert"));
+  if (!queue_shown) return;
+  retry_button->setVisible(pending > 0 && queue_->rowCount() > pending);
   QString text = QStringLiteral("%1 files").arg(queue_->rowCount());
   if (const QString tally = queue_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
   const std::optional<qint64> total = queue_->total_bytes();
@@ -517,18 +541,22 @@ void VideoConverterGUI::remove_selected_rows() {
   if (run_->running()) return;
   QList<int> rows;
   for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) rows << index.row();
+  const QStringList before = queue_->paths();
   queue_->remove_rows(rows);
-  input_paths_ = queue_->paths();
-  prober_->keep_only(input_paths_);
-  if (input_paths_.size() > 1) {
-    update_check();
-    return;
+  QStringList removed;
+  for (const QString& path : before) {
+    if (!queue_->paths().contains(path)) removed << path;
   }
-  show_queue(false);
-  filepath_label->set_full_text(input_paths_.isEmpty() ? NO_FILE : input_paths_.first());
+  selection_.remove_files(removed);
+  prober_->keep_only(selection_.files());
+  show_selection();
+  forget_last_run();
 }
 
-void VideoConverterGUI::retry_failed() { start_run(queue_->rows_to_retry()); }
+void VideoConverterGUI::retry_failed() {
+  const QList<int> rows = queue_->pending_rows();
+  if (may_start_without_room(rows)) start_run(rows);
+}
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
@@ -566,7 +594,8 @@ void VideoConverterGUI::accept_drop(QDropEvent* event) {
   if (!items.local_files.isEmpty()) {
     open_files(items.local_files);
   } else {
-    url_entry->setText(items.web_address);
+    url_entry->setText(items.web_address);  // the files are set aside, as for a typed address
+    forget_last_run();
   }
   event->acceptProposedAction();
 }
@@ -603,9 +632,8 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VideoConverterGUI::convert() {
-  const QString url = url_entry->text();
-  const QStringList inputs = url.isEmpty() ? input_paths_ : QStringList();
-  if (inputs.isEmpty() && url.isEmpty()) {
+  const InputSelection::Source source = selection_.source();
+  if (source == InputSelection::Source::Nothing) {
     dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select a file or enter a URL."));
     return;
@@ -615,25 +643,55 @@ void VideoConverterGUI::convert() {
                       QStringLiteral("Please select an output directory."));
     return;
   }
-  QList<int> rows;
-  if (url.isEmpty() && inputs.size() > 1) {
-    for (int row = 0; row < queue_->rowCount(); ++row) rows << row;
+  if (source == InputSelection::Source::Address) {
+    start_run({});
+    return;
   }
-  start_run(rows);
+  QList<int> rows = queue_->pending_rows();
+  if (rows.isEmpty() && queue_->rowCount() == 1 &&
+      dialogs::ask(master, QStringLiteral("Video Converter"),
+                   QStringLiteral("'%1' was converted already. Convert it again?")
+                       .arg(displayed_path(QFileInfo(selection_.files().first()).fileName())))) {
+    queue_->convert_again(0);
+    rows = queue_->pending_rows();
+  }
+  if (rows.isEmpty()) {
+    if (queue_->rowCount() > 1) {
+      dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Nothing to convert"),
+                        QStringLiteral("Every file in the list is converted or imports as it is. To convert a "
+                                       "file again, choose Convert Again in its row's menu."));
+    }
+    return;
+  }
+  if (may_start_without_room(rows)) start_run(rows);
+}
+
+void VideoConverterGUI::convert_again(int row) {
+  if (run_->running()) return;
+  queue_->convert_again(row);
+  update_check();
+}
+
+bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
+  const std::optional<qint64> total = queue_->total_bytes();
+  const std::optional<qint64> free = free_bytes(output_dir_);
+  if (rows.isEmpty() || !total || !free || *total <= *free) return true;
+  return dialogs::ask(master, QStringLiteral("Not enough room"),
+                      QStringLiteral("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
+                          .arg(format_size(*total), format_size(*free), displayed_path(output_dir_)));
 }
 
 void VideoConverterGUI::start_run(const QList<int>& rows) {
   std::vector<RunRequest> requests;
   run_inputs_.clear();
-  const QString url = url_entry->text();
-  if (!url.isEmpty()) {
-    requests.push_back({QString(), url, output_dir_, quality_var(), cookies_var(), target_var(), std::nullopt});
+  if (rows.isEmpty()) {
+    const QString url = selection_.address();
+    // The original downloaded before, while it is as it was then, rather than a second copy.
+    const auto earlier = downloads_.find(url);
+    const bool kept = earlier != downloads_.end() && state_of(earlier->second.first) == earlier->second.second;
+    const QString download = kept ? earlier->second.first : QString();
+    requests.push_back({download, url, output_dir_, quality_var(), cookies_var(), target_var(), std::nullopt});
     run_inputs_ << url;
-  } else if (rows.isEmpty()) {
-    const int row = static_cast<int>(queue_->paths().indexOf(input_paths_.first()));
-    requests.push_back({input_paths_.first(), QString(), output_dir_, quality_var(), cookies_var(), target_var(),
-                        queue_->probed(row)});
-    run_inputs_ << QFileInfo(input_paths_.first()).fileName();
   }
   const QStringList paths = queue_->paths();
   for (const int row : rows) {
@@ -643,7 +701,6 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   }
   run_rows_ = rows;
   queue_->set_waiting(rows);
-  retry_button->hide();
   converting_now_.clear();
   inputs_done_ = 0;
   set_running(true);
@@ -732,15 +789,20 @@ dialogs::BoxKind box_kind_of(RunSummary::Tone tone) {
 // The status, one box and the notification, all made from the same summary of the ends.
 void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   const RunSummary summary = run_summary(run_inputs_, results);
-  end_of_run(summary.tone == RunSummary::Tone::Success);
-  set_status(summary.status);
-  retry_button->setVisible(!run_rows_.isEmpty() && !queue_->rows_to_retry().isEmpty());
-  // The address was this run's input; left in the field, it would replace files chosen next.
-  if (!url_entry->text().isEmpty()) {
-    url_entry->clear();
-    filepath_label->set_full_text(NO_FILE);
+  // The rows the run never reached say so, and are pending still.
+  for (size_t index = 0; index < results.size() && index < static_cast<size_t>(run_rows_.size()); ++index) {
+    if (results[index].outcome == RunEnd::Outcome::NotStarted) queue_->set_ended(run_rows_[index], results[index]);
   }
-  inputs_converted_ = true;
+  if (run_rows_.isEmpty() && !results.empty()) {
+    const RunEnd& end = results.front();
+    if (!end.download.isEmpty()) downloads_[selection_.address()] = {end.download, state_of(end.download)};
+    // Converted, the address has done its work and the files set aside come back; stopped or
+    // failed, it stays for another try.
+    if (end.outcome == RunEnd::Outcome::Converted) url_entry->clear();
+  }
+  end_of_run(summary.tone == RunSummary::Tone::Success);
+  update_check();
+  set_status(summary.status);
   // Stopped: the person did it, and the status says what is kept.
   if (summary.tone != RunSummary::Tone::Stopped) {
     tell_if_unseen(summary.notification, summary.notification_body);

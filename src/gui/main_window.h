@@ -4,13 +4,16 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "batch.h"
 #include "dialogs.h"
+#include "input_selection.h"
 #include "layout_helpers.h"
+#include "system_path.h"
 
 class QColor;
 class QDropEvent;
@@ -57,6 +60,8 @@ class VideoConverterGUI : public QObject {
   void select_output_dir();
   void open_link(const QString& address);
   void convert();
+  // The row's file, converted already, is to be converted once more.
+  void convert_again(int row);
   void cancel_conversion();
   // Ends the program as a confirmed close does: the run is stopped and its unfinished output
   // removed. For the desktop's request to quit.
@@ -110,6 +115,9 @@ class VideoConverterGUI : public QObject {
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
   void set_input_files(const QStringList& paths);
+  // The file line or the queue, the check line and Convert's label, for the source now chosen.
+  void show_selection();
+  void forget_last_run();
   void place_window();
   int height_holding_every_control() const;
   void set_running(bool running);
@@ -119,8 +127,10 @@ class VideoConverterGUI : public QObject {
   void update_check();
   void remove_selected_rows();
   void retry_failed();
-  // Converts the queue's rows, or the single input or address when `rows` is empty.
+  // Converts the queue's rows, or the address when `rows` is empty.
   void start_run(const QList<int>& rows);
+  // True when the person agrees to start outputs larger than the room in the output folder.
+  bool may_start_without_room(const QList<int>& rows);
   void show_converting();
   void show_results(const std::vector<RunEnd>& results);
   void set_progress_busy(bool busy);
@@ -142,8 +152,10 @@ class VideoConverterGUI : public QObject {
   QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
-  QStringList input_paths_;  // empty: none chosen
-  bool inputs_converted_ = false;  // a run of the chosen inputs has ended
+  InputSelection selection_;
+  // Each address's download, which a later run of the same address converts in place of
+  // downloading it again while the file is still there.
+  std::map<QString, std::pair<QString, FileState>> downloads_;
   QStringList handed_over_during_run_;
   // Of the inputs being converted now, as positions in the requests of the run.
   std::set<int> converting_now_;

@@ -70,7 +70,7 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Failed:
       return QStringLiteral("failed: %1").arg(row.detail);
     case State::Stopped:
-      return QStringLiteral("stopped");
+      return row.detail.isEmpty() ? QStringLiteral("stopped") : row.detail;
   }
   return {};
 }
@@ -88,6 +88,17 @@ void QueueModel::set_inputs(const QStringList& paths) {
     if (known != before.end()) show_probed(row, *known->probed);
   }
   endResetModel();
+}
+
+void QueueModel::add_inputs(const QStringList& paths) {
+  QStringList added;
+  for (const QString& path : paths) {
+    if (!this->paths().contains(path) && !added.contains(path)) added << path;
+  }
+  if (added.isEmpty()) return;
+  beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added.size()) - 1);
+  for (const QString& path : added) rows_.push_back(Row{path, std::nullopt, {}, State::Reading, 0, {}});
+  endInsertRows();
 }
 
 QStringList QueueModel::paths_to_probe() const {
@@ -169,6 +180,11 @@ void QueueModel::set_waiting(const QList<int>& rows) {
   }
 }
 
+void QueueModel::convert_again(int index) {
+  if (state(index) != State::Converted) return;
+  set_waiting({index});
+}
+
 void QueueModel::set_converting(int index, double fraction) {
   Row& row = rows_[static_cast<size_t>(index)];
   row.state = State::Converting;
@@ -188,9 +204,12 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
       row.detail = end.failure.reason_beside(row.path);
       break;
     case RunEnd::Outcome::Stopped:
-    case RunEnd::Outcome::NotStarted:
       row.state = State::Stopped;
       row.detail.clear();
+      break;
+    case RunEnd::Outcome::NotStarted:
+      row.state = State::Stopped;
+      row.detail = QStringLiteral("not started");
       break;
   }
   changed(index);
@@ -198,12 +217,23 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
 
 QueueModel::State QueueModel::state(int row) const { return rows_[static_cast<size_t>(row)].state; }
 
-QList<int> QueueModel::rows_to_retry() const {
+bool QueueModel::pending(const Row& row) {
+  switch (row.state) {
+    case State::Reading:
+    case State::Unreadable:  // read again at the start: it may have been still arriving
+    case State::Waiting:
+    case State::Failed:
+    case State::Stopped:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QList<int> QueueModel::pending_rows() const {
   QList<int> rows;
   for (size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index].state == State::Failed || rows_[index].state == State::Stopped) {
-      rows << static_cast<int>(index);
-    }
+    if (pending(rows_[index])) rows << static_cast<int>(index);
   }
   return rows;
 }
@@ -211,7 +241,7 @@ QList<int> QueueModel::rows_to_retry() const {
 std::optional<qint64> QueueModel::total_bytes() const {
   qint64 total = 0;
   for (const Row& row : rows_) {
-    if (row.state == State::Unreadable) continue;  // it will give no output
+    if (!pending(row) || row.state == State::Unreadable) continue;  // no output to come
     if (!row.preview.bytes) return std::nullopt;
     total += *row.preview.bytes;
   }

@@ -28,9 +28,11 @@ class QueueModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-  // The rows of these paths; a path already in the queue keeps what was found of it while its
-  // file is unchanged.
+  // The rows of a new choice; a path already in the queue keeps what was found of it while its
+  // file is unchanged, and waits afresh.
   void set_inputs(const QStringList& paths);
+  // Rows for the paths not yet in the queue; the others keep their state.
+  void add_inputs(const QStringList& paths);
   QStringList paths() const;
   // Those whose probe has not answered yet.
   QStringList paths_to_probe() const;
@@ -45,12 +47,15 @@ class QueueModel : public QAbstractTableModel {
   void set_choices(const QString& quality, Target target);
 
   void set_waiting(const QList<int>& rows);
+  // A converted row, to be converted once more at the person's asking.
+  void convert_again(int row);
   void set_converting(int row, double fraction);
   void set_ended(int row, const RunEnd& end);
   State state(int row) const;
-  // Failed and stopped rows, to be queued again.
-  QList<int> rows_to_retry() const;
-  // The estimated size of every output to come, when each can be told.
+  // The rows Convert runs: those not yet converted, stopped, failed or never started. Converted
+  // rows and those that import as they are have nothing left to do.
+  QList<int> pending_rows() const;
+  // The estimated size of the pending rows' outputs, when each can be told.
   std::optional<qint64> total_bytes() const;
   // How many rows each plan has: "3 to convert, 1 sound only, 1 ready".
   QString plan_tally() const;
@@ -66,6 +71,7 @@ class QueueModel : public QAbstractTableModel {
   };
   QString state_text(const Row& row) const;
   void show_probed(Row& row, const ProbedInput& probed) const;
+  static bool pending(const Row& row);
   void changed(int row);
 
   std::vector<Row> rows_;
