@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "probes.h"
+#include "system_path.h"
 
 namespace {
 
@@ -314,8 +315,9 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
     QStringList options{"-map", QStringLiteral("0:a:%1").arg(track), "-map_metadata", "0", "-c:a",
                         pcm_codec_for(media.audio[track], settings.audio_codec), "-write_bext", "1", "-rf64", "auto"};
     if (recorded.isValid()) {
-      options << "-metadata" << "origination_date=" + recorded.toString(QStringLiteral("yyyy-MM-dd"))
-              << "-metadata" << "origination_time=" + recorded.toString(QStringLiteral("HH:mm:ss"));
+      const qint64 seconds = recorded.toSecsSinceEpoch();
+      options << "-metadata" << "origination_date=" + utc_text(seconds, "%Y-%m-%d") << "-metadata"
+              << "origination_time=" + utc_text(seconds, "%H:%M:%S");
     }
     return options;
   };

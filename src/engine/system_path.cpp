@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -115,3 +116,11 @@ FileState state_of(const QString& path) {
 }
 
 QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+QString utc_text(qint64 seconds, const char* format) {
+  const auto time = static_cast<time_t>(seconds);
+  tm utc{};
+  char text[64];
+  if (!::gmtime_r(&time, &utc) || std::strftime(text, sizeof text, format, &utc) == 0) return {};
+  return QString::fromLatin1(text);
+}

@@ -23,6 +23,10 @@ QString displayed_path(const QString& path);
 // The system's words for why the last call failed (errno), in the locale's language.
 QString error_text();
 
+// `seconds` since the epoch in UTC, as strftime's `format` writes it. For run threads: Qt's own
+// formatting reaches shared calendar and locale tables, and local time the C library's time zone.
+QString utc_text(qint64 seconds, const char* format);
+
 // What tells that a file has changed, or is still being written: its size and modification time.
 struct FileState {
   off_t size = -1;

@@ -109,9 +109,7 @@ QString log_folder() { return private_folder(join_path(state_folder(), QStringLi
 RunWorkingFiles::RunWorkingFiles(const QString& input_path) {
   const QString logs = log_folder();
   const QString stem = shortened_in_the_middle(split_extension(last_component(input_path)).stem, LOG_STEM_BYTES);
-  // In UTC: runs side by side must not turn times into local ones at once, which races inside
-  // the C library's time zone code.
-  const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString time = utc_text(QDateTime::currentSecsSinceEpoch(), "%Y%m%d-%H%M%S");
   files_.log = create_fresh(join_path(logs, QStringLiteral("%1-%2-").arg(stem, time)), QStringLiteral(".log"));
   child_guardian::remove_on_death(encode_path(files_.log));
   try {
