@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFrame>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +23,8 @@
 
 #include "dialogs.h"
 #include "main_window.h"
+#include "queue_model.h"
+#include "screen_fit.h"
 #include "termination_signals.h"
 #include "test_support.h"
 #include "toggle_switch.h"
@@ -133,6 +137,45 @@ class TestGuiWindow : public QObject {
     open_window();
     QCOMPARE(window_->size(), QSize(640, 720));
     QCOMPARE(window_->pos(), QPoint(220, 140));
+  }
+
+  // The window, its frame included, lies on the screen's free area, as large as wanted where
+  // that fits.
+  void fit_to_screen_data() {
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    const QMargins openbox(1, 22, 1, 5);
+    const QRect laptop(0, 0, 1366, 740);  // a 28 px panel at the bottom
+    QTest::newRow("fits as it is") << QRect(100, 100, 600, 500) << openbox << laptop << QRect(100, 100, 600, 500);
+    QTest::newRow("no frame: the whole height")
+        << QRect(100, 100, 600, 750) << QMargins() << laptop << QRect(100, 0, 600, 740);
+    QTest::newRow("a title bar takes its part") << QRect(100, 100, 600, 750) << openbox << laptop
+                                                << QRect(100, 22, 600, 740 - 27);
+    QTest::newRow("moved in from the right and the bottom")
+        << QRect(1000, 500, 600, 400) << openbox << laptop << QRect(1366 - 1 - 600, 740 - 5 - 400, 600, 400);
+    QTest::newRow("a panel on the left")
+        << QRect(0, 50, 600, 400) << openbox << QRect(48, 0, 1872, 1080) << QRect(49, 50, 600, 400);
+    QTest::newRow("too wide") << QRect(0, 0, 2000, 400) << openbox << laptop << QRect(1, 22, 1364, 400);
+  }
+  void fit_to_screen() {
+    QFETCH(QRect, wanted);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(::fit_to_screen(wanted, frame, available, 300), fitted);
+  }
+
+  // Never lower than the height that holds every control, where the screen is higher.
+  void fit_to_screen_keeps_the_controls() {
+    QCOMPARE(::fit_to_screen(QRect(0, 0, 600, 200), QMargins(), QRect(0, 0, 1366, 740), 650),
+             QRect(0, 0, 600, 200));  // the person's own size, which fits
+    // Moved in, it grows to hold them all.
+    QCOMPARE(::fit_to_screen(QRect(0, 600, 600, 400), QMargins(), QRect(0, 0, 1366, 740), 650),
+             QRect(0, 90, 600, 650));
+    QCOMPARE(::fit_to_screen(QRect(0, 0, 600, 900), QMargins(0, 20, 0, 0), QRect(0, 0, 1366, 600), 650),
+             QRect(0, 20, 600, 580));
   }
 
   void start_state() {
@@ -252,8 +295,10 @@ class TestGuiWindow : public QObject {
     gui_->mode_switch->setChecked(dark);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    gui_->open_files({"/data/a.mp4", "/data/b.mp4"});  // a queue, to show the table's ring too
     for (QWidget* control : std::initializer_list<QWidget*>{gui_->browse_button, gui_->quality_menu,
-                                                            gui_->convert_button, gui_->mode_switch}) {
+                                                            gui_->convert_button, gui_->mode_switch,
+                                                            gui_->queue_view}) {
       gui_->url_entry->setFocus();
       const QImage without = control->grab().toImage();
       control->setFocus(Qt::TabFocusReason);
@@ -266,7 +311,7 @@ class TestGuiWindow : public QObject {
         }
       }
       QVERIFY2(changed >= 2 * (with.width() + with.height()), qPrintable(control->objectName()));
-      if (control != gui_->mode_switch) {
+      if (control != gui_->mode_switch && control != gui_->queue_view) {
         const double figure = lowest_contrast(window_.get(), control, text_colour_of(control));
         QVERIFY2(figure >= 4.5, qPrintable(QStringLiteral("%1 %2:1").arg(control->objectName()).arg(figure)));
       }
@@ -393,6 +438,29 @@ class TestGuiWindow : public QObject {
     QStringList caption;
     for (const QLabel* part : gui_->input_label_frame->findChildren<QLabel*>()) caption << part->text();
     QCOMPARE(caption.join(QString()), QStringLiteral("Select video file or enter URL:"));
+  }
+
+  // A queue widens the window for its states and takes the height to spare; its columns can be
+  // widened, and Tab goes on past the table rather than from cell to cell.
+  void a_queue_fills_the_window_and_lets_tab_through() {
+    gui_->open_files({"/data/a.mp4", "/data/b.mp4"});
+    QVERIFY(gui_->queue_view->isVisible());
+    QCOMPARE(window_->width(), 960);
+    const int list_height = gui_->queue_view->height();
+    window_->resize(window_->width(), window_->height() + 100);
+    QTRY_COMPARE(gui_->queue_view->height(), list_height + 100);
+    const QHeaderView* header = gui_->queue_view->horizontalHeader();
+    for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT})
+      QCOMPARE(header->sectionResizeMode(column), QHeaderView::Interactive);
+    QCOMPARE(header->sectionResizeMode(QueueModel::STATE), QHeaderView::Stretch);
+    QCOMPARE(gui_->queue_view->textElideMode(), Qt::ElideMiddle);
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    gui_->queue_view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(gui_->queue_view->hasFocus());
+    QTest::keyClick(gui_->queue_view, Qt::Key_Tab);
+    QVERIFY(!gui_->queue_view->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), gui_->remove_button);
   }
 
   void widgets_carry_their_names() {

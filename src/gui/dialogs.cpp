@@ -96,6 +96,7 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
     log_buttons[show] = QFileInfo(log).absoluteFilePath();
   }
   box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);  // with further buttons, Escape would close nothing
   box.exec();
   if (open && box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   if (const auto log = log_buttons.find(box.clickedButton()); log != log_buttons.end()) {

@@ -39,6 +39,7 @@
 #include "remembered_choices.h"
 #include "run_controller.h"
 #include "run_summary.h"
+#include "screen_fit.h"
 #include "system_path.h"
 #include "toggle_switch.h"
 
@@ -55,6 +56,10 @@ const QString USING_URL = QStringLiteral("Using URL");
 const QString NO_DIRECTORY = QStringLiteral("No directory selected");
 const QString READY = QStringLiteral("Ready");
 constexpr int PROGRESS_STEPS = 1000;
+// Wide enough for a row's state to read whole beside a name, what was found and the output.
+constexpr int QUEUE_WIDTH = 960;
+// A column fitted to its texts stays within this; the person may widen it.
+constexpr int MOST_COLUMN_WIDTH = 260;
 
 // A display line whose background follows the appearance.
 ElidedLabel* display_line(const QString& text, const char* name) {
@@ -92,18 +97,21 @@ VideoConverterGUI::~VideoConverterGUI() = default;
 // it as the screen holds, never below the height that holds every control where there is room.
 void VideoConverterGUI::place_window() {
   const QRect first_launch(100, 100, 600, 750);
-  QRect wanted = remembered::window_geometry().value_or(first_launch);
-  const QRect available = master->screen()->availableGeometry();
-  if (!available.contains(wanted)) {
-    const int least_height = height_holding_every_control();
-    wanted.setWidth(std::min(wanted.width(), available.width()));
-    wanted.setHeight(
-        std::min(std::max(std::min(wanted.height(), available.height()), least_height), available.height()));
-    wanted.moveLeft(std::clamp(wanted.left(), available.left(), available.right() + 1 - wanted.width()));
-    wanted.moveTop(std::clamp(wanted.top(), available.top(), available.bottom() + 1 - wanted.height()));
-  }
-  master->resize(wanted.size());
-  master->move(wanted.topLeft());
+  fit_window(remembered::window_geometry().value_or(first_launch));
+}
+
+void VideoConverterGUI::fit_window(const QRect& wanted) {
+  // The frame is the window manager's, known only once it has framed the window; until then the
+  // window is fitted without it, and fitted again when it comes.
+  const QMargins frame(master->geometry().left() - master->frameGeometry().left(),
+                       master->geometry().top() - master->frameGeometry().top(),
+                       master->frameGeometry().right() - master->geometry().right(),
+                       master->frameGeometry().bottom() - master->geometry().bottom());
+  const QRect fitted =
+      fit_to_screen(wanted, frame, master->screen()->availableGeometry(), height_holding_every_control());
+  master->resize(fitted.size());
+  // Qt moves a window by its frame's corner.
+  master->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 int VideoConverterGUI::height_holding_every_control() const {
@@ -127,16 +135,16 @@ void VideoConverterGUI::build_widgets() {
   window_layout->setContentsMargins(0, 0, 0, 0);
   window_layout->addWidget(scroll_area);
 
-  auto* column = new QVBoxLayout(main_frame);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  column_ = new QVBoxLayout(main_frame);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
   auto* top = new QVBoxLayout;
   top->setSpacing(0);
   auto* bottom = new QVBoxLayout;
   bottom->setSpacing(0);
-  column->addLayout(top);
-  column->addStretch(1);
-  column->addLayout(bottom);
+  column_->addLayout(top);
+  column_->addStretch(1);
+  column_->addLayout(bottom);
   const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) {
     QWidget* row = row_for(widget, place, gaps);
     top->addWidget(row);
@@ -202,6 +210,7 @@ void VideoConverterGUI::build_widgets() {
   filepath_label = display_line(NO_FILE, "filepath_label");
   filepath_row_ = add_top(filepath_label, Place::FullWidth, {20, 5, 5});
   queue_row_ = add_top(build_queue_panel(), Place::FullWidth, {20, 5, 5});
+  top->setStretchFactor(queue_row_, 1);  // a shown queue takes the height to spare
   queue_row_->hide();
   browse_button = button(QStringLiteral("Browse"), "browse_button");
   connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
@@ -262,8 +271,15 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   queue_view->setSelectionBehavior(QAbstractItemView::SelectRows);
   queue_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   queue_view->setWordWrap(false);
-  queue_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  queue_view->horizontalHeader()->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
+  queue_view->setTextElideMode(Qt::ElideMiddle);  // a long name keeps its start and its end
+  // Tab moves on to the next control rather than from cell to cell.
+  queue_view->setTabKeyNavigation(false);
+  QHeaderView* header = queue_view->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
+  connect(header, &QHeaderView::sectionResized, this, [this] {
+    if (!fitting_columns_) columns_set_by_hand_ = true;
+  });
   queue_view->setMinimumHeight(150);
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : queue_view->findChildren<QAbstractButton*>())
@@ -287,6 +303,7 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
     queue_->set_media(path, probed);
     update_check();
+    fit_columns();
   });
   connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
     queue_->set_unreadable(path, reason);
@@ -412,8 +429,14 @@ void VideoConverterGUI::toggle_mode() {
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control :
        std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
-                                       output_dir_button, convert_button, cancel_button}) {
+                                       output_dir_button, convert_button, cancel_button, remove_button,
+                                       retry_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
+  }
+  if (queue_view) {
+    queue_view->setStyleSheet(
+        QStringLiteral("QTableView { border: 2px solid palette(mid); } QTableView:focus { border-color: %1; }")
+            .arg(appearance::focus_colour(dark).name()));
   }
   mode_switch->set_focus_colour(appearance::focus_colour(dark));
 }
@@ -510,13 +533,26 @@ void VideoConverterGUI::forget_last_run() {
 void VideoConverterGUI::show_queue(bool shown) {
   filepath_row_->setVisible(!shown);
   queue_row_->setVisible(shown);
+  // The list, when shown, takes the height to spare in place of the gap above the bar.
+  column_->setStretch(0, shown ? 1 : 0);
+  column_->setStretch(1, shown ? 0 : 1);
   if (!shown) return;
-  // Room for the list, as far as the screen allows.
-  const QRect available = master->screen()->availableGeometry();
-  const int height =
-      std::min(std::max(master->height(), height_holding_every_control()), available.height());
-  master->resize(master->width(), height);
-  master->move(master->x(), std::min(master->y(), available.bottom() + 1 - height));
+  columns_set_by_hand_ = false;
+  fit_columns();
+  // Room for the list, and for its states to read whole, as far as the screen allows.
+  const QRect inside = master->geometry();
+  fit_window(QRect(inside.topLeft(), QSize(std::max(inside.width(), QUEUE_WIDTH),
+                                           std::max(inside.height(), height_holding_every_control()))));
+}
+
+void VideoConverterGUI::fit_columns() {
+  if (columns_set_by_hand_ || !queue_row_->isVisible()) return;
+  fitting_columns_ = true;
+  for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT}) {
+    queue_view->resizeColumnToContents(column);
+    queue_view->setColumnWidth(column, std::min(queue_view->columnWidth(column), MOST_COLUMN_WIDTH));
+  }
+  fitting_columns_ = false;
 }
 
 // Before the start: the count, what the outputs take together and whether the folder holds it.
@@ -532,7 +568,12 @@ void VideoConverterGUI::update_check() {
   if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
   const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);
   if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
-  if (total && free && *total > *free) text += QStringLiteral(" · does not fit");
+  const bool fits = !total || !free || *total <= *free;
+  if (!fits) text += QStringLiteral(" · does not fit");
+  // A warning stands out from the figures around it.
+  QFont font = check_label->font();
+  font.setBold(!fits);
+  check_label->setFont(font);
   // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
   check_label->set_full_text(text, free ? text + QStringLiteral(" in ") + output_dir_ : text);
 }
@@ -614,6 +655,15 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
     auto* drop = static_cast<QDropEvent*>(event);
     if (!run_->running() && dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
     return true;
+  }
+  if (watched == master && !framed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      master->frameGeometry() != master->geometry()) {
+    framed_ = true;
+    fit_window(master->geometry());
+  }
+  // Room in the output folder comes and goes while the person is elsewhere.
+  if (watched == master && event->type() == QEvent::ActivationChange && master->isActiveWindow()) {
+    update_check();
   }
   if (watched == master && event->type() == QEvent::Close) {
     if (!may_close()) {
@@ -801,6 +851,8 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
     if (end.outcome == RunEnd::Outcome::Converted) url_entry->clear();
   }
   end_of_run(summary.tone == RunSummary::Tone::Success);
+  // The control that started the run rested meanwhile and lost the focus; it gets it back.
+  if (!master->focusWidget() || !master->focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
   set_status(summary.status);
   // Stopped: the person did it, and the status says what is kept.

@@ -24,6 +24,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 class InputProber;
 class QueueModel;
 class QWidget;
@@ -119,10 +120,14 @@ class VideoConverterGUI : public QObject {
   void show_selection();
   void forget_last_run();
   void place_window();
+  // Places the window's inside at `wanted`, or as near as lets all of it, frame included, show.
+  void fit_window(const QRect& wanted);
   int height_holding_every_control() const;
   void set_running(bool running);
   QWidget* build_queue_panel();
   void show_queue(bool shown);
+  // Each column as wide as its texts, until the person sets the widths.
+  void fit_columns();
   // The inputs' count, their outputs' total size and the room in the output folder.
   void update_check();
   void remove_selected_rows();
@@ -149,6 +154,10 @@ class VideoConverterGUI : public QObject {
   InputProber* prober_ = nullptr;
   QWidget* filepath_row_ = nullptr;
   QWidget* queue_row_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  bool fitting_columns_ = false;
+  bool framed_ = false;  // the window manager's frame is known
+  bool columns_set_by_hand_ = false;
   QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
