@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -562,7 +563,15 @@ class TestGuiRun : public QObject {
                          "convert a file again, choose Convert Again in its row's menu."});
     QCOMPARE(statuses_, QStringList());
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
-    gui_->convert_again(1);
+    // The row's menu offers its output and, once converted, a second conversion.
+    const std::unique_ptr<QMenu> menu(gui_->row_menu(1));
+    QStringList offered;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) offered << action->text() + (action->isEnabled() ? "" : " (unavailable)");
+    }
+    QCOMPARE(offered, QStringList({"Open Output", "Show in Folder", "Show Log (unavailable)", "Convert Again",
+                                   "Remove"}));
+    menu->actions()[4]->trigger();
     QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 1"));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -33,6 +34,7 @@
 #include "input_files.h"
 #include "input_prober.h"
 #include "layout_helpers.h"
+#include "output_naming.h"
 #include "output_size.h"
 #include "progress_reader.h"
 #include "queue_model.h"
@@ -298,6 +300,25 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   buttons->addSpacing(10);
   buttons->addWidget(check_label, 1);
   column->addLayout(buttons);
+  queue_view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(queue_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+    const QModelIndex index = queue_view->indexAt(place);
+    if (!index.isValid()) return;
+    std::unique_ptr<QMenu> menu(row_menu(index.row()));
+    menu->exec(queue_view->viewport()->mapToGlobal(place));
+  });
+  // A double-click opens what the row has to show, the output or else the log; it never changes
+  // the queue.
+  connect(queue_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    std::unique_ptr<QMenu> menu(row_menu(index.row()));
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) return;
+      if (action->isEnabled()) {
+        action->trigger();
+        return;
+      }
+    }
+  });
   auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
   connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
@@ -714,6 +735,26 @@ void VideoConverterGUI::convert() {
     return;
   }
   if (may_start_without_room(rows)) start_run(rows);
+}
+
+QMenu* VideoConverterGUI::row_menu(int row) {
+  auto* menu = new QMenu(master);
+  const QStringList outputs = queue_->outputs(row);
+  const QString log = queue_->log_path(row);
+  const auto open = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+  menu->addAction(QStringLiteral("Open Output"), this, [open, outputs] { open(outputs.first()); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Show in Folder"), this, [open, outputs] { open(directory_of(outputs.first())); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Show Log"), this, [open, log] { open(log); })->setEnabled(!log.isEmpty());
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Convert Again"), this, [this, row] { convert_again(row); })
+      ->setEnabled(!run_->running() && queue_->state(row) == QueueModel::State::Converted);
+  menu->addAction(QStringLiteral("Remove"), this, [this, row] {
+        queue_view->selectRow(row);
+        remove_selected_rows();
+      })->setEnabled(!run_->running());
+  return menu;
 }
 
 void VideoConverterGUI::convert_again(int row) {

@@ -21,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -63,6 +64,9 @@ class VideoConverterGUI : public QObject {
   void convert();
   // The row's file, converted already, is to be converted once more.
   void convert_again(int row);
+  // What can be done with a row of the queue: open its output, show it in its folder, show its
+  // log, convert it again, remove it. The caller owns the menu.
+  QMenu* row_menu(int row);
   void cancel_conversion();
   // Ends the program as a confirmed close does: the run is stopped and its unfinished output
   // removed. For the desktop's request to quit.

@@ -194,6 +194,8 @@ void QueueModel::set_converting(int index, double fraction) {
 
 void QueueModel::set_ended(int index, const RunEnd& end) {
   Row& row = rows_[static_cast<size_t>(index)];
+  row.outputs = end.outcome == RunEnd::Outcome::Converted && !end.ready_as_it_was() ? end.outputs() : QStringList();
+  row.log_path = end.failure.log_path;
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       row.state = end.ready_as_it_was() ? State::Ready : State::Converted;
@@ -216,6 +218,9 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
 }
 
 QueueModel::State QueueModel::state(int row) const { return rows_[static_cast<size_t>(row)].state; }
+QString QueueModel::path(int row) const { return rows_[static_cast<size_t>(row)].path; }
+QStringList QueueModel::outputs(int row) const { return rows_[static_cast<size_t>(row)].outputs; }
+QString QueueModel::log_path(int row) const { return rows_[static_cast<size_t>(row)].log_path; }
 
 bool QueueModel::pending(const Row& row) {
   switch (row.state) {

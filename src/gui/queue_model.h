@@ -52,6 +52,10 @@ class QueueModel : public QAbstractTableModel {
   void set_converting(int row, double fraction);
   void set_ended(int row, const RunEnd& end);
   State state(int row) const;
+  QString path(int row) const;
+  // What the row's run wrote, and its encoder's log when it failed and the log was kept.
+  QStringList outputs(int row) const;
+  QString log_path(int row) const;
   // The rows Convert runs: those not yet converted, stopped, failed or never started. Converted
   // rows and those that import as they are have nothing left to do.
   QList<int> pending_rows() const;
@@ -68,6 +72,8 @@ class QueueModel : public QAbstractTableModel {
     State state = State::Reading;
     int percent = 0;
     QString detail;  // the output's name and notes, or the reason of a failure
+    QStringList outputs;
+    QString log_path;
   };
   QString state_text(const Row& row) const;
   void show_probed(Row& row, const ProbedInput& probed) const;
