@@ -463,6 +463,17 @@ class TestGuiWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), gui_->remove_button);
   }
 
+  // However low the window, the bar and the status stay in sight; the controls above them scroll.
+  void a_low_window_keeps_the_bar_and_status_in_sight() {
+    window_->resize(600, 300);
+    QTRY_COMPARE(window_->height(), 300);
+    for (const QWidget* kept : std::initializer_list<const QWidget*>{gui_->progress, gui_->status_label}) {
+      const QRect place(kept->mapTo(window_.get(), QPoint(0, 0)), kept->size());
+      QVERIFY2(window_->rect().contains(place) && kept->isVisible(), kept->objectName().toUtf8());
+    }
+    QVERIFY(gui_->cancel_button->mapTo(window_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
+  }
+
   void widgets_carry_their_names() {
     for (const char* name :
          {"main_frame",     "footer_frame", "nickname_label",   "gitea_link",        "status_label",

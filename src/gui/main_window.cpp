@@ -117,36 +117,46 @@ void VideoConverterGUI::fit_window(const QRect& wanted) {
 }
 
 int VideoConverterGUI::height_holding_every_control() const {
-  // Before the window is first shown, nothing has brought the layout up to date with the rows
+  // Before the window is first shown, nothing has brought the layouts up to date with the rows
   // shown or hidden since.
-  main_frame->layout()->activate();
-  return main_frame->minimumSizeHint().height();
+  controls_->layout()->activate();
+  bottom_part_->layout()->activate();
+  return controls_->minimumSizeHint().height() + bottom_part_->sizeHint().height();
 }
 
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame, "main_frame");
   main_frame->setAutoFillBackground(true);
+  auto* window_layout = new QVBoxLayout(master);
+  window_layout->setContentsMargins(0, 0, 0, 0);
+  window_layout->addWidget(main_frame);
   // On a screen lower than the controls (a small laptop at 2x scaling), they scroll; where the
-  // screen holds them, no scroll bar shows and nothing moves.
+  // screen holds them, no scroll bar shows and nothing moves. The bar, the status and the footer
+  // stay below, in sight whatever the height.
   auto* scroll_area = named(new QScrollArea, "scroll_area");
   scroll_area->setFrameShape(QFrame::NoFrame);
   scroll_area->setFocusPolicy(Qt::NoFocus);
   scroll_area->setWidgetResizable(true);
-  scroll_area->setWidget(main_frame);
-  auto* window_layout = new QVBoxLayout(master);
-  window_layout->setContentsMargins(0, 0, 0, 0);
-  window_layout->addWidget(scroll_area);
+  controls_ = new QWidget;
+  scroll_area->setWidget(controls_);
+  scroll_area_ = scroll_area;
+  bottom_part_ = new QWidget;
+  auto* frame_column = new QVBoxLayout(main_frame);
+  frame_column->setContentsMargins(0, 0, 0, 0);
+  frame_column->setSpacing(0);
+  frame_column->addWidget(scroll_area, 1);
+  frame_column->addWidget(bottom_part_);
 
-  column_ = new QVBoxLayout(main_frame);
+  column_ = new QVBoxLayout(controls_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
   auto* top = new QVBoxLayout;
   top->setSpacing(0);
-  auto* bottom = new QVBoxLayout;
+  auto* bottom = new QVBoxLayout(bottom_part_);
+  bottom->setContentsMargins(0, 0, 0, 0);
   bottom->setSpacing(0);
   column_->addLayout(top);
   column_->addStretch(1);
-  column_->addLayout(bottom);
   const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) {
     QWidget* row = row_for(widget, place, gaps);
     top->addWidget(row);
@@ -795,6 +805,8 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   converting_now_.clear();
   inputs_done_ = 0;
   set_running(true);
+  // On a low screen the controls scroll; Cancel is brought into sight for the run.
+  scroll_area_->ensureWidgetVisible(cancel_button);
   set_status(QStringLiteral("Starting..."));
   run_->start(requests);
   sleep_inhibitor_->hold();

@@ -24,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QVBoxLayout;
 class InputProber;
@@ -158,7 +159,10 @@ class VideoConverterGUI : public QObject {
   InputProber* prober_ = nullptr;
   QWidget* filepath_row_ = nullptr;
   QWidget* queue_row_ = nullptr;
-  QVBoxLayout* column_ = nullptr;
+  QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen
+  QWidget* controls_ = nullptr;
+  QScrollArea* scroll_area_ = nullptr;
+  QWidget* bottom_part_ = nullptr;  // the bar, the status and the footer
   bool fitting_columns_ = false;
   bool framed_ = false;  // the window manager's frame is known
   bool columns_set_by_hand_ = false;
