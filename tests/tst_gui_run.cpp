@@ -498,6 +498,11 @@ class TestGuiRun : public QObject {
     const auto cell = [queue](int row, int column) { return queue->index(row, column).data().toString(); };
     QCOMPARE(cell(0, QueueModel::FOUND), QStringLiteral("256x1080 · 25 fps · 0:00"));
     QCOMPARE(cell(0, QueueModel::OUTPUT), QStringLiteral("DNxHR SQ · about 1 MB"));
+    // Each column fits what was found, though the window widened meanwhile.
+    for (const int column : {QueueModel::FOUND, QueueModel::OUTPUT}) {
+      QVERIFY(gui_->queue_view->columnWidth(column) >
+              gui_->queue_view->fontMetrics().horizontalAdvance(cell(0, column)));
+    }
     QCOMPARE(cell(0, QueueModel::STATE), QStringLiteral("waiting"));
     // Unreadable before Convert is pressed, with ffprobe's reason.
     QCOMPARE(cell(1, QueueModel::STATE),
@@ -554,6 +559,7 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     dialogs::take_shown_boxes();
     QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 0"));
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "), qPrintable(gui_->check_label->full_text()));
     const QStringList written{"second_DR_compatible.mov", "short_DR_compatible.mov"};
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     statuses_.clear();

@@ -289,8 +289,10 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   QHeaderView* header = queue_view->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
-  connect(header, &QHeaderView::sectionResized, this, [this] {
-    if (!fitting_columns_) columns_set_by_hand_ = true;
+  // The state column follows the window's width; the others, once the person drags them, keep
+  // their widths.
+  connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+    if (!fitting_columns_ && column != QueueModel::STATE) columns_set_by_hand_ = true;
   });
   queue_view->setMinimumHeight(150);
   // The corner button selects every row; a screen reader says so.
@@ -577,7 +579,7 @@ void VideoConverterGUI::show_queue(bool shown) {
 }
 
 void VideoConverterGUI::fit_columns() {
-  if (columns_set_by_hand_ || !queue_row_->isVisible()) return;
+  if (columns_set_by_hand_ || queue_row_->isHidden()) return;
   fitting_columns_ = true;
   for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT}) {
     queue_view->resizeColumnToContents(column);

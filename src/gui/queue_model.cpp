@@ -258,10 +258,15 @@ QString QueueModel::plan_tally() const {
                                                              {Plan::Kind::SoundOnly, "sound only"},
                                                              {Plan::Kind::SoundFile, "to WAV"},
                                                              {Plan::Kind::AsItIs, "ready"}};
+  // What is done is told apart from what is still to do.
+  const auto converted = std::count_if(rows_.begin(), rows_.end(), [](const Row& row) {
+    return row.state == State::Converted;
+  });
   QStringList tally;
+  if (converted > 0) tally << QStringLiteral("%1 converted").arg(converted);
   for (const auto& [kind, words] : WORDS) {
     const auto count = std::count_if(rows_.begin(), rows_.end(), [kind = kind](const Row& row) {
-      return row.preview.plan && row.preview.plan->kind == kind;
+      return row.state != State::Converted && row.preview.plan && row.preview.plan->kind == kind;
     });
     if (count > 0) tally << QStringLiteral("%1 %2").arg(count).arg(QLatin1String(words));
   }

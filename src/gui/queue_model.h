@@ -61,7 +61,8 @@ class QueueModel : public QAbstractTableModel {
   QList<int> pending_rows() const;
   // The estimated size of the pending rows' outputs, when each can be told.
   std::optional<qint64> total_bytes() const;
-  // How many rows each plan has: "3 to convert, 1 sound only, 1 ready".
+  // How many rows are converted, and how many of the others each plan has: "2 converted,
+  // 3 to convert, 1 sound only, 1 ready".
   QString plan_tally() const;
 
  private:
