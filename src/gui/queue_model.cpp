@@ -80,7 +80,8 @@ void QueueModel::set_inputs(const QStringList& paths) {
   std::vector<Row> before;
   before.swap(rows_);
   for (const QString& path : paths) {
-    Row& row = rows_.emplace_back(Row{path, std::nullopt, {}, State::Reading, 0, {}});
+    Row& row = rows_.emplace_back();
+    row.path = path;
     // What was found of a file chosen again holds while the file is as it was.
     const auto known = std::find_if(before.begin(), before.end(), [&path](const Row& earlier) {
       return earlier.path == path && earlier.probed && earlier.probed->state == state_of(path);
@@ -97,7 +98,7 @@ void QueueModel::add_inputs(const QStringList& paths) {
   }
   if (added.isEmpty()) return;
   beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added.size()) - 1);
-  for (const QString& path : added) rows_.push_back(Row{path, std::nullopt, {}, State::Reading, 0, {}});
+  for (const QString& path : added) rows_.emplace_back().path = path;
   endInsertRows();
 }
 
