@@ -102,12 +102,13 @@ class LoginManager : public QObject {
 class TestGuiDesktop : public QObject {
   Q_OBJECT
 
-  OwnStateFolders state_;
   QTemporaryDir clips_;
   std::unique_ptr<QDBusConnection> services_bus_;
   NotificationService notifications_;
   LoginManager login_;
   std::unique_ptr<FirstLaunchSettings> settings_;
+  // A test's own, so that no queue kept by one window is offered to the next.
+  std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
   std::unique_ptr<QWidget> window_;
@@ -162,6 +163,7 @@ class TestGuiDesktop : public QObject {
 
   void init() {
     settings_ = std::make_unique<FirstLaunchSettings>();
+    state_ = std::make_unique<OwnStateFolders>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
     window_ = std::make_unique<QWidget>();
@@ -174,6 +176,7 @@ class TestGuiDesktop : public QObject {
   void cleanup() {
     gui_.reset();
     window_.reset();
+    state_.reset();
     out_.reset();
     cwd_.reset();
     dialogs::take_shown_boxes();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +29,7 @@
 
 #include "command_line.h"
 #include "dialogs.h"
+#include "log_viewer.h"
 #include "main_window.h"
 #include "queue_model.h"
 #include "test_support.h"
@@ -74,10 +77,11 @@ QStringList box_texts(const QList<dialogs::ShownBox>& boxes) {
 class TestGuiRun : public QObject {
   Q_OBJECT
 
-  OwnStateFolders state_;
   QTemporaryDir clips_;
   std::unique_ptr<HttpServer> server_;
   std::unique_ptr<FirstLaunchSettings> settings_;
+  // A test's own, so that no queue kept by one window is offered to the next.
+  std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
   std::unique_ptr<QWidget> window_;
@@ -100,6 +104,27 @@ class TestGuiRun : public QObject {
       dialogs::set_next_directory(directory);
       QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
     }
+  }
+
+  void open_window() {
+    window_ = std::make_unique<QWidget>();
+    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    window_->show();
+  }
+
+  void close_window() {
+    gui_.reset();
+    window_.reset();
+  }
+
+  // The boxes shown since the last look, once there are any; none when none came in time.
+  QList<dialogs::ShownBox> next_boxes() {
+    QList<dialogs::ShownBox> shown;
+    static_cast<void>(QTest::qWaitFor([&shown] {
+      shown += dialogs::take_shown_boxes();
+      return !shown.isEmpty();
+    }));
+    return shown;
   }
 
   void wait_for_status(const QString& status) {
@@ -152,10 +177,10 @@ class TestGuiRun : public QObject {
 
   void init() {
     settings_ = std::make_unique<FirstLaunchSettings>();
+    state_ = std::make_unique<OwnStateFolders>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
-    window_ = std::make_unique<QWidget>();
-    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
+    open_window();
     statuses_.clear();
     values_.clear();
     busy_changes_.clear();
@@ -164,13 +189,12 @@ class TestGuiRun : public QObject {
     connect(gui_.get(), &VideoConverterGUI::progress_busy_changed, this,
             [this](bool b) { busy_changes_ << b; });
     connect(gui_->progress, &QProgressBar::valueChanged, this, [this](int v) { values_ << v; });
-    window_->show();
     dialogs::take_shown_boxes();
   }
 
   void cleanup() {
-    gui_.reset();
-    window_.reset();
+    close_window();
+    state_.reset();
     out_.reset();
     cwd_.reset();
   }
@@ -422,7 +446,7 @@ class TestGuiRun : public QObject {
       QCOMPARE(boxes[0], expected);
     } else {
       // With the encoder's tail comes where its whole log is, kept in the user's own logs folder.
-      const QString log_start = state_.state() + "/video-converter/logs/short-";
+      const QString log_start = state_->state() + "/video-converter/logs/short-";
       const QString lead = expected + "\n\n" + tail + "\n\nThe whole log: ";
       QVERIFY2(boxes[0].startsWith(lead + log_start), qPrintable(boxes[0]));
       QVERIFY(read_text(boxes[0].mid(lead.size())).contains("No space left on device"));
@@ -628,6 +652,96 @@ class TestGuiRun : public QObject {
     QCOMPARE(states.count("not started"), 1);
     QCOMPARE(gui_->convert_button->text(), QString("Convert %1").arg(workers + 1));
     QVERIFY(!gui_->retry_button->isVisible());  // every row is to do: Convert says it all
+  }
+
+  // Once the end box is gone, a failed row still leads to its encoder's log, shown in the
+  // program's own viewer, which needs nothing from the desktop.
+  void a_failed_row_keeps_its_way_to_its_log() {
+    StubPath stubs;
+    stubs.add("ffmpeg");
+    const StubBehaviour behaviour("", "frame=1\rError writing trailer: No space left on device\n", 1);
+    choose("", "", out_->path());
+    gui_->open_files(clips({"short.mp4", "second.mp4"}));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(dialogs::take_shown_boxes().first().logs.size(), 2);
+    const std::unique_ptr<QMenu> menu(gui_->row_menu(0));
+    QAction* show_log = menu->actions()[2];
+    QCOMPARE(show_log->text(), QStringLiteral("Show Log"));
+    QVERIFY(show_log->isEnabled());
+    show_log->trigger();
+    const auto viewers = [this] { return window_->findChildren<LogViewer*>(); };
+    QCOMPARE(viewers().size(), 1);
+    LogViewer* viewer = viewers().first();
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->text_view->isReadOnly());
+    QVERIFY(viewer->text_view->toPlainText().contains("No space left on device"));
+    QTest::mouseClick(viewer->copy_button, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), viewer->text_view->toPlainText());
+    QVERIFY(viewer->isVisible());  // Copy leaves it open
+    // A double-click on a row without an output shows its log as well.
+    // The view takes a double-click only after the press that precedes it, as from a real mouse.
+    const QPoint second_row = gui_->queue_view->visualRect(gui_->queue_model()->index(1, 0)).center();
+    QTest::mouseClick(gui_->queue_view->viewport(), Qt::LeftButton, {}, second_row);
+    QTest::mouseDClick(gui_->queue_view->viewport(), Qt::LeftButton, {}, second_row);
+    QCOMPARE(viewers().size(), 2);
+    viewer->close();
+    QTRY_COMPARE(viewers().size(), 1);
+  }
+
+  // The queue outlives its window, closed or killed: the next start offers the files still to
+  // convert, and not those converted; a file gone since says so.
+  void the_queue_outlives_its_window_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("closed") << false;
+    QTest::newRow("killed") << true;
+  }
+
+  void the_queue_outlives_its_window() {
+    QFETCH(bool, killed);
+    QTemporaryDir shoot;
+    const auto take = [&shoot](const QString& name) { return shoot.filePath(name); };
+    for (const QString name : {"done.mp4", "to do.mp4", "gone.mp4"}) QVERIFY(QFile::copy(clip("short.mp4"), take(name)));
+    choose("", "", out_->path());
+    gui_->open_files({take("done.mp4")});
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    if (killed) {
+      // The program, killed while the rows wait, has no chance to write anything at its end.
+      close_window();
+      QProcess program;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("QT_QPA_PLATFORM", "offscreen");
+      program.setProcessEnvironment(environment);
+      program.start(VIDEO_CONVERTER, {take("to do.mp4"), take("gone.mp4")});
+      const QString kept = state_->state() + "/video-converter/queue.json";
+      QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept) && read_text(kept).contains("gone.mp4"), 30000);
+      program.kill();
+      QVERIFY(program.waitForFinished());
+    } else {
+      gui_->add_files({take("to do.mp4"), take("gone.mp4")});
+      close_window();
+    }
+    QVERIFY(QFile::remove(take("gone.mp4")));
+    dialogs::set_next_answer(true);
+    open_window();
+    QCOMPARE(next_boxes().size(), 1);
+    QueueModel* queue = gui_->queue_model();
+    QCOMPARE(chosen(), QStringList({take("to do.mp4"), take("gone.mp4")}));
+    QCOMPARE(queue->index(1, QueueModel::STATE).data().toString(),
+             QStringLiteral("cannot be read: the file is no longer there"));
+    QTRY_COMPARE_WITH_TIMEOUT(queue->state(0), QueueModel::State::Waiting, 30000);
+    // Said no to, the last session's rows are not offered again.
+    close_window();
+    open_window();
+    QCOMPARE(box_texts(next_boxes()),
+             QStringList{"question|Video Converter|2 files were still to convert when Video Converter last "
+                         "closed. Put them back in the list?"});
+    close_window();
+    open_window();
+    QCoreApplication::processEvents();  // the offer would be made now
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
   }
 
   // Typing an address sets the files aside; emptying the field gives them back as they were.
@@ -1036,7 +1150,7 @@ class TestGuiRun : public QObject {
     choose(clip("short.mp4"), "", out_->path());  // 0.4 s long
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty(), 30000);
-    const QDir progress_folder(state_.runtime() + "/video-converter");
+    const QDir progress_folder(state_->runtime() + "/video-converter");
     QCOMPARE(progress_folder.entryList(QDir::Files).size(), 1);
     const QString progress = progress_folder.filePath(progress_folder.entryList(QDir::Files).first());
     QTRY_VERIFY(gui_->progress->isTextVisible());

@@ -102,6 +102,8 @@ class TestGuiWindow : public QObject {
   Q_OBJECT
 
   std::unique_ptr<FirstLaunchSettings> settings_;
+  // A test's own, so that no queue kept by one window is offered to the next.
+  std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
 
@@ -116,6 +118,7 @@ class TestGuiWindow : public QObject {
 
   void init() {
     settings_ = std::make_unique<FirstLaunchSettings>();
+    state_ = std::make_unique<OwnStateFolders>();
     window_ = std::make_unique<QWidget>();
     gui_ = std::make_unique<VideoConverterGUI>(window_.get());
     window_->show();
@@ -125,6 +128,7 @@ class TestGuiWindow : public QObject {
   void cleanup() {
     gui_.reset();
     window_.reset();
+    state_.reset();
     dialogs::take_shown_boxes();
   }
 

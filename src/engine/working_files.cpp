@@ -52,13 +52,6 @@ QString private_folder(const QString& path) {
   return path;
 }
 
-QString state_folder() {
-  const QString home = base_folder("XDG_STATE_HOME");
-  return private_folder(
-      join_path(home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : home,
-                QStringLiteral("video-converter")));
-}
-
 // Progress files are rewritten many times a second and worth nothing after the run, so they
 // belong in memory, where the runtime folder is.
 QString progress_folder() {
@@ -103,6 +96,13 @@ void prune_logs(const QString& folder) {
 }
 
 }  // namespace
+
+QString state_folder() {
+  const QString home = base_folder("XDG_STATE_HOME");
+  return private_folder(
+      join_path(home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : home,
+                QStringLiteral("video-converter")));
+}
 
 QString log_folder() { return private_folder(join_path(state_folder(), QStringLiteral("logs"))); }
 

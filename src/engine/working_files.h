@@ -38,5 +38,8 @@ class RunWorkingFiles {
 // ToolError with the reason when it cannot.
 void open_own_file(QFile& file, const QString& path);
 
+// "$XDG_STATE_HOME/video-converter", a folder only this user may enter, made when missing.
+// Throws RunFailure with the reason when it cannot be.
+QString state_folder();
 // Where the logs of failed runs stay.
 QString log_folder();

@@ -8,8 +8,8 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QUrl>
-#include <map>
 
+#include "log_viewer.h"
 #include "system_path.h"
 
 namespace dialogs {
@@ -86,22 +86,21 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
     open = box.addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
     open->setToolTip(QStringLiteral("Show %1 in the file manager").arg(displayed_path(folder)));
   }
-  std::map<QAbstractButton*, QString> log_buttons;
   for (const QString& log : logs) {
+    const QString log_path = QFileInfo(log).absoluteFilePath();
     QPushButton* show =
         box.addButton(logs.size() == 1 ? QStringLiteral("Show Log")
                                        : QStringLiteral("Show Log: %1").arg(QFileInfo(log).fileName()),
                       QMessageBox::ActionRole);
-    show->setToolTip(QStringLiteral("Open %1").arg(displayed_path(QFileInfo(log).absoluteFilePath())));
-    log_buttons[show] = QFileInfo(log).absoluteFilePath();
+    show->setToolTip(QStringLiteral("Show %1").arg(displayed_path(log_path)));
+    // The box stays open, so that every log and the folder remain in reach.
+    show->disconnect();
+    QObject::connect(show, &QPushButton::clicked, &box, [&box, log_path] { LogViewer(log_path, &box).exec(); });
   }
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);  // with further buttons, Escape would close nothing
   box.exec();
   if (open && box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-  if (const auto log = log_buttons.find(box.clickedButton()); log != log_buttons.end()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(log->second));
-  }
 }
 
 bool ask(QWidget* parent, const QString& title, const QString& text) {

@@ -17,7 +17,7 @@ struct ShownBox {
   QString title;
   QString text;
   QString folder = {};    // that a button of the box opens
-  QStringList logs = {};  // each opened by a "Show Log" button of the box
+  QStringList logs = {};  // each shown by a "Show Log" button of the box
 };
 
 // Empty when the user cancels.
@@ -25,7 +25,7 @@ QStringList choose_files(QWidget* parent);
 QString choose_directory(QWidget* parent);
 void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
 // The box at the end of a run: an "Open Folder" button for `folder` when there is one, and a
-// "Show Log" button for each of the `logs`.
+// "Show Log" button for each of the `logs`, which shows it in a log viewer above the box.
 void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& text, const QString& folder,
               const QStringList& logs);
 // A yes/no question; true for yes.

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "input_files.h"
 #include "input_prober.h"
 #include "layout_helpers.h"
+#include "log_viewer.h"
 #include "output_naming.h"
 #include "output_size.h"
 #include "progress_reader.h"
@@ -81,6 +83,7 @@ VideoConverterGUI::VideoConverterGUI(QWidget* master)
       run_(new RunController(this)),
       queue_(new QueueModel(this)),
       prober_(new InputProber(this)),
+      keeper_(queue_, nullptr),
       sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
   appearance::apply(true);
@@ -90,6 +93,8 @@ VideoConverterGUI::VideoConverterGUI(QWidget* master)
   connect_run();
   master->setAcceptDrops(true);
   master->installEventFilter(this);
+  // Asked once the window shows, and after the files the start was given have joined it.
+  QTimer::singleShot(0, this, &VideoConverterGUI::offer_last_session);
 }
 
 // The run controller, a child of this object, stops the run and waits for its worker.
@@ -319,18 +324,9 @@ QWidget* VideoConverterGUI::build_queue_panel() {
     std::unique_ptr<QMenu> menu(row_menu(index.row()));
     menu->exec(queue_view->viewport()->mapToGlobal(place));
   });
-  // A double-click opens what the row has to show, the output or else the log; it never changes
-  // the queue.
-  connect(queue_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-    std::unique_ptr<QMenu> menu(row_menu(index.row()));
-    for (QAction* action : menu->actions()) {
-      if (action->isSeparator()) return;
-      if (action->isEnabled()) {
-        action->trigger();
-        return;
-      }
-    }
-  });
+  // A double-click never changes the queue.
+  connect(queue_view, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { open_row(index.row()); });
   auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
   connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
@@ -498,14 +494,38 @@ void VideoConverterGUI::add_files(const QStringList& paths) {
     handed_over_during_run_ << paths;
     return;
   }
-  const QStringList files = input_files(paths);
-  if (files.isEmpty()) return;
-  selection_.add_files(files);
+  join_inputs(input_files(paths), {});
+}
+
+void VideoConverterGUI::join_inputs(const QStringList& files, const QStringList& gone) {
+  if (files.isEmpty() && gone.isEmpty()) return;
+  selection_.add_files(files + gone);
   url_entry->clear();
   queue_->add_inputs(selection_.files());
+  for (const QString& path : gone) queue_->set_unreadable(path, QStringLiteral("the file is no longer there"));
   prober_->probe(queue_->paths_to_probe());
   show_selection();
   forget_last_run();
+}
+
+void VideoConverterGUI::offer_last_session() {
+  const QStringList left = keeper_.left_by_last_session();
+  if (left.isEmpty()) return;
+  const QString question =
+      left.size() == 1
+          ? QStringLiteral("'%1' was still to convert when Video Converter last closed. Put it back in the list?")
+                .arg(displayed_path(QFileInfo(left.first()).fileName()))
+          : QStringLiteral("%1 files were still to convert when Video Converter last closed. Put them back in "
+                           "the list?")
+                .arg(left.size());
+  if (!dialogs::ask(master, QStringLiteral("Video Converter"), question)) {
+    keeper_.forget_last_session();
+    return;
+  }
+  QStringList there;
+  QStringList gone;
+  for (const QString& path : left) (QFileInfo(path).isFile() ? there : gone) << path;
+  join_inputs(there, gone);
 }
 
 void VideoConverterGUI::come_forward() {
@@ -614,13 +634,12 @@ void VideoConverterGUI::update_check() {
 void VideoConverterGUI::remove_selected_rows() {
   if (run_->running()) return;
   QList<int> rows;
-  for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) rows << index.row();
-  const QStringList before = queue_->paths();
-  queue_->remove_rows(rows);
   QStringList removed;
-  for (const QString& path : before) {
-    if (!queue_->paths().contains(path)) removed << path;
+  for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) {
+    rows << index.row();
+    removed << queue_->path(index.row());
   }
+  queue_->remove_rows(rows);
   selection_.remove_files(removed);
   prober_->keep_only(selection_.files());
   show_selection();
@@ -749,16 +768,19 @@ void VideoConverterGUI::convert() {
   if (may_start_without_room(rows)) start_run(rows);
 }
 
+namespace {
+void open_in_desktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+}  // namespace
+
 QMenu* VideoConverterGUI::row_menu(int row) {
   auto* menu = new QMenu(master);
   const QStringList outputs = queue_->outputs(row);
   const QString log = queue_->log_path(row);
-  const auto open = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-  menu->addAction(QStringLiteral("Open Output"), this, [open, outputs] { open(outputs.first()); })
+  menu->addAction(QStringLiteral("Open Output"), this, [outputs] { open_in_desktop(outputs.first()); })
       ->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show in Folder"), this, [open, outputs] { open(directory_of(outputs.first())); })
+  menu->addAction(QStringLiteral("Show in Folder"), this, [outputs] { open_in_desktop(directory_of(outputs.first())); })
       ->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show Log"), this, [open, log] { open(log); })->setEnabled(!log.isEmpty());
+  menu->addAction(QStringLiteral("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
   menu->addSeparator();
   menu->addAction(QStringLiteral("Convert Again"), this, [this, row] { convert_again(row); })
       ->setEnabled(!run_->running() && queue_->state(row) == QueueModel::State::Converted);
@@ -767,6 +789,21 @@ QMenu* VideoConverterGUI::row_menu(int row) {
         remove_selected_rows();
       })->setEnabled(!run_->running());
   return menu;
+}
+
+void VideoConverterGUI::open_row(int row) {
+  const QStringList outputs = queue_->outputs(row);
+  if (!outputs.isEmpty()) {
+    open_in_desktop(outputs.first());
+  } else if (const QString log = queue_->log_path(row); !log.isEmpty()) {
+    show_log(log);
+  }
+}
+
+void VideoConverterGUI::show_log(const QString& path) {
+  auto* viewer = new LogViewer(path, master);
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->show();
 }
 
 void VideoConverterGUI::convert_again(int row) {

@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "input_selection.h"
 #include "layout_helpers.h"
+#include "queue_keeper.h"
 #include "system_path.h"
 
 class QColor;
@@ -68,6 +69,10 @@ class VideoConverterGUI : public QObject {
   // What can be done with a row of the queue: open its output, show it in its folder, show its
   // log, convert it again, remove it. The caller owns the menu.
   QMenu* row_menu(int row);
+  // What a double-click on a row shows: its output, or else its log.
+  void open_row(int row);
+  // The log in a viewer of the program's own, which works without a text viewer on the desktop.
+  void show_log(const QString& path);
   void cancel_conversion();
   // Ends the program as a confirmed close does: the run is stopped and its unfinished output
   // removed. For the desktop's request to quit.
@@ -121,6 +126,10 @@ class VideoConverterGUI : public QObject {
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
   void set_input_files(const QStringList& paths);
+  // Rows for the files not yet in the queue, and for those `gone`, which say so.
+  void join_inputs(const QStringList& files, const QStringList& gone);
+  // The inputs the last session left unconverted, back in the queue if the person wants them.
+  void offer_last_session();
   // The file line or the queue, the check line and Convert's label, for the source now chosen.
   void show_selection();
   void forget_last_run();
@@ -157,6 +166,7 @@ class VideoConverterGUI : public QObject {
   RunController* run_ = nullptr;
   QueueModel* queue_ = nullptr;
   InputProber* prober_ = nullptr;
+  QueueKeeper keeper_;  // writes the queue on destruction, while the queue is still there
   QWidget* filepath_row_ = nullptr;
   QWidget* queue_row_ = nullptr;
   QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen

@@ -2,6 +2,7 @@
 #include "queue_model.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 #include "system_path.h"
@@ -92,9 +93,14 @@ void QueueModel::set_inputs(const QStringList& paths) {
 }
 
 void QueueModel::add_inputs(const QStringList& paths) {
+  QSet<QString> known;
+  for (const Row& row : rows_) known.insert(row.path);
   QStringList added;
   for (const QString& path : paths) {
-    if (!this->paths().contains(path) && !added.contains(path)) added << path;
+    if (!known.contains(path)) {
+      known.insert(path);
+      added << path;
+    }
   }
   if (added.isEmpty()) return;
   beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added.size()) - 1);

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class QueueModel;
+
+// Keeps the queue's rows and their states in "queue.json" in the state folder as they change, so
+// that neither a close nor a crash loses the inputs still to convert. Progress within a row is
+// not kept: a row's state is.
+class QueueKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  QueueKeeper(QueueModel* queue, QObject* parent);
+  // What is still unwritten is written.
+  ~QueueKeeper() override;
+
+  // The inputs that the last session had still to convert, in their order, as read before this
+  // session changed anything.
+  const QStringList& left_by_last_session() const { return left_by_last_session_; }
+  // The rows of the last session are not wanted: only the queue of now is kept.
+  void forget_last_session();
+
+ private:
+  void save();
+
+  QueueModel* queue_;
+  QStringList left_by_last_session_;
+  QTimer pause_;  // changes come in bursts; one write after each burst is enough
+  QByteArray written_;
+};
