@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QPushButton>
@@ -76,6 +77,7 @@ class LoginManager : public QObject {
  public:
   QStringList requests;  // "what|mode" of each
   QList<int> held;       // reading ends
+  int suspends = 0;
 
   ~LoginManager() override {
     for (int fd : held) ::close(fd);
@@ -95,6 +97,7 @@ class LoginManager : public QObject {
     ::close(ends[1]);
     return handed;
   }
+  void Suspend(bool) { ++suspends; }
 };
 
 }  // namespace
@@ -245,6 +248,43 @@ class TestGuiDesktop : public QObject {
     gui_->close_stopping_run();
     gui_.reset();
     QTRY_VERIFY_WITH_TIMEOUT(login_.released(static_cast<int>(index)), 30000);
+  }
+
+  // What the person chose to happen when the run is done happens once it has ended by itself,
+  // and only for that run; a stop overrides it.
+  void when_done_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("window_stays");
+    QTest::addColumn<int>("suspends");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("notifications");
+    QTest::newRow("nothing") << "Do nothing" << false << true << 0 << 1 << 0;
+    QTest::newRow("quit") << "Quit" << false << false << 0 << 0 << 1;
+    QTest::newRow("suspend") << "Suspend" << false << true << 1 << 1 << 0;
+    QTest::newRow("quit, but stopped") << "Quit" << true << true << 0 << 0 << 0;
+  }
+  void when_done() {
+    QFETCH(QString, choice);
+    QFETCH(bool, cancel);
+    QFETCH(bool, window_stays);
+    QFETCH(int, suspends);
+    QFETCH(int, boxes);
+    QFETCH(int, notifications);
+    activate(window_.get());
+    const int suspends_before = login_.suspends;
+    gui_->when_done_menu->setCurrentText(choice);
+    convert({clip(cancel ? LONG_CLIP : "short.mp4")});
+    if (cancel) {
+      QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+      QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    }
+    wait_for_run_end();
+    QCOMPARE(window_->isVisible(), window_stays);
+    QTRY_COMPARE(login_.suspends - suspends_before, suspends);
+    QCOMPARE(dialogs::take_shown_boxes().size(), boxes);
+    QTRY_COMPARE(notifications_.received.size(), notifications);
+    QCOMPARE(gui_->when_done_menu->currentText(), QStringLiteral("Do nothing"));
   }
 
   void without_the_services_a_run_goes_on() {

@@ -1104,6 +1104,33 @@ class TestGuiRun : public QObject {
     expect_idle_with_bar(0);
   }
 
+  // Pause holds the encoder still until Resume; Cancel ends it even while held.
+  void pause_holds_the_encoder_still() {
+    choose(clip(LONG_CLIP), "", out_->path());
+    QVERIFY(!gui_->pause_button->isEnabled());
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    // The encoder is the one process that names the output folder.
+    QTRY_VERIFY_WITH_TIMEOUT(processes_with(out_->path()).size() == 1, 30000);
+    const pid_t encoder = processes_with(out_->path()).first();
+    const QString converting = gui_->status_var();
+    QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
+    QCOMPARE(gui_->status_var(), QStringLiteral("Paused"));
+    QCOMPARE(gui_->pause_button->text(), QStringLiteral("Resume"));
+    QTRY_VERIFY_WITH_TIMEOUT(process_held(encoder), 30000);
+    QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
+    QCOMPARE(gui_->status_var(), converting);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_held(encoder), 30000);
+    QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(process_held(encoder), 30000);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(gui_->status_var(), QStringLiteral("Conversion cancelled."));
+    QVERIFY(!process_running_with(out_->path()));
+    QVERIFY(unfinished_files(out_->path()).isEmpty());
+    QCOMPARE(gui_->pause_button->text(), QStringLiteral("Pause"));
+    QVERIFY(!gui_->pause_button->isEnabled());
+  }
+
   void cancel_stops_a_slow_download() {
     QTemporaryDir slow_folder;
     make_clip(slow_folder.filePath(SLOW_DOWNLOAD), 320, 240, true, 2);

@@ -99,19 +99,26 @@ class TestProgressReader : public QObject {
     QTest::addColumn<double>("fraction");
     QTest::addColumn<double>("speed");  // 0 for unknown
     QTest::addColumn<double>("elapsed");
-    QTest::addColumn<double>("expected");                               // -1 for no value
-    QTest::newRow("from speed") << 0.25 << 2.0 << 10.0 << 22.5;         // 45 s of 60 s of media left, at 2x
-    QTest::newRow("from elapsed time") << 0.25 << 0.0 << 10.0 << 30.0;  // a quarter in 10 s
-    QTest::newRow("nothing known yet") << 0.0 << 0.0 << 3.0 << -1.0;
-    QTest::newRow("done") << 1.0 << 3.0 << 20.0 << 0.0;
+    QTest::addColumn<double>("paused");
+    QTest::addColumn<double>("expected");  // -1 for no value
+    // 45 s of 60 s of media left, at 2x.
+    QTest::newRow("from speed") << 0.25 << 2.0 << 10.0 << 0.0 << 22.5;
+    // ffmpeg says 1x over 20 s, 10 of them held still: it works at 2x.
+    QTest::newRow("from speed, after a pause") << 0.25 << 1.0 << 20.0 << 10.0 << 22.5;
+    QTest::newRow("from elapsed time") << 0.25 << 0.0 << 10.0 << 0.0 << 30.0;  // a quarter in 10 s
+    QTest::newRow("from elapsed time, after a pause") << 0.25 << 0.0 << 25.0 << 15.0 << 30.0;
+    QTest::newRow("nothing known yet") << 0.0 << 0.0 << 3.0 << 0.0 << -1.0;
+    QTest::newRow("paused from the start") << 0.0 << 0.0 << 3.0 << 3.0 << -1.0;
+    QTest::newRow("done") << 1.0 << 3.0 << 20.0 << 0.0 << 0.0;
   }
   void time_left() {
     QFETCH(double, fraction);
     QFETCH(double, speed);
     QFETCH(double, elapsed);
+    QFETCH(double, paused);
     QFETCH(double, expected);
     const auto left =
-        seconds_left(fraction, 60.0, speed > 0 ? std::optional<double>(speed) : std::nullopt, elapsed);
+        seconds_left(fraction, 60.0, speed > 0 ? std::optional<double>(speed) : std::nullopt, elapsed, paused);
     QCOMPARE(left.has_value(), expected >= 0);
     if (left) QCOMPARE(*left, expected);
   }

@@ -93,6 +93,35 @@ class TestToolRunner : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(::kill(grandchild, 0) != 0, 30000);
   }
 
+  // A pause holds the child and what it started still until the pause ends; a stop ends them
+  // even while held.
+  void a_pause_holds_child_and_grandchildren_still() {
+    TemporaryWorkingDirectory cwd;
+    StopToken stop;
+    bool stopped = false;
+    std::thread runner([&stop, &stopped] {
+      try {
+        run_tool({"sh", "-c", "sleep 300 & echo $$ $! > pids.new && mv pids.new pids; wait"}, &stop);
+      } catch (const ToolStopped&) {
+        stopped = true;
+      }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("pids"), 30000);
+    const QStringList pids = read_text("pids").split(' ');
+    const pid_t shell = pids[0].toInt();
+    const pid_t grandchild = pids[1].toInt();
+    stop.set_paused(true);
+    QTRY_VERIFY_WITH_TIMEOUT(process_held(shell) && process_held(grandchild), 30000);
+    stop.set_paused(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_held(shell) && !process_held(grandchild), 30000);
+    stop.set_paused(true);
+    QTRY_VERIFY_WITH_TIMEOUT(process_held(grandchild), 30000);
+    stop.request_stop();
+    runner.join();
+    QVERIFY(stopped);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(grandchild, 0) != 0, 30000);
+  }
+
   void stop_after_exit_is_harmless() {
     StopToken stop;
     QCOMPARE(run_tool({"echo", "done"}, &stop).standard_output, QStringLiteral("done\n"));

@@ -48,11 +48,17 @@ QString format_clock(double seconds) {
 }
 
 std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
-                                   double elapsed_seconds) {
+                                   double elapsed_seconds, double paused_seconds) {
   const double remaining_media = (1.0 - fraction) * duration_seconds;
-  if (speed) return remaining_media / *speed;
-  if (fraction <= 0 || elapsed_seconds <= 0) return std::nullopt;
-  return elapsed_seconds * (1.0 - fraction) / fraction;
+  const double working_seconds = elapsed_seconds - paused_seconds;
+  if (speed) {
+    // ffmpeg's speed is its media time over its wall time, the pause included.
+    const double working_speed =
+        paused_seconds > 0 && working_seconds > 0 ? *speed * elapsed_seconds / working_seconds : *speed;
+    return remaining_media / working_speed;
+  }
+  if (fraction <= 0 || working_seconds <= 0) return std::nullopt;
+  return working_seconds * (1.0 - fraction) / fraction;
 }
 
 std::optional<qint64> ProgressFileReader::poll() {

@@ -34,13 +34,15 @@ class ProgressFileReader {
   std::optional<double> speed_;
 };
 
-// Seconds until the encode reaches `duration_seconds`, at `speed` when ffmpeg reports one, else
-// at the pace kept over `elapsed_seconds`. No value until either is known.
 // "m:ss", or "h:mm:ss" from an hour on.
 QString format_clock(double seconds);
 
+// Seconds until the encode reaches `duration_seconds`, at `speed` when ffmpeg reports one, else
+// at the pace kept over `elapsed_seconds`. No value until either is known. For `paused_seconds`
+// of the elapsed time the encoder was held still: ffmpeg's speed counts them, the time left does
+// not.
 std::optional<double> seconds_left(double fraction, double duration_seconds, std::optional<double> speed,
-                                   double elapsed_seconds);
+                                   double elapsed_seconds, double paused_seconds = 0);
 
 // The value of an "out_time_ms" line: the piece between the first and a second "=", read as a
 // whole number with surrounding white space allowed.

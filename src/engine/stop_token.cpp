@@ -14,6 +14,16 @@ bool StopToken::stop_requested() const {
   return stop_requested_;
 }
 
+void StopToken::set_paused(bool paused) {
+  std::lock_guard lock(mutex_);
+  paused_ = paused;
+}
+
+bool StopToken::paused() const {
+  std::lock_guard lock(mutex_);
+  return paused_;
+}
+
 bool StopToken::wait_for(std::chrono::milliseconds duration) const {
   std::unique_lock lock(mutex_);
   return stopped_.wait_for(lock, duration, [this] { return stop_requested_; });

@@ -160,7 +160,16 @@ class Child {
     }
   }
 
-  // Kills the whole group while its leader is not yet reaped, so no unrelated process is hit.
+  // Holds the whole group still, or lets it go on; only while its leader is not yet reaped, so
+  // no unrelated process is hit.
+  void hold(bool held) {
+    if (held == held_ || reaped_) return;
+    ::kill(-pid_, held ? SIGSTOP : SIGCONT);
+    held_ = held;
+  }
+
+  // Kills the whole group while its leader is not yet reaped, so no unrelated process is hit; a
+  // group held still dies as well.
   void stop() {
     ::kill(-pid_, SIGKILL);
     int status = 0;
@@ -234,6 +243,7 @@ class Child {
   int status_ = 0;
   bool reaped_ = false;
   bool stopped_ = false;
+  bool held_ = false;
   std::array<Stream, 2> streams_;
   Descriptor exit_fd_;
 };
@@ -257,6 +267,9 @@ void wait_for_all(std::vector<std::unique_ptr<Child>>& children, const StopToken
       }
       return;
     }
+    // A pause takes effect, and ends, within one poll.
+    const bool paused = stop && stop->paused();
+    for (auto& child : children) child->hold(paused);
     ::poll(fds.data(), fds.size(), STOP_POLL_MS);
   }
 }

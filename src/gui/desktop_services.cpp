@@ -19,6 +19,15 @@ void notify(const QString& summary, const QString& body) {
   QDBusConnection::sessionBus().asyncCall(call);
 }
 
+void suspend() {
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+      QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Suspend"));
+  constexpr bool MAY_ASK_FOR_PASSWORD = true;
+  call << MAY_ASK_FOR_PASSWORD;
+  QDBusConnection::systemBus().asyncCall(call);
+}
+
 void SleepInhibitor::hold() {
   if (wanted_) return;
   wanted_ = true;

@@ -13,6 +13,10 @@ namespace desktop {
 // One notification through the freedesktop notification service.
 void notify(const QString& summary, const QString& body);
 
+// Asks logind to suspend the computer. Where policy wants a password, the desktop's
+// authentication agent asks for it.
+void suspend();
+
 // Keeps the machine from sleeping, or idling into sleep, while held.
 class SleepInhibitor : public QObject {
   Q_OBJECT

@@ -64,6 +64,9 @@ constexpr int PROGRESS_STEPS = 1000;
 constexpr int QUEUE_WIDTH = 960;
 // A column fitted to its texts stays within this; the person may widen it.
 constexpr int MOST_COLUMN_WIDTH = 260;
+// What the program does once a run has ended by itself, in the order of the menu.
+enum WhenDone { DO_NOTHING, QUIT, SUSPEND };
+const QStringList WHEN_DONE_CHOICES{QStringLiteral("Do nothing"), QStringLiteral("Quit"), QStringLiteral("Suspend")};
 
 // A display line whose background follows the appearance.
 ElidedLabel* display_line(const QString& text, const char* name) {
@@ -267,14 +270,31 @@ void VideoConverterGUI::build_widgets() {
   convert_button = button(QStringLiteral("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
   add_top(convert_button, Place::Centred, {0, 20, 5});
-  cancel_button = button(QStringLiteral("Cancel"), "cancel_button");
-  cancel_button->setEnabled(false);
-  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
-  add_top(cancel_button, Place::Centred, {0, 5, 5});
+  add_top(build_run_row(), Place::Centred, {0, 5, 5});
 
   toggle_mode();  // the lines created after the switch take its appearance too
   describe_controls();
   add_shortcuts();
+}
+
+QWidget* VideoConverterGUI::build_run_row() {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  cancel_button = button(QStringLiteral("Cancel"), "cancel_button");
+  cancel_button->setEnabled(false);
+  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
+  pause_button = button(QStringLiteral("Pause"), "pause_button");
+  pause_button->setEnabled(false);
+  connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
+  when_done_label = label(QStringLiteral("When done:"), "when_done_label");
+  when_done_menu = option_menu(WHEN_DONE_CHOICES, WHEN_DONE_CHOICES[DO_NOTHING], "when_done_menu");
+  layout->addWidget(cancel_button);
+  layout->addWidget(pause_button);
+  layout->addSpacing(15);
+  layout->addWidget(when_done_label);
+  layout->addWidget(when_done_menu);
+  return row;
 }
 
 QWidget* VideoConverterGUI::build_queue_panel() {
@@ -364,6 +384,10 @@ void VideoConverterGUI::describe_controls() {
       {output_dir_path_label, "Output directory", nullptr},
       {convert_button, "Convert", "Convert the chosen files or the web address (Ctrl+Return)"},
       {cancel_button, "Cancel", "Stop the conversion and remove its unfinished output"},
+      {pause_button, "Pause", "Hold the conversion still, freeing the processor; Resume goes on from there"},
+      {when_done_menu, "When done",
+       "What happens once this conversion has ended by itself: nothing, quit the program (a "
+       "notification says how it ended) or suspend the computer"},
       {progress, "Progress", nullptr},
       {status_label, "Status", nullptr},
       {gitea_link, "Project page", "Open the project page in the browser"},
@@ -458,8 +482,8 @@ void VideoConverterGUI::toggle_mode() {
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control :
        std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
-                                       output_dir_button, convert_button, cancel_button, remove_button,
-                                       retry_button}) {
+                                       output_dir_button, convert_button, cancel_button, pause_button,
+                                       when_done_menu, remove_button, retry_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
   if (queue_view) {
@@ -867,6 +891,22 @@ void VideoConverterGUI::set_running(bool running) {
     control->setEnabled(!running);
   }
   cancel_button->setEnabled(running);
+  pause_button->setEnabled(running);
+  pause_button->setText(QStringLiteral("Pause"));
+}
+
+void VideoConverterGUI::toggle_pause() {
+  if (!run_->running()) return;
+  const bool pausing = !run_->paused();
+  run_->set_paused(pausing);
+  pause_button->setText(pausing ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  if (pausing) {
+    status_before_pause_ = status_;
+    set_status(QStringLiteral("Paused"));
+    progress->setFormat(QStringLiteral("%p%  ·  paused"));
+  } else {
+    set_status(status_before_pause_);
+  }
 }
 
 void VideoConverterGUI::connect_run() {
@@ -947,12 +987,24 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   if (!master->focusWidget() || !master->focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
   set_status(summary.status);
+  // The choice was for this run; a stop by the person overrides it.
+  const int when_done = when_done_menu->currentIndex();
+  when_done_menu->setCurrentIndex(DO_NOTHING);
   // Stopped: the person did it, and the status says what is kept.
-  if (summary.tone != RunSummary::Tone::Stopped) {
-    tell_if_unseen(summary.notification, summary.notification_body);
-    dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
-                      summary.logs);
+  if (summary.tone == RunSummary::Tone::Stopped) {
+    add_files(std::exchange(handed_over_during_run_, {}));
+    return;
   }
+  if (when_done == QUIT) {
+    // Files handed over meanwhile join the kept queue, for the next start to offer.
+    add_files(std::exchange(handed_over_during_run_, {}));
+    desktop::notify(summary.notification, summary.notification_body);
+    master->close();
+    return;
+  }
+  if (when_done == SUSPEND) desktop::suspend();
+  tell_if_unseen(summary.notification, summary.notification_body);
+  dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder, summary.logs);
   add_files(std::exchange(handed_over_during_run_, {}));
 }
 

@@ -74,6 +74,8 @@ class VideoConverterGUI : public QObject {
   // The log in a viewer of the program's own, which works without a text viewer on the desktop.
   void show_log(const QString& path);
   void cancel_conversion();
+  // Holds the run still, or lets it go on.
+  void toggle_pause();
   // Ends the program as a confirmed close does: the run is stopped and its unfinished output
   // removed. For the desktop's request to quit.
   void close_stopping_run();
@@ -108,6 +110,9 @@ class VideoConverterGUI : public QObject {
   ElidedLabel* output_dir_path_label = nullptr;
   QPushButton* convert_button = nullptr;
   QPushButton* cancel_button = nullptr;
+  QPushButton* pause_button = nullptr;
+  QLabel* when_done_label = nullptr;
+  QComboBox* when_done_menu = nullptr;
 
  signals:
   void status_changed(const QString& status);
@@ -139,6 +144,8 @@ class VideoConverterGUI : public QObject {
   int height_holding_every_control() const;
   void set_running(bool running);
   QWidget* build_queue_panel();
+  // Cancel, Pause and what to do when the run is done.
+  QWidget* build_run_row();
   void show_queue(bool shown);
   // Each column as wide as its texts, until the person sets the widths.
   void fit_columns();
@@ -179,6 +186,7 @@ class VideoConverterGUI : public QObject {
   QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;
+  QString status_before_pause_;
   InputSelection selection_;
   // Each address's download, which a later run of the same address converts in place of
   // downloading it again while the file is still there.

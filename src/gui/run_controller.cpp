@@ -87,6 +87,8 @@ void RunController::start(const std::vector<RunRequest>& requests) {
   inputs_ = requests.size();
   inputs_done_ = 0;
   started_ms_ = now_ms();
+  paused_ms_ = 0;
+  paused_since_ms_.reset();
   // Runs share the working files, so the new worker first waits for the one before it.
   worker_ = std::thread([this, start, requests, previous = std::move(worker_)]() mutable {
     if (previous.joinable()) previous.join();
@@ -103,6 +105,20 @@ void RunController::stop() {
   if (start_) start_->stop.request_stop();
 }
 
+void RunController::set_paused(bool paused) {
+  if (!running_ || paused == this->paused()) return;
+  start_->stop.set_paused(paused);
+  const qint64 now = now_ms();
+  if (paused) {
+    paused_since_ms_ = now;
+    return;
+  }
+  paused_ms_ += now - *paused_since_ms_;
+  // An encoder that started during the pause was held from its start.
+  for (auto& [index, encoding] : encodings_) encoding.paused_ms += now - std::max(*paused_since_ms_, encoding.started_ms);
+  paused_since_ms_.reset();
+}
+
 void RunController::post(int start_id, std::function<void()> report) {
   mailbox_->post([this, start_id, report = std::move(report)] {
     if (running_ && start_ && start_->id == start_id) report();
@@ -111,6 +127,7 @@ void RunController::post(int start_id, std::function<void()> report) {
 
 void RunController::end_of_start() {
   running_ = false;
+  paused_since_ms_.reset();
   monitor_.stop();
   encodings_.clear();
 }
@@ -131,6 +148,7 @@ void RunController::note_input_finished(int index, const RunEnd& end) {
 }
 
 void RunController::poll_progress() {
+  if (paused()) return;  // nothing moves, and the time left stands still
   for (auto& [index, encoding] : encodings_) {
     if (const std::optional<double> fraction = encoding.reader->poll_fraction(encoding.duration)) {
       encoding.fraction = *fraction;
@@ -144,9 +162,9 @@ void RunController::poll_progress() {
     const Encoding& encoding = encodings_.begin()->second;
     const double elapsed = (now_ms() - encoding.started_ms) / 1000.0;
     const std::optional<double> speed = encoding.reader->speed();
-    emit progressed(
-        encoding.fraction,
-        speed ? seconds_left(encoding.fraction, encoding.duration, speed, elapsed) : std::nullopt);
+    emit progressed(encoding.fraction, speed ? seconds_left(encoding.fraction, encoding.duration, speed, elapsed,
+                                                            encoding.paused_ms / 1000.0)
+                                             : std::nullopt);
     return;
   }
   emit_queue_progress();
@@ -160,9 +178,11 @@ void RunController::emit_queue_progress() {
   emit progressed(fraction, queue_seconds_left(fraction));
 }
 
-// At the pace the queue has kept so far.
+// At the pace the queue has kept so far, pauses left out.
 std::optional<double> RunController::queue_seconds_left(double fraction) const {
   if (fraction <= 0) return std::nullopt;
-  const double elapsed = (now_ms() - started_ms_) / 1000.0;
-  return elapsed * (1 - fraction) / fraction;
+  const qint64 now = now_ms();
+  const qint64 paused = paused_ms_ + (paused_since_ms_ ? now - *paused_since_ms_ : 0);
+  const double working = (now - started_ms_ - paused) / 1000.0;
+  return working * (1 - fraction) / fraction;
 }

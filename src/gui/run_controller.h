@@ -34,6 +34,10 @@ class RunController : public QObject {
   void start(const std::vector<RunRequest>& requests);
   void stop();
   bool running() const { return running_; }
+  // Holds every child of the run still (the encoders, a download), or lets them go on. The time
+  // left leaves the pause out.
+  void set_paused(bool paused);
+  bool paused() const { return paused_since_ms_.has_value(); }
 
  signals:
   void downloading();
@@ -62,6 +66,7 @@ class RunController : public QObject {
     std::unique_ptr<ProgressFileReader> reader;
     double duration = 0;
     qint64 started_ms = 0;
+    qint64 paused_ms = 0;  // of the time since its start
     double fraction = 0;
     bool reported = false;  // the encoder has told its progress
   };
@@ -83,5 +88,7 @@ class RunController : public QObject {
   size_t inputs_ = 0;
   int inputs_done_ = 0;
   qint64 started_ms_ = 0;
+  qint64 paused_ms_ = 0;  // of the time since the start
+  std::optional<qint64> paused_since_ms_;
   std::map<int, Encoding> encodings_;
 };

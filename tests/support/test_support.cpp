@@ -289,14 +289,26 @@ QString HttpServer::url(const QString& name) const {
   return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_, name);
 }
 
-bool process_running_with(const QString& text) {
+QList<pid_t> processes_with(const QString& text) {
+  QList<pid_t> found;
   for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile cmdline("/proc/" + pid + "/cmdline");
     if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8())) {
-      return true;
+      found << pid.toInt();
     }
   }
-  return false;
+  return found;
+}
+
+bool process_running_with(const QString& text) { return !processes_with(text).isEmpty(); }
+
+bool process_held(pid_t pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  // "pid (name) state ...": the name may hold spaces and parentheses, the state follows the last.
+  const QByteArray line = stat.readAll();
+  const qsizetype state = line.lastIndexOf(')') + 2;
+  return state < line.size() && line[state] == 'T';
 }
 
 TemporaryWorkingDirectory::TemporaryWorkingDirectory() : previous_(QDir::currentPath()) {

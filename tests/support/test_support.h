@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
@@ -124,8 +126,12 @@ class HttpServer {
   QString port_;
 };
 
+// The processes whose command line contains the text.
+QList<pid_t> processes_with(const QString& text);
 // True while any process runs whose command line contains the text.
 bool process_running_with(const QString& text);
+// True while the process is held still by SIGSTOP.
+bool process_held(pid_t pid);
 
 // Points the user's QSettings at an empty folder of its own while alive, so that a test starts as
 // a first launch and never reads or writes the machine's own choices.
