@@ -478,6 +478,7 @@ class TestGuiRun : public QObject {
     }
     QVERIFY(gui_->cancel_button->isEnabled());
     QVERIFY(gui_->mode_switch->isEnabled());
+    QVERIFY(!gui_->queue_view->dragEnabled());  // the run knows its rows by their places
     // Ctrl+O and a drop change nothing either.
     dialogs::set_next_file_name(clip("short.mp4"));
     gui_->browse_file();

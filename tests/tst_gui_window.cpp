@@ -467,6 +467,46 @@ class TestGuiWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), gui_->remove_button);
   }
 
+  // Rows dragged to another place land there in their order, and stay selected.
+  void rows_are_dragged_to_their_place_data() {
+    QTest::addColumn<QList<int>>("dragged");
+    QTest::addColumn<int>("row");     // between rows; -1 when dropped on a row or below them
+    QTest::addColumn<int>("on_row");  // -1 when dropped between rows or below them
+    QTest::addColumn<QString>("order");
+    QTest::newRow("up to the top") << QList<int>{2} << 0 << -1 << "cabd";
+    QTest::newRow("down between") << QList<int>{0} << 3 << -1 << "bcad";
+    QTest::newRow("below the rows") << QList<int>{0} << -1 << -1 << "bcda";
+    QTest::newRow("on a row") << QList<int>{3} << -1 << 1 << "adbc";
+    QTest::newRow("two apart") << QList<int>{0, 2} << -1 << 3 << "bacd";
+    QTest::newRow("where they were") << QList<int>{1, 2} << 2 << -1 << "abcd";
+  }
+  void rows_are_dragged_to_their_place() {
+    QFETCH(QList<int>, dragged);
+    QFETCH(int, row);
+    QFETCH(int, on_row);
+    QFETCH(QString, order);
+    QueueModel queue;
+    queue.add_inputs({"a", "b", "c", "d"});
+    QModelIndexList indexes;
+    QList<QPersistentModelIndex> selected;
+    for (const int each : dragged) {
+      for (int column = 0; column < queue.columnCount(); ++column) indexes << queue.index(each, column);
+      selected << queue.index(each, 0);
+    }
+    const std::unique_ptr<QMimeData> data(queue.mimeData(indexes));
+    const QModelIndex target = on_row < 0 ? QModelIndex() : queue.index(on_row, 0);
+    QVERIFY(queue.canDropMimeData(data.get(), Qt::MoveAction, row, 0, target));
+    QVERIFY(queue.dropMimeData(data.get(), Qt::MoveAction, row, 0, target));
+    QCOMPARE(queue.paths().join(QString()), order);
+    for (qsizetype each = 0; each < selected.size(); ++each) {
+      QCOMPARE(selected[each].data().toString(), QString(QChar('a' + dragged[each])));
+    }
+    // Nothing from outside the list is dropped on it.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/data/e.mp4")});
+    QVERIFY(!queue.canDropMimeData(&files, Qt::MoveAction, 0, 0, {}));
+  }
+
   // However low the window, the bar and the status stay in sight; the controls above them scroll.
   void a_low_window_keeps_the_bar_and_status_in_sight() {
     window_->resize(600, 300);

@@ -311,6 +311,10 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   queue_view->setTextElideMode(Qt::ElideMiddle);  // a long name keeps its start and its end
   // Tab moves on to the next control rather than from cell to cell.
   queue_view->setTabKeyNavigation(false);
+  // Rows are dragged to another place before the start: the order of the run and of its report.
+  queue_view->setDragDropMode(QAbstractItemView::InternalMove);
+  queue_view->setDragDropOverwriteMode(false);
+  queue_view->setDropIndicatorShown(true);
   QHeaderView* header = queue_view->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
@@ -891,6 +895,8 @@ void VideoConverterGUI::set_running(bool running) {
     control->setEnabled(!running);
   }
   cancel_button->setEnabled(running);
+  // The run knows its rows by their places.
+  queue_view->setDragEnabled(!running);
   pause_button->setEnabled(running);
   pause_button->setText(QStringLiteral("Pause"));
 }

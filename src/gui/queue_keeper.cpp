@@ -83,7 +83,7 @@ QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent)
   connect(queue, &QAbstractItemModel::dataChanged, this, changed);
   connect(queue, &QAbstractItemModel::rowsInserted, this, changed);
   connect(queue, &QAbstractItemModel::rowsRemoved, this, changed);
-  connect(queue, &QAbstractItemModel::rowsMoved, this, changed);
+  connect(queue, &QAbstractItemModel::layoutChanged, this, changed);
   connect(queue, &QAbstractItemModel::modelReset, this, changed);
 }
 

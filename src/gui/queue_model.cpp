@@ -2,6 +2,7 @@
 #include "queue_model.h"
 
 #include <QFileInfo>
+#include <QMimeData>
 #include <QSet>
 #include <algorithm>
 
@@ -45,6 +46,40 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+namespace {
+const QString ROWS_TYPE = QStringLiteral("application/x-video-converter-queue-rows");
+}
+
+Qt::ItemFlags QueueModel::flags(const QModelIndex& index) const {
+  // Between and below the rows is a place to drop on too.
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions QueueModel::supportedDropActions() const { return Qt::MoveAction; }
+
+QStringList QueueModel::mimeTypes() const { return {ROWS_TYPE}; }
+
+QMimeData* QueueModel::mimeData(const QModelIndexList& indexes) const {
+  QStringList rows;
+  for (const QModelIndex& index : indexes) {
+    if (index.column() == NAME) rows << QString::number(index.row());
+  }
+  auto* data = new QMimeData;
+  data->setData(ROWS_TYPE, rows.join(QLatin1Char(',')).toLatin1());
+  return data;
+}
+
+bool QueueModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int /*column*/,
+                              const QModelIndex& parent) {
+  if (action != Qt::MoveAction || !data->hasFormat(ROWS_TYPE)) return false;
+  QList<int> rows;
+  for (const QByteArray& number : data->data(ROWS_TYPE).split(',')) rows << number.toInt();
+  // Dropped on a row, the rows go before it.
+  move_rows(rows, row >= 0 ? row : parent.isValid() ? parent.row() : rowCount());
+  return true;
 }
 
 QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -131,6 +166,35 @@ void QueueModel::remove_rows(QList<int> rows) {
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
   }
+}
+
+void QueueModel::move_rows(QList<int> rows, int destination) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  rows.removeIf([this](int row) { return row < 0 || row >= rowCount(); });
+  if (rows.isEmpty()) return;
+  // The new order, as old row numbers: the others, with the moved ones where they were dropped.
+  std::vector<int> order;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (!rows.contains(row)) order.push_back(row);
+  }
+  const auto moved_above = std::count_if(rows.begin(), rows.end(), [destination](int row) { return row < destination; });
+  const auto place = std::clamp<std::ptrdiff_t>(destination - moved_above, 0, static_cast<std::ptrdiff_t>(order.size()));
+  order.insert(order.begin() + place, rows.begin(), rows.end());
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> new_row_of(order.size());
+  for (size_t position = 0; position < order.size(); ++position) {
+    new_row_of[static_cast<size_t>(order[position])] = static_cast<int>(position);
+  }
+  // The selection and the current row go with their rows.
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  for (const QModelIndex& index : before) after << this->index(new_row_of[static_cast<size_t>(index.row())], index.column());
+  changePersistentIndexList(before, after);
+  std::vector<Row> reordered;
+  for (const int row : order) reordered.push_back(std::move(rows_[static_cast<size_t>(row)]));
+  rows_ = std::move(reordered);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {

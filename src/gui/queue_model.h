@@ -27,6 +27,13 @@ class QueueModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // Rows are dragged to another place in the list; nothing else is dropped on it.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  Qt::DropActions supportedDropActions() const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
 
   // The rows of a new choice; a path already in the queue keeps what was found of it while its
   // file is unchanged, and waits afresh.
@@ -39,6 +46,8 @@ class QueueModel : public QAbstractTableModel {
   // What the probe found of the row's input, for the run to use rather than look again.
   std::optional<ProbedInput> probed(int row) const;
   void remove_rows(QList<int> rows);
+  // The rows, in their order, to the place before row `destination` (the row count: the end).
+  void move_rows(QList<int> rows, int destination);
 
   // What the probe found, or why it could not read the input.
   void set_media(const QString& path, const ProbedInput& probed);
