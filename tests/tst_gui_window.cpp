@@ -507,15 +507,17 @@ class TestGuiWindow : public QObject {
     QVERIFY(!queue.canDropMimeData(&files, Qt::MoveAction, 0, 0, {}));
   }
 
-  // However low the window, the bar and the status stay in sight; the controls above them scroll.
-  void a_low_window_keeps_the_bar_and_status_in_sight() {
+  // However low the window, Cancel, Pause, the bar and the status stay in sight; the controls
+  // above them scroll.
+  void a_low_window_keeps_the_run_in_sight() {
     window_->resize(600, 300);
     QTRY_COMPARE(window_->height(), 300);
-    for (const QWidget* kept : std::initializer_list<const QWidget*>{gui_->progress, gui_->status_label}) {
+    for (const QWidget* kept : std::initializer_list<const QWidget*>{
+             gui_->cancel_button, gui_->pause_button, gui_->progress, gui_->status_label}) {
       const QRect place(kept->mapTo(window_.get(), QPoint(0, 0)), kept->size());
       QVERIFY2(window_->rect().contains(place) && kept->isVisible(), kept->objectName().toUtf8());
     }
-    QVERIFY(gui_->cancel_button->mapTo(window_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
+    QVERIFY(gui_->convert_button->mapTo(window_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
   }
 
   void widgets_carry_their_names() {
@@ -524,7 +526,7 @@ class TestGuiWindow : public QObject {
           "progress",       "mode_switch",  "mode_label",       "input_label_frame", "filepath_label",
           "browse_button",  "url_label",    "url_entry",        "quality_label",     "quality_menu",
           "cookies_label",  "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
-          "convert_button", "cancel_button"}) {
+          "convert_button", "cancel_button", "pause_button", "when_done_label", "when_done_menu"}) {
       QVERIFY2(window_->findChild<QWidget*>(name), name);
     }
   }

@@ -42,6 +42,7 @@
 #include "queue_model.h"
 #include "remembered_choices.h"
 #include "run_controller.h"
+#include "run_status_view.h"
 #include "run_summary.h"
 #include "screen_fit.h"
 #include "system_path.h"
@@ -59,14 +60,11 @@ const QString NO_FILE = QStringLiteral("No file selected");
 const QString USING_URL = QStringLiteral("Using URL");
 const QString NO_DIRECTORY = QStringLiteral("No directory selected");
 const QString READY = QStringLiteral("Ready");
-constexpr int PROGRESS_STEPS = 1000;
 // Wide enough for a row's state to read whole beside a name, what was found and the output.
 constexpr int QUEUE_WIDTH = 960;
 // A column fitted to its texts stays within this; the person may widen it.
 constexpr int MOST_COLUMN_WIDTH = 260;
-// What the program does once a run has ended by itself, in the order of the menu.
-enum WhenDone { DO_NOTHING, QUIT, SUSPEND };
-const QStringList WHEN_DONE_CHOICES{QStringLiteral("Do nothing"), QStringLiteral("Quit"), QStringLiteral("Suspend")};
+constexpr int LEAST_ROWS_SHOWN = 8;
 
 // A display line whose background follows the appearance.
 ElidedLabel* display_line(const QString& text, const char* name) {
@@ -170,10 +168,6 @@ void VideoConverterGUI::build_widgets() {
     top->addWidget(row);
     return row;
   };
-  // Stacked upwards from the bottom edge: each new one goes above the ones before it.
-  const auto add_bottom = [bottom](QWidget* widget, Place place, Gaps gaps) {
-    bottom->insertWidget(0, row_for(widget, place, gaps));
-  };
 
   footer_frame = named(new QFrame, "footer_frame");
   auto* footer_layout = new QHBoxLayout(footer_frame);
@@ -191,18 +185,18 @@ void VideoConverterGUI::build_widgets() {
   footer_layout->addWidget(nickname_label);
   footer_layout->addStretch(1);
   footer_layout->addWidget(gitea_link);
-  add_bottom(footer_frame, Place::FullWidth, {0, 5, 10});
 
-  status_label = named(new ElidedLabel(READY), "status_label");
-  status_label->setAlignment(Qt::AlignCenter);
-  status_ = status_label->full_text();
-  add_bottom(status_label, Place::FullWidth, {10, 5, 0});
-
-  progress = named(new QProgressBar, "progress");
-  progress->setRange(0, PROGRESS_STEPS);
-  progress->setValue(0);
-  progress->setTextVisible(false);
-  add_bottom(progress, Place::FullWidth, {10, 0, 10});
+  run_status_ = new RunStatusView(READY);
+  status_ = READY;
+  bottom->addWidget(run_status_);
+  bottom->addWidget(row_for(footer_frame, Place::FullWidth, {0, 5, 10}));
+  status_label = run_status_->status_label;
+  progress = run_status_->progress;
+  cancel_button = run_status_->cancel_button;
+  pause_button = run_status_->pause_button;
+  when_done_menu = run_status_->when_done_menu;
+  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
+  connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
 
   mode_switch = named(new ToggleSwitch, "mode_switch");
   add_top(mode_switch, Place::Left, {20, 10, 10});
@@ -270,31 +264,10 @@ void VideoConverterGUI::build_widgets() {
   convert_button = button(QStringLiteral("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
   add_top(convert_button, Place::Centred, {0, 20, 5});
-  add_top(build_run_row(), Place::Centred, {0, 5, 5});
 
   toggle_mode();  // the lines created after the switch take its appearance too
   describe_controls();
   add_shortcuts();
-}
-
-QWidget* VideoConverterGUI::build_run_row() {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  cancel_button = button(QStringLiteral("Cancel"), "cancel_button");
-  cancel_button->setEnabled(false);
-  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
-  pause_button = button(QStringLiteral("Pause"), "pause_button");
-  pause_button->setEnabled(false);
-  connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
-  when_done_label = label(QStringLiteral("When done:"), "when_done_label");
-  when_done_menu = option_menu(WHEN_DONE_CHOICES, WHEN_DONE_CHOICES[DO_NOTHING], "when_done_menu");
-  layout->addWidget(cancel_button);
-  layout->addWidget(pause_button);
-  layout->addSpacing(15);
-  layout->addWidget(when_done_label);
-  layout->addWidget(when_done_menu);
-  return row;
 }
 
 QWidget* VideoConverterGUI::build_queue_panel() {
@@ -323,7 +296,10 @@ QWidget* VideoConverterGUI::build_queue_panel() {
   connect(header, &QHeaderView::sectionResized, this, [this](int column) {
     if (!fitting_columns_ && column != QueueModel::STATE) columns_set_by_hand_ = true;
   });
-  queue_view->setMinimumHeight(150);
+  // Eight rows in sight, however low the screen: the controls around the list scroll instead.
+  queue_view->setMinimumHeight(queue_view->horizontalHeader()->sizeHint().height() +
+                               LEAST_ROWS_SHOWN * queue_view->verticalHeader()->defaultSectionSize() +
+                               2 * queue_view->frameWidth());
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : queue_view->findChildren<QAbstractButton*>())
     corner->setAccessibleName(QStringLiteral("Select all files"));
@@ -474,7 +450,7 @@ QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentTex
 
 void VideoConverterGUI::set_status(const QString& text) {
   status_ = text;
-  status_label->set_full_text(text);
+  run_status_->set_status(text);
   emit status_changed(text);
 }
 
@@ -872,8 +848,6 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   converting_now_.clear();
   inputs_done_ = 0;
   set_running(true);
-  // On a low screen the controls scroll; Cancel is brought into sight for the run.
-  scroll_area_->ensureWidgetVisible(cancel_button);
   set_status(QStringLiteral("Starting..."));
   run_->start(requests);
   sleep_inhibitor_->hold();
@@ -894,22 +868,19 @@ void VideoConverterGUI::set_running(bool running) {
                                        output_dir_button, convert_button, remove_button, retry_button}) {
     control->setEnabled(!running);
   }
-  cancel_button->setEnabled(running);
+  run_status_->set_running(running);
   // The run knows its rows by their places.
   queue_view->setDragEnabled(!running);
-  pause_button->setEnabled(running);
-  pause_button->setText(QStringLiteral("Pause"));
 }
 
 void VideoConverterGUI::toggle_pause() {
   if (!run_->running()) return;
   const bool pausing = !run_->paused();
   run_->set_paused(pausing);
-  pause_button->setText(pausing ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  run_status_->show_paused(pausing);
   if (pausing) {
     status_before_pause_ = status_;
     set_status(QStringLiteral("Paused"));
-    progress->setFormat(QStringLiteral("%p%  ·  paused"));
   } else {
     set_status(status_before_pause_);
   }
@@ -939,11 +910,11 @@ void VideoConverterGUI::connect_run() {
     set_progress_busy(!duration_known);
     if (!duration_known) return;
     set_progress(0);
-    show_progress_text(std::nullopt);
+    run_status_->show_time_left(std::nullopt);
   });
   connect(run_, &RunController::progressed, this, [this](double fraction, std::optional<double> left) {
     set_progress(fraction);
-    show_progress_text(left);
+    run_status_->show_time_left(left);
   });
   connect(run_, &RunController::finished, this, &VideoConverterGUI::show_results);
 }
@@ -994,21 +965,20 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   update_check();
   set_status(summary.status);
   // The choice was for this run; a stop by the person overrides it.
-  const int when_done = when_done_menu->currentIndex();
-  when_done_menu->setCurrentIndex(DO_NOTHING);
+  const RunStatusView::WhenDone when_done = run_status_->take_when_done();
   // Stopped: the person did it, and the status says what is kept.
   if (summary.tone == RunSummary::Tone::Stopped) {
     add_files(std::exchange(handed_over_during_run_, {}));
     return;
   }
-  if (when_done == QUIT) {
+  if (when_done == RunStatusView::WhenDone::Quit) {
     // Files handed over meanwhile join the kept queue, for the next start to offer.
     add_files(std::exchange(handed_over_during_run_, {}));
     desktop::notify(summary.notification, summary.notification_body);
     master->close();
     return;
   }
-  if (when_done == SUSPEND) desktop::suspend();
+  if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();
   tell_if_unseen(summary.notification, summary.notification_body);
   dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder, summary.logs);
   add_files(std::exchange(handed_over_during_run_, {}));
@@ -1041,18 +1011,9 @@ void VideoConverterGUI::end_of_run(bool full_bar) {
   set_progress(full_bar ? 1 : 0);
 }
 
-void VideoConverterGUI::show_progress_text(std::optional<double> seconds_left) {
-  progress->setFormat(seconds_left ? QStringLiteral("%p%  ·  %1 left").arg(format_clock(*seconds_left))
-                                   : QStringLiteral("%p%"));
-  progress->setTextVisible(true);
-}
-
 void VideoConverterGUI::set_progress_busy(bool busy) {
-  progress->setTextVisible(false);
-  progress->setRange(0, busy ? 0 : PROGRESS_STEPS);
+  run_status_->set_busy(busy);
   emit progress_busy_changed(busy);
 }
 
-void VideoConverterGUI::set_progress(double fraction) {
-  progress->setValue(static_cast<int>(fraction * PROGRESS_STEPS + 0.5));
-}
+void VideoConverterGUI::set_progress(double fraction) { run_status_->set_fraction(fraction); }

@@ -32,6 +32,7 @@ class InputProber;
 class QueueModel;
 class QWidget;
 class RunController;
+class RunStatusView;
 namespace desktop {
 class SleepInhibitor;
 }
@@ -85,6 +86,7 @@ class VideoConverterGUI : public QObject {
   QFrame* footer_frame = nullptr;
   QLabel* nickname_label = nullptr;
   QLabel* gitea_link = nullptr;
+  // Of the run's view at the bottom.
   ElidedLabel* status_label = nullptr;
   QProgressBar* progress = nullptr;
   ToggleSwitch* mode_switch = nullptr;
@@ -109,9 +111,9 @@ class VideoConverterGUI : public QObject {
   QPushButton* output_dir_button = nullptr;
   ElidedLabel* output_dir_path_label = nullptr;
   QPushButton* convert_button = nullptr;
+  // Of the run's view at the bottom.
   QPushButton* cancel_button = nullptr;
   QPushButton* pause_button = nullptr;
-  QLabel* when_done_label = nullptr;
   QComboBox* when_done_menu = nullptr;
 
  signals:
@@ -144,8 +146,6 @@ class VideoConverterGUI : public QObject {
   int height_holding_every_control() const;
   void set_running(bool running);
   QWidget* build_queue_panel();
-  // Cancel, Pause and what to do when the run is done.
-  QWidget* build_run_row();
   void show_queue(bool shown);
   // Each column as wide as its texts, until the person sets the widths.
   void fit_columns();
@@ -161,8 +161,6 @@ class VideoConverterGUI : public QObject {
   void show_results(const std::vector<RunEnd>& results);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
-  // The percentage on the bar, with the time left once the encoder reports its speed.
-  void show_progress_text(std::optional<double> seconds_left);
   void accept_drop(QDropEvent* event);
   // True when the window may close: no run, or the person agreed to stop it.
   bool may_close();
@@ -179,7 +177,8 @@ class VideoConverterGUI : public QObject {
   QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen
   QWidget* controls_ = nullptr;
   QScrollArea* scroll_area_ = nullptr;
-  QWidget* bottom_part_ = nullptr;  // the bar, the status and the footer
+  RunStatusView* run_status_ = nullptr;
+  QWidget* bottom_part_ = nullptr;  // the run's view and the footer
   bool fitting_columns_ = false;
   bool framed_ = false;  // the window manager's frame is known
   bool columns_set_by_hand_ = false;

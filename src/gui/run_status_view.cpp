@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run_status_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "progress_reader.h"
+
+using namespace layout;
+
+namespace {
+constexpr int PROGRESS_STEPS = 1000;
+const QStringList WHEN_DONE_CHOICES{QStringLiteral("Do nothing"), QStringLiteral("Quit"),
+                                    QStringLiteral("Suspend")};
+}  // namespace
+
+RunStatusView::RunStatusView(const QString& status, QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* buttons = new QWidget;
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  cancel_button = button(QStringLiteral("Cancel"), "cancel_button");
+  pause_button = button(QStringLiteral("Pause"), "pause_button");
+  QLabel* when_done_label = label(QStringLiteral("When done:"), "when_done_label");
+  when_done_menu = option_menu(WHEN_DONE_CHOICES, WHEN_DONE_CHOICES.first(), "when_done_menu");
+  row->addWidget(cancel_button);
+  row->addWidget(pause_button);
+  row->addSpacing(15);
+  row->addWidget(when_done_label);
+  row->addWidget(when_done_menu);
+  column->addWidget(row_for(buttons, Place::Centred, {0, 5, 10}));
+
+  progress = named(new QProgressBar, "progress");
+  progress->setRange(0, PROGRESS_STEPS);
+  progress->setValue(0);
+  progress->setTextVisible(false);
+  column->addWidget(row_for(progress, Place::FullWidth, {10, 0, 10}));
+
+  status_label = named(new ElidedLabel(status), "status_label");
+  status_label->setAlignment(Qt::AlignCenter);
+  column->addWidget(row_for(status_label, Place::FullWidth, {10, 5, 0}));
+  set_running(false);
+}
+
+void RunStatusView::set_status(const QString& text) { status_label->set_full_text(text); }
+
+void RunStatusView::set_running(bool running) {
+  cancel_button->setEnabled(running);
+  pause_button->setEnabled(running);
+  pause_button->setText(QStringLiteral("Pause"));
+}
+
+void RunStatusView::show_paused(bool paused) {
+  pause_button->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  if (paused) progress->setFormat(QStringLiteral("%p%  ·  paused"));
+}
+
+void RunStatusView::set_busy(bool busy) {
+  progress->setTextVisible(false);
+  progress->setRange(0, busy ? 0 : PROGRESS_STEPS);
+}
+
+void RunStatusView::set_fraction(double fraction) {
+  progress->setValue(static_cast<int>(fraction * PROGRESS_STEPS + 0.5));
+}
+
+void RunStatusView::show_time_left(std::optional<double> seconds_left) {
+  progress->setFormat(seconds_left ? QStringLiteral("%p%  ·  %1 left").arg(format_clock(*seconds_left))
+                                   : QStringLiteral("%p%"));
+  progress->setTextVisible(true);
+}
+
+RunStatusView::WhenDone RunStatusView::take_when_done() {
+  const auto chosen = static_cast<WhenDone>(when_done_menu->currentIndex());
+  when_done_menu->setCurrentIndex(static_cast<int>(WhenDone::Nothing));
+  return chosen;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "layout_helpers.h"
+
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+
+// The run as the person follows it, at the window's bottom and in sight whatever its height:
+// Cancel, Pause and what to do when the run is done, the bar and the status.
+class RunStatusView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What the program does once a run has ended by itself, in the order of the menu.
+  enum class WhenDone { Nothing, Quit, Suspend };
+
+  explicit RunStatusView(const QString& status, QWidget* parent = nullptr);
+
+  void set_status(const QString& text);
+  // Cancel and Pause work while a run goes on.
+  void set_running(bool running);
+  void show_paused(bool paused);
+  // A bar that moves to and fro, for a step of unknown length.
+  void set_busy(bool busy);
+  void set_fraction(double fraction);
+  // The percentage on the bar, with the time left once it can be told.
+  void show_time_left(std::optional<double> seconds_left);
+  // The choice made for the run now ending; the next run starts from doing nothing.
+  WhenDone take_when_done();
+
+  QPushButton* cancel_button = nullptr;
+  QPushButton* pause_button = nullptr;
+  QComboBox* when_done_menu = nullptr;
+  QProgressBar* progress = nullptr;
+  ElidedLabel* status_label = nullptr;
+};
