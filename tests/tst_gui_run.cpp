@@ -32,6 +32,7 @@
 #include "log_viewer.h"
 #include "main_window.h"
 #include "queue_model.h"
+#include "queue_panel.h"
 #include "test_support.h"
 #include "toggle_switch.h"
 #include "window_channel.h"
@@ -595,7 +596,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(statuses_, QStringList());
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     // The row's menu offers its output and, once converted, a second conversion.
-    const std::unique_ptr<QMenu> menu(gui_->row_menu(1));
+    const std::unique_ptr<QMenu> menu(gui_->queue_panel->row_menu(1));
     QStringList offered;
     for (const QAction* action : menu->actions()) {
       if (!action->isSeparator()) offered << action->text() + (action->isEnabled() ? "" : " (unavailable)");
@@ -666,7 +667,7 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(dialogs::take_shown_boxes().first().logs.size(), 2);
-    const std::unique_ptr<QMenu> menu(gui_->row_menu(0));
+    const std::unique_ptr<QMenu> menu(gui_->queue_panel->row_menu(0));
     QAction* show_log = menu->actions()[2];
     QCOMPARE(show_log->text(), QStringLiteral("Show Log"));
     QVERIFY(show_log->isEnabled());

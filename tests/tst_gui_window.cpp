@@ -108,6 +108,7 @@ class TestGuiWindow : public QObject {
   std::unique_ptr<VideoConverterGUI> gui_;
 
   void open_window() {
+    gui_.reset();
     window_ = std::make_unique<QWidget>();
     gui_ = std::make_unique<VideoConverterGUI>(window_.get());
     window_->show();

@@ -9,10 +9,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -20,8 +18,8 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
@@ -33,13 +31,12 @@
 #include "dialogs.h"
 #include "downloader.h"
 #include "input_files.h"
-#include "input_prober.h"
 #include "layout_helpers.h"
-#include "log_viewer.h"
 #include "output_naming.h"
 #include "output_size.h"
 #include "progress_reader.h"
 #include "queue_model.h"
+#include "queue_panel.h"
 #include "remembered_choices.h"
 #include "run_controller.h"
 #include "run_status_view.h"
@@ -62,9 +59,6 @@ const QString NO_DIRECTORY = QStringLiteral("No directory selected");
 const QString READY = QStringLiteral("Ready");
 // Wide enough for a row's state to read whole beside a name, what was found and the output.
 constexpr int QUEUE_WIDTH = 960;
-// A column fitted to its texts stays within this; the person may widen it.
-constexpr int MOST_COLUMN_WIDTH = 260;
-constexpr int LEAST_ROWS_SHOWN = 8;
 
 // A display line whose background follows the appearance.
 ElidedLabel* display_line(const QString& text, const char* name) {
@@ -81,10 +75,9 @@ ElidedLabel* display_line(const QString& text, const char* name) {
 
 VideoConverterGUI::VideoConverterGUI(QWidget* master)
     : master(master),
+      queue_panel(new QueuePanel),
       run_(new RunController(this)),
-      queue_(new QueueModel(this)),
-      prober_(new InputProber(this)),
-      keeper_(queue_, nullptr),
+      queue_(queue_panel->model()),
       sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   master->setWindowTitle(QStringLiteral("Video Converter"));
   appearance::apply(true);
@@ -223,7 +216,14 @@ void VideoConverterGUI::build_widgets() {
 
   filepath_label = display_line(NO_FILE, "filepath_label");
   filepath_row_ = add_top(filepath_label, Place::FullWidth, {20, 5, 5});
-  queue_row_ = add_top(build_queue_panel(), Place::FullWidth, {20, 5, 5});
+  queue_view = queue_panel->view;
+  remove_button = queue_panel->remove_button;
+  retry_button = queue_panel->retry_button;
+  check_label = queue_panel->check_label;
+  connect(queue_panel, &QueuePanel::changed, this, &VideoConverterGUI::update_check);
+  connect(queue_panel, &QueuePanel::rows_removed, this, &VideoConverterGUI::forget_removed_rows);
+  connect(queue_panel, &QueuePanel::retry_requested, this, &VideoConverterGUI::retry_failed);
+  queue_row_ = add_top(queue_panel, Place::FullWidth, {20, 5, 5});
   top->setStretchFactor(queue_row_, 1);  // a shown queue takes the height to spare
   queue_row_->hide();
   browse_button = button(QStringLiteral("Browse"), "browse_button");
@@ -268,77 +268,6 @@ void VideoConverterGUI::build_widgets() {
   toggle_mode();  // the lines created after the switch take its appearance too
   describe_controls();
   add_shortcuts();
-}
-
-QWidget* VideoConverterGUI::build_queue_panel() {
-  auto* panel = named(new QWidget, "queue_panel");
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(5);
-  queue_view = named(new QTableView, "queue_view");
-  queue_view->setModel(queue_);
-  queue_view->verticalHeader()->hide();
-  queue_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  queue_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  queue_view->setWordWrap(false);
-  queue_view->setTextElideMode(Qt::ElideMiddle);  // a long name keeps its start and its end
-  // Tab moves on to the next control rather than from cell to cell.
-  queue_view->setTabKeyNavigation(false);
-  // Rows are dragged to another place before the start: the order of the run and of its report.
-  queue_view->setDragDropMode(QAbstractItemView::InternalMove);
-  queue_view->setDragDropOverwriteMode(false);
-  queue_view->setDropIndicatorShown(true);
-  QHeaderView* header = queue_view->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
-  // The state column follows the window's width; the others, once the person drags them, keep
-  // their widths.
-  connect(header, &QHeaderView::sectionResized, this, [this](int column) {
-    if (!fitting_columns_ && column != QueueModel::STATE) columns_set_by_hand_ = true;
-  });
-  // Eight rows in sight, however low the screen: the controls around the list scroll instead.
-  queue_view->setMinimumHeight(queue_view->horizontalHeader()->sizeHint().height() +
-                               LEAST_ROWS_SHOWN * queue_view->verticalHeader()->defaultSectionSize() +
-                               2 * queue_view->frameWidth());
-  // The corner button selects every row; a screen reader says so.
-  for (auto* corner : queue_view->findChildren<QAbstractButton*>())
-    corner->setAccessibleName(QStringLiteral("Select all files"));
-  column->addWidget(queue_view);
-  auto* buttons = new QHBoxLayout;
-  remove_button = button(QStringLiteral("Remove"), "remove_button");
-  connect(remove_button, &QPushButton::clicked, this, &VideoConverterGUI::remove_selected_rows);
-  retry_button = button(QStringLiteral("Retry Failed"), "retry_button");
-  retry_button->hide();
-  connect(retry_button, &QPushButton::clicked, this, &VideoConverterGUI::retry_failed);
-  // A long folder is elided, never widening the window.
-  check_label = named(new ElidedLabel(QString()), "check_label");
-  buttons->addWidget(remove_button);
-  buttons->addWidget(retry_button);
-  buttons->addSpacing(10);
-  buttons->addWidget(check_label, 1);
-  column->addLayout(buttons);
-  queue_view->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(queue_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
-    const QModelIndex index = queue_view->indexAt(place);
-    if (!index.isValid()) return;
-    std::unique_ptr<QMenu> menu(row_menu(index.row()));
-    menu->exec(queue_view->viewport()->mapToGlobal(place));
-  });
-  // A double-click never changes the queue.
-  connect(queue_view, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& index) { open_row(index.row()); });
-  auto* remove = new QShortcut(QKeySequence::Delete, queue_view, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(remove, &QShortcut::activated, this, &VideoConverterGUI::remove_selected_rows);
-  connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
-    queue_->set_media(path, probed);
-    update_check();
-    fit_columns();
-  });
-  connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
-    queue_->set_unreadable(path, reason);
-    update_check();
-  });
-  return panel;
 }
 
 // What a screen reader says of each control, and what the pointer's tooltip explains.
@@ -505,15 +434,13 @@ void VideoConverterGUI::join_inputs(const QStringList& files, const QStringList&
   if (files.isEmpty() && gone.isEmpty()) return;
   selection_.add_files(files + gone);
   url_entry->clear();
-  queue_->add_inputs(selection_.files());
-  for (const QString& path : gone) queue_->set_unreadable(path, QStringLiteral("the file is no longer there"));
-  prober_->probe(queue_->paths_to_probe());
+  queue_panel->add(selection_.files(), gone);
   show_selection();
   forget_last_run();
 }
 
 void VideoConverterGUI::offer_last_session() {
-  const QStringList left = keeper_.left_by_last_session();
+  const QStringList left = queue_panel->keeper().left_by_last_session();
   if (left.isEmpty()) return;
   const QString question =
       left.size() == 1
@@ -523,7 +450,7 @@ void VideoConverterGUI::offer_last_session() {
                            "the list?")
                 .arg(left.size());
   if (!dialogs::ask(master, QStringLiteral("Video Converter"), question)) {
-    keeper_.forget_last_session();
+    queue_panel->keeper().forget_last_session();
     return;
   }
   QStringList there;
@@ -553,9 +480,7 @@ void VideoConverterGUI::set_input_files(const QStringList& paths) {
   selection_.choose_files(paths);
   url_entry->clear();
   // A single file is looked at too, though no queue shows it: Convert then starts the encoder.
-  queue_->set_inputs(selection_.files());
-  prober_->keep_only(selection_.files());
-  prober_->probe(queue_->paths_to_probe());
+  queue_panel->choose(selection_.files());
   show_selection();
   forget_last_run();
 }
@@ -594,58 +519,23 @@ void VideoConverterGUI::show_queue(bool shown) {
   column_->setStretch(0, shown ? 1 : 0);
   column_->setStretch(1, shown ? 0 : 1);
   if (!shown) return;
-  columns_set_by_hand_ = false;
-  fit_columns();
+  queue_panel->refit_columns();
   // Room for the list, and for its states to read whole, as far as the screen allows.
   const QRect inside = master->geometry();
   fit_window(QRect(inside.topLeft(), QSize(std::max(inside.width(), QUEUE_WIDTH),
                                            std::max(inside.height(), height_holding_every_control()))));
 }
 
-void VideoConverterGUI::fit_columns() {
-  if (columns_set_by_hand_ || queue_row_->isHidden()) return;
-  fitting_columns_ = true;
-  for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT}) {
-    queue_view->resizeColumnToContents(column);
-    queue_view->setColumnWidth(column, std::min(queue_view->columnWidth(column), MOST_COLUMN_WIDTH));
-  }
-  fitting_columns_ = false;
-}
-
-// Before the start: the count, what the outputs take together and whether the folder holds it.
+// Before the start: Convert's count, and with a queue the check line.
 void VideoConverterGUI::update_check() {
   const bool queue_shown = queue_row_->isVisible();
-  const auto pending = queue_->pending_rows().size();
-  convert_button->setText(queue_shown ? QStringLiteral("Convert %1").arg(pending) : QStringLiteral("Convert"));
-  if (!queue_shown) return;
-  retry_button->setVisible(pending > 0 && queue_->rowCount() > pending);
-  QString text = QStringLiteral("%1 files").arg(queue_->rowCount());
-  if (const QString tally = queue_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
-  const std::optional<qint64> total = queue_->total_bytes();
-  if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
-  const std::optional<qint64> free = output_dir_.isEmpty() ? std::nullopt : free_bytes(output_dir_);
-  if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
-  const bool fits = !total || !free || *total <= *free;
-  if (!fits) text += QStringLiteral(" · does not fit");
-  // A warning stands out from the figures around it.
-  QFont font = check_label->font();
-  font.setBold(!fits);
-  check_label->setFont(font);
-  // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
-  check_label->set_full_text(text, free ? text + QStringLiteral(" in ") + output_dir_ : text);
+  convert_button->setText(queue_shown ? QStringLiteral("Convert %1").arg(queue_model()->pending_rows().size())
+                                      : QStringLiteral("Convert"));
+  if (queue_shown) queue_panel->update_check(output_dir_);
 }
 
-void VideoConverterGUI::remove_selected_rows() {
-  if (run_->running()) return;
-  QList<int> rows;
-  QStringList removed;
-  for (const QModelIndex& index : queue_view->selectionModel()->selectedRows()) {
-    rows << index.row();
-    removed << queue_->path(index.row());
-  }
-  queue_->remove_rows(rows);
-  selection_.remove_files(removed);
-  prober_->keep_only(selection_.files());
+void VideoConverterGUI::forget_removed_rows(const QStringList& paths) {
+  selection_.remove_files(paths);
   show_selection();
   forget_last_run();
 }
@@ -772,50 +662,6 @@ void VideoConverterGUI::convert() {
   if (may_start_without_room(rows)) start_run(rows);
 }
 
-namespace {
-void open_in_desktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-}  // namespace
-
-QMenu* VideoConverterGUI::row_menu(int row) {
-  auto* menu = new QMenu(master);
-  const QStringList outputs = queue_->outputs(row);
-  const QString log = queue_->log_path(row);
-  menu->addAction(QStringLiteral("Open Output"), this, [outputs] { open_in_desktop(outputs.first()); })
-      ->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show in Folder"), this, [outputs] { open_in_desktop(directory_of(outputs.first())); })
-      ->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
-  menu->addSeparator();
-  menu->addAction(QStringLiteral("Convert Again"), this, [this, row] { convert_again(row); })
-      ->setEnabled(!run_->running() && queue_->state(row) == QueueModel::State::Converted);
-  menu->addAction(QStringLiteral("Remove"), this, [this, row] {
-        queue_view->selectRow(row);
-        remove_selected_rows();
-      })->setEnabled(!run_->running());
-  return menu;
-}
-
-void VideoConverterGUI::open_row(int row) {
-  const QStringList outputs = queue_->outputs(row);
-  if (!outputs.isEmpty()) {
-    open_in_desktop(outputs.first());
-  } else if (const QString log = queue_->log_path(row); !log.isEmpty()) {
-    show_log(log);
-  }
-}
-
-void VideoConverterGUI::show_log(const QString& path) {
-  auto* viewer = new LogViewer(path, master);
-  viewer->setAttribute(Qt::WA_DeleteOnClose);
-  viewer->show();
-}
-
-void VideoConverterGUI::convert_again(int row) {
-  if (run_->running()) return;
-  queue_->convert_again(row);
-  update_check();
-}
-
 bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
   const std::optional<qint64> total = queue_->total_bytes();
   const std::optional<qint64> free = free_bytes(output_dir_);
@@ -865,12 +711,11 @@ void VideoConverterGUI::cancel_conversion() {
 void VideoConverterGUI::set_running(bool running) {
   for (QWidget* control :
        std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
-                                       output_dir_button, convert_button, remove_button, retry_button}) {
+                                       output_dir_button, convert_button}) {
     control->setEnabled(!running);
   }
   run_status_->set_running(running);
-  // The run knows its rows by their places.
-  queue_view->setDragEnabled(!running);
+  queue_panel->set_running(running);
 }
 
 void VideoConverterGUI::toggle_pause() {

@@ -13,7 +13,6 @@
 #include "dialogs.h"
 #include "input_selection.h"
 #include "layout_helpers.h"
-#include "queue_keeper.h"
 #include "system_path.h"
 
 class QColor;
@@ -22,13 +21,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
+class QueuePanel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTableView;
 class QVBoxLayout;
-class InputProber;
 class QueueModel;
 class QWidget;
 class RunController;
@@ -65,15 +63,6 @@ class VideoConverterGUI : public QObject {
   void select_output_dir();
   void open_link(const QString& address);
   void convert();
-  // The row's file, converted already, is to be converted once more.
-  void convert_again(int row);
-  // What can be done with a row of the queue: open its output, show it in its folder, show its
-  // log, convert it again, remove it. The caller owns the menu.
-  QMenu* row_menu(int row);
-  // What a double-click on a row shows: its output, or else its log.
-  void open_row(int row);
-  // The log in a viewer of the program's own, which works without a text viewer on the desktop.
-  void show_log(const QString& path);
   void cancel_conversion();
   // Holds the run still, or lets it go on.
   void toggle_pause();
@@ -94,6 +83,8 @@ class VideoConverterGUI : public QObject {
   QFrame* input_label_frame = nullptr;
   ElidedLabel* filepath_label = nullptr;
   // In place of the file line while more than one input is chosen.
+  QueuePanel* queue_panel = nullptr;
+  // Of the queue's panel.
   QTableView* queue_view = nullptr;
   QPushButton* remove_button = nullptr;
   QPushButton* retry_button = nullptr;
@@ -145,13 +136,11 @@ class VideoConverterGUI : public QObject {
   void fit_window(const QRect& wanted);
   int height_holding_every_control() const;
   void set_running(bool running);
-  QWidget* build_queue_panel();
   void show_queue(bool shown);
-  // Each column as wide as its texts, until the person sets the widths.
-  void fit_columns();
   // The inputs' count, their outputs' total size and the room in the output folder.
   void update_check();
-  void remove_selected_rows();
+  // The files of the rows the person took out of the queue are no longer chosen.
+  void forget_removed_rows(const QStringList& paths);
   void retry_failed();
   // Converts the queue's rows, or the address when `rows` is empty.
   void start_run(const QList<int>& rows);
@@ -170,8 +159,6 @@ class VideoConverterGUI : public QObject {
 
   RunController* run_ = nullptr;
   QueueModel* queue_ = nullptr;
-  InputProber* prober_ = nullptr;
-  QueueKeeper keeper_;  // writes the queue on destruction, while the queue is still there
   QWidget* filepath_row_ = nullptr;
   QWidget* queue_row_ = nullptr;
   QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen
@@ -179,9 +166,7 @@ class VideoConverterGUI : public QObject {
   QScrollArea* scroll_area_ = nullptr;
   RunStatusView* run_status_ = nullptr;
   QWidget* bottom_part_ = nullptr;  // the run's view and the footer
-  bool fitting_columns_ = false;
   bool framed_ = false;  // the window manager's frame is known
-  bool columns_set_by_hand_ = false;
   QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   QString status_;

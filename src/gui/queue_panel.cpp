@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queue_panel.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "input_prober.h"
+#include "log_viewer.h"
+#include "output_naming.h"
+#include "output_size.h"
+#include "queue_model.h"
+#include "system_path.h"
+
+using namespace layout;
+
+namespace {
+
+// A column fitted to its texts stays within this; the person may widen it.
+constexpr int MOST_COLUMN_WIDTH = 260;
+constexpr int LEAST_ROWS_SHOWN = 8;
+
+void open_in_desktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+}  // namespace
+
+QueuePanel::QueuePanel(QWidget* parent)
+    : QWidget(parent), model_(new QueueModel(this)), keeper_(model_, nullptr), prober_(new InputProber(this)) {
+  setObjectName(QStringLiteral("queue_panel"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(5);
+  view = named(new QTableView, "queue_view");
+  view->setModel(model_);
+  view->verticalHeader()->hide();
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  view->setTextElideMode(Qt::ElideMiddle);  // a long name keeps its start and its end
+  // Tab moves on to the next control rather than from cell to cell.
+  view->setTabKeyNavigation(false);
+  // Rows are dragged to another place before the start: the order of the run and of its report.
+  view->setDragDropMode(QAbstractItemView::InternalMove);
+  view->setDragDropOverwriteMode(false);
+  view->setDropIndicatorShown(true);
+  QHeaderView* header = view->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionResizeMode(QueueModel::STATE, QHeaderView::Stretch);
+  // The state column follows the window's width; the others, once the person drags them, keep
+  // their widths.
+  connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+    if (!fitting_columns_ && section != QueueModel::STATE) columns_set_by_hand_ = true;
+  });
+  // Eight rows in sight, however low the screen: the controls around the list scroll instead.
+  view->setMinimumHeight(header->sizeHint().height() + LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
+                         2 * view->frameWidth());
+  // The corner button selects every row; a screen reader says so.
+  for (auto* corner : view->findChildren<QAbstractButton*>())
+    corner->setAccessibleName(QStringLiteral("Select all files"));
+  column->addWidget(view);
+  auto* buttons = new QHBoxLayout;
+  remove_button = button(QStringLiteral("Remove"), "remove_button");
+  connect(remove_button, &QPushButton::clicked, this, &QueuePanel::remove_selected_rows);
+  retry_button = button(QStringLiteral("Retry Failed"), "retry_button");
+  retry_button->hide();
+  connect(retry_button, &QPushButton::clicked, this, &QueuePanel::retry_requested);
+  // A long folder is elided, never widening the window.
+  check_label = named(new ElidedLabel(QString()), "check_label");
+  buttons->addWidget(remove_button);
+  buttons->addWidget(retry_button);
+  buttons->addSpacing(10);
+  buttons->addWidget(check_label, 1);
+  column->addLayout(buttons);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+    const QModelIndex index = view->indexAt(place);
+    if (!index.isValid()) return;
+    std::unique_ptr<QMenu> menu(row_menu(index.row()));
+    menu->exec(view->viewport()->mapToGlobal(place));
+  });
+  // A double-click never changes the queue.
+  connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { open_row(index.row()); });
+  auto* remove = new QShortcut(QKeySequence::Delete, view, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, &QueuePanel::remove_selected_rows);
+  connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
+    model_->set_media(path, probed);
+    fit_columns();
+    emit changed();
+  });
+  connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
+    model_->set_unreadable(path, reason);
+    emit changed();
+  });
+}
+
+void QueuePanel::choose(const QStringList& files) {
+  model_->set_inputs(files);
+  prober_->keep_only(files);
+  prober_->probe(model_->paths_to_probe());
+}
+
+void QueuePanel::add(const QStringList& files, const QStringList& gone) {
+  model_->add_inputs(files + gone);
+  for (const QString& path : gone) model_->set_unreadable(path, QStringLiteral("the file is no longer there"));
+  prober_->probe(model_->paths_to_probe());
+}
+
+void QueuePanel::set_running(bool running) {
+  running_ = running;
+  remove_button->setEnabled(!running);
+  retry_button->setEnabled(!running);
+  // The run knows its rows by their places.
+  view->setDragEnabled(!running);
+}
+
+void QueuePanel::update_check(const QString& output_dir) {
+  const auto pending = model_->pending_rows().size();
+  retry_button->setVisible(pending > 0 && model_->rowCount() > pending);
+  QString text = QStringLiteral("%1 files").arg(model_->rowCount());
+  if (const QString tally = model_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
+  const std::optional<qint64> total = model_->total_bytes();
+  if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
+  const std::optional<qint64> free = output_dir.isEmpty() ? std::nullopt : free_bytes(output_dir);
+  if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
+  const bool fits = !total || !free || *total <= *free;
+  if (!fits) text += QStringLiteral(" · does not fit");
+  // A warning stands out from the figures around it.
+  QFont font = check_label->font();
+  font.setBold(!fits);
+  check_label->setFont(font);
+  // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
+  check_label->set_full_text(text, free ? text + QStringLiteral(" in ") + output_dir : text);
+}
+
+void QueuePanel::refit_columns() {
+  columns_set_by_hand_ = false;
+  fit_columns();
+}
+
+void QueuePanel::fit_columns() {
+  if (columns_set_by_hand_ || !isVisibleTo(window())) return;
+  fitting_columns_ = true;
+  for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT}) {
+    view->resizeColumnToContents(column);
+    view->setColumnWidth(column, std::min(view->columnWidth(column), MOST_COLUMN_WIDTH));
+  }
+  fitting_columns_ = false;
+}
+
+QMenu* QueuePanel::row_menu(int row) {
+  auto* menu = new QMenu(this);
+  const QStringList outputs = model_->outputs(row);
+  const QString log = model_->log_path(row);
+  menu->addAction(QStringLiteral("Open Output"), this, [outputs] { open_in_desktop(outputs.first()); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Show in Folder"), this, [outputs] { open_in_desktop(directory_of(outputs.first())); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Convert Again"), this, [this, row] {
+        model_->convert_again(row);
+        emit changed();
+      })->setEnabled(!running_ && model_->state(row) == QueueModel::State::Converted);
+  menu->addAction(QStringLiteral("Remove"), this, [this, row] {
+        view->selectRow(row);
+        remove_selected_rows();
+      })->setEnabled(!running_);
+  return menu;
+}
+
+void QueuePanel::open_row(int row) {
+  const QStringList outputs = model_->outputs(row);
+  if (!outputs.isEmpty()) {
+    open_in_desktop(outputs.first());
+  } else if (const QString log = model_->log_path(row); !log.isEmpty()) {
+    show_log(log);
+  }
+}
+
+void QueuePanel::show_log(const QString& path) {
+  auto* viewer = new LogViewer(path, window());
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->show();
+}
+
+void QueuePanel::remove_selected_rows() {
+  if (running_) return;
+  QList<int> rows;
+  QStringList removed;
+  for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
+    rows << index.row();
+    removed << model_->path(index.row());
+  }
+  model_->remove_rows(rows);
+  prober_->keep_only(model_->paths());
+  emit rows_removed(removed);
+}
