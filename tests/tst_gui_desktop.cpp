@@ -114,7 +114,6 @@ class TestGuiDesktop : public QObject {
   std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
-  std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
 
   QString clip(const QString& name) const { return clips_.filePath(name); }
@@ -169,16 +168,14 @@ class TestGuiDesktop : public QObject {
     state_ = std::make_unique<OwnStateFolders>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
     out_ = std::make_unique<QTemporaryDir>();
-    window_ = std::make_unique<QWidget>();
-    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
-    window_->show();
+    gui_ = std::make_unique<VideoConverterGUI>();
+    gui_->show();
     notifications_.received.clear();
     offer_services(true);
   }
 
   void cleanup() {
     gui_.reset();
-    window_.reset();
     state_.reset();
     out_.reset();
     cwd_.reset();
@@ -217,7 +214,7 @@ class TestGuiDesktop : public QObject {
   }
 
   void no_notification_while_the_window_is_watched() {
-    activate(window_.get());
+    activate(gui_.get());
     convert({clip("short.mp4")});
     wait_for_run_end();
     QCOMPARE(notifications_.received.size(), 0);
@@ -271,7 +268,7 @@ class TestGuiDesktop : public QObject {
     QFETCH(int, suspends);
     QFETCH(int, boxes);
     QFETCH(int, notifications);
-    activate(window_.get());
+    activate(gui_.get());
     const int suspends_before = login_.suspends;
     gui_->when_done_menu->setCurrentText(choice);
     convert({clip(cancel ? LONG_CLIP : "short.mp4")});
@@ -280,7 +277,7 @@ class TestGuiDesktop : public QObject {
       QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     }
     wait_for_run_end();
-    QCOMPARE(window_->isVisible(), window_stays);
+    QCOMPARE(gui_->isVisible(), window_stays);
     QTRY_COMPARE(login_.suspends - suspends_before, suspends);
     QCOMPARE(dialogs::take_shown_boxes().size(), boxes);
     QTRY_COMPARE(notifications_.received.size(), notifications);

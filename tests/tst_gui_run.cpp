@@ -85,7 +85,6 @@ class TestGuiRun : public QObject {
   std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<TemporaryWorkingDirectory> cwd_;
   std::unique_ptr<QTemporaryDir> out_;
-  std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
   QStringList statuses_;
   QList<int> values_;
@@ -108,14 +107,12 @@ class TestGuiRun : public QObject {
   }
 
   void open_window() {
-    window_ = std::make_unique<QWidget>();
-    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
-    window_->show();
+    gui_ = std::make_unique<VideoConverterGUI>();
+    gui_->show();
   }
 
   void close_window() {
     gui_.reset();
-    window_.reset();
   }
 
   // The boxes shown since the last look, once there are any; none when none came in time.
@@ -486,15 +483,15 @@ class TestGuiRun : public QObject {
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(clip("second.mp4"))});
     QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window_.get(), &enter);
+    QApplication::sendEvent(gui_.get(), &enter);
     QVERIFY(!enter.isAccepted());
     QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window_.get(), &drop);
+    QApplication::sendEvent(gui_.get(), &drop);
     QCOMPARE(gui_->filepath_label->text(), clip(LONG_CLIP));
     // Escape asks the run to stop, as Cancel does.
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    QTest::keyClick(gui_.get(), Qt::Key_Escape);
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
     QVERIFY(gui_->browse_button->isEnabled() && gui_->url_entry->isEnabled());
@@ -672,7 +669,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(show_log->text(), QStringLiteral("Show Log"));
     QVERIFY(show_log->isEnabled());
     show_log->trigger();
-    const auto viewers = [this] { return window_->findChildren<LogViewer*>(); };
+    const auto viewers = [this] { return gui_->findChildren<LogViewer*>(); };
     QCOMPARE(viewers().size(), 1);
     LogViewer* viewer = viewers().first();
     QVERIFY(viewer->isVisible());
@@ -918,10 +915,10 @@ class TestGuiRun : public QObject {
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(shoot.path())});
     QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window_.get(), &enter);
+    QApplication::sendEvent(gui_.get(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window_.get(), &drop);
+    QApplication::sendEvent(gui_.get(), &drop);
     QCOMPARE(gui_->filepath_label->text(), QStringLiteral("2 files: a.mp4, b.mp4"));
   }
 
@@ -1205,7 +1202,7 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTimer close_when_encoding;
     connect(&close_when_encoding, &QTimer::timeout, this, [this] {
-      if (process_running_with(LONG_CLIP)) window_->close();
+      if (process_running_with(LONG_CLIP)) gui_->close();
     });
     close_when_encoding.start(50);
     dialogs::set_next_answer(true);
@@ -1224,13 +1221,13 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
     dialogs::set_next_answer(false);
-    QVERIFY(!window_->close());
-    QVERIFY(window_->isVisible());
+    QVERIFY(!gui_->close());
+    QVERIFY(gui_->isVisible());
     QVERIFY(process_running_with(LONG_CLIP));
     QCOMPARE(dialogs::take_shown_boxes().size(), 1);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
-    QVERIFY(window_->close());  // no run, no question
+    QVERIFY(gui_->close());  // no run, no question
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
   }
 };

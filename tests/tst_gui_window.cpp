@@ -104,14 +104,12 @@ class TestGuiWindow : public QObject {
   std::unique_ptr<FirstLaunchSettings> settings_;
   // A test's own, so that no queue kept by one window is offered to the next.
   std::unique_ptr<OwnStateFolders> state_;
-  std::unique_ptr<QWidget> window_;
   std::unique_ptr<VideoConverterGUI> gui_;
 
   void open_window() {
     gui_.reset();
-    window_ = std::make_unique<QWidget>();
-    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
-    window_->show();
+    gui_ = std::make_unique<VideoConverterGUI>();
+    gui_->show();
   }
 
  private slots:
@@ -120,28 +118,26 @@ class TestGuiWindow : public QObject {
   void init() {
     settings_ = std::make_unique<FirstLaunchSettings>();
     state_ = std::make_unique<OwnStateFolders>();
-    window_ = std::make_unique<QWidget>();
-    gui_ = std::make_unique<VideoConverterGUI>(window_.get());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    gui_ = std::make_unique<VideoConverterGUI>();
+    gui_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gui_.get()));
   }
 
   void cleanup() {
     gui_.reset();
-    window_.reset();
     state_.reset();
     dialogs::take_shown_boxes();
   }
 
   // Where the person left the window is where it opens next time.
   void last_size_and_place_are_remembered() {
-    window_->resize(640, 720);
-    window_->move(220, 140);
-    QVERIFY(window_->close());
+    gui_->resize(640, 720);
+    gui_->move(220, 140);
+    QVERIFY(gui_->close());
     gui_.reset();
     open_window();
-    QCOMPARE(window_->size(), QSize(640, 720));
-    QCOMPARE(window_->pos(), QPoint(220, 140));
+    QCOMPARE(gui_->size(), QSize(640, 720));
+    QCOMPARE(gui_->pos(), QPoint(220, 140));
   }
 
   // The window, its frame included, lies on the screen's free area, as large as wanted where
@@ -184,9 +180,9 @@ class TestGuiWindow : public QObject {
   }
 
   void start_state() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Video Converter"));
-    QCOMPARE(window_->size(), QSize(600, 750));
-    QCOMPARE(window_->pos(), QPoint(100, 100));
+    QCOMPARE(gui_->windowTitle(), QStringLiteral("Video Converter"));
+    QCOMPARE(gui_->size(), QSize(600, 750));
+    QCOMPARE(gui_->pos(), QPoint(100, 100));
     QVERIFY(gui_->mode_switch->isChecked());
     QCOMPARE(gui_->mode_label->text(), QStringLiteral("Dark Mode"));
     QCOMPARE(background_of(gui_->main_frame), QColor("#121212"));
@@ -234,7 +230,7 @@ class TestGuiWindow : public QObject {
   }
 
   void every_control_is_named_and_explained() {
-    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    for (QWidget* widget : gui_->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
                            qobject_cast<QLineEdit*>(widget) || qobject_cast<QProgressBar*>(widget);
       if (control) QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
@@ -248,17 +244,17 @@ class TestGuiWindow : public QObject {
   }
 
   void keyboard_reaches_browse_convert_and_close() {
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
     dialogs::set_next_file_name("/data/clips/a.mp4");
-    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(gui_.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(gui_->filepath_label->text(), QStringLiteral("/data/clips/a.mp4"));
     gui_->url_entry->setFocus();
     QTest::keyClicks(gui_->url_entry, "https://example.test/v");
     QTest::keyClick(gui_->url_entry, Qt::Key_Return);
     QCOMPARE(box_texts_of(dialogs::take_shown_boxes()), QStringList{"Please select an output directory."});
-    QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!window_->isVisible());
+    QTest::keyClick(gui_.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!gui_->isVisible());
   }
 
   void every_text_is_readable_data() {
@@ -272,13 +268,13 @@ class TestGuiWindow : public QObject {
     QTest::qWait(50);
     QStringList measured;
     QStringList too_low;
-    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    for (QWidget* widget : gui_->findChildren<QWidget*>()) {
       const auto* label = qobject_cast<QLabel*>(widget);
       const auto* button = qobject_cast<QAbstractButton*>(widget);
       const bool has_text = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
                             qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget);
       if (!has_text || !widget->isVisible()) continue;
-      const double figure = lowest_contrast(window_.get(), widget, text_colour_of(widget));
+      const double figure = lowest_contrast(gui_.get(), widget, text_colour_of(widget));
       measured << QStringLiteral("%1 %2:1").arg(widget->objectName()).arg(figure, 0, 'f', 2);
       // The project link keeps its given colour, #4077d1, which no light background lifts to
       // 4.5:1 (4.40:1 on white); it is measured and reported, not held to the bar.
@@ -298,8 +294,8 @@ class TestGuiWindow : public QObject {
   void keyboard_focus_is_visible() {
     QFETCH(bool, dark);
     gui_->mode_switch->setChecked(dark);
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
     gui_->open_files({"/data/a.mp4", "/data/b.mp4"});  // a queue, to show the table's ring too
     for (QWidget* control : std::initializer_list<QWidget*>{gui_->browse_button, gui_->quality_menu,
                                                             gui_->convert_button, gui_->mode_switch,
@@ -317,7 +313,7 @@ class TestGuiWindow : public QObject {
       }
       QVERIFY2(changed >= 2 * (with.width() + with.height()), qPrintable(control->objectName()));
       if (control != gui_->mode_switch && control != gui_->queue_view) {
-        const double figure = lowest_contrast(window_.get(), control, text_colour_of(control));
+        const double figure = lowest_contrast(gui_.get(), control, text_colour_of(control));
         QVERIFY2(figure >= 4.5, qPrintable(QStringLiteral("%1 %2:1").arg(control->objectName()).arg(figure)));
       }
     }
@@ -383,8 +379,8 @@ class TestGuiWindow : public QObject {
     dialogs::set_next_directory(folder);
     QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
     QApplication::processEvents();
-    QCOMPARE(window_->width(), 600);
-    QCOMPARE(window_->sizeHint().width() <= 600, true);
+    QCOMPARE(gui_->width(), 600);
+    QCOMPARE(gui_->sizeHint().width() <= 600, true);
     for (ElidedLabel* line : {gui_->filepath_label, gui_->output_dir_path_label}) {
       QVERIFY(line->text().contains(QChar(0x2026)));
       QVERIFY(line->width() <= 600);
@@ -427,14 +423,14 @@ class TestGuiWindow : public QObject {
       QVERIFY2(top_of(top_down[i - 1]) < top_of(top_down[i]), qPrintable(top_down[i]->objectName()));
     }
     QCOMPARE(top_of(gui_->mode_switch), 10);
-    QCOMPARE(gui_->mode_switch->mapTo(window_.get(), QPoint(0, 0)).x(), 20);
-    QCOMPARE(gui_->footer_frame->mapTo(window_.get(), QPoint(0, gui_->footer_frame->height())).y(), 750 - 10);
+    QCOMPARE(gui_->mode_switch->mapTo(gui_.get(), QPoint(0, 0)).x(), 20);
+    QCOMPARE(gui_->footer_frame->mapTo(gui_.get(), QPoint(0, gui_->footer_frame->height())).y(), 750 - 10);
     QCOMPARE(gui_->filepath_label->width(), 600 - 40);
     QCOMPARE(gui_->progress->width(), 600 - 20);
     const int centre = 300;
     for (QWidget* centred : QList<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button,
                                             gui_->input_label_frame}) {
-      const int middle = centred->mapTo(window_.get(), centred->rect().center()).x();
+      const int middle = centred->mapTo(gui_.get(), centred->rect().center()).x();
       QVERIFY2(qAbs(middle - centre) <= 1, qPrintable(centred->objectName()));
     }
     const QLabel* or_label = gui_->input_label_frame->findChild<QLabel*>("or_label");
@@ -450,17 +446,17 @@ class TestGuiWindow : public QObject {
   void a_queue_fills_the_window_and_lets_tab_through() {
     gui_->open_files({"/data/a.mp4", "/data/b.mp4"});
     QVERIFY(gui_->queue_view->isVisible());
-    QCOMPARE(window_->width(), 960);
+    QCOMPARE(gui_->width(), 960);
     const int list_height = gui_->queue_view->height();
-    window_->resize(window_->width(), window_->height() + 100);
+    gui_->resize(gui_->width(), gui_->height() + 100);
     QTRY_COMPARE(gui_->queue_view->height(), list_height + 100);
     const QHeaderView* header = gui_->queue_view->horizontalHeader();
     for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT})
       QCOMPARE(header->sectionResizeMode(column), QHeaderView::Interactive);
     QCOMPARE(header->sectionResizeMode(QueueModel::STATE), QHeaderView::Stretch);
     QCOMPARE(gui_->queue_view->textElideMode(), Qt::ElideMiddle);
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
     gui_->queue_view->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(gui_->queue_view->hasFocus());
     QTest::keyClick(gui_->queue_view, Qt::Key_Tab);
@@ -511,14 +507,14 @@ class TestGuiWindow : public QObject {
   // However low the window, Cancel, Pause, the bar and the status stay in sight; the controls
   // above them scroll.
   void a_low_window_keeps_the_run_in_sight() {
-    window_->resize(600, 300);
-    QTRY_COMPARE(window_->height(), 300);
+    gui_->resize(600, 300);
+    QTRY_COMPARE(gui_->height(), 300);
     for (const QWidget* kept : std::initializer_list<const QWidget*>{
              gui_->cancel_button, gui_->pause_button, gui_->progress, gui_->status_label}) {
-      const QRect place(kept->mapTo(window_.get(), QPoint(0, 0)), kept->size());
-      QVERIFY2(window_->rect().contains(place) && kept->isVisible(), kept->objectName().toUtf8());
+      const QRect place(kept->mapTo(gui_.get(), QPoint(0, 0)), kept->size());
+      QVERIFY2(gui_->rect().contains(place) && kept->isVisible(), kept->objectName().toUtf8());
     }
-    QVERIFY(gui_->convert_button->mapTo(window_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
+    QVERIFY(gui_->convert_button->mapTo(gui_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
   }
 
   void widgets_carry_their_names() {
@@ -528,7 +524,7 @@ class TestGuiWindow : public QObject {
           "browse_button",  "url_label",    "url_entry",        "quality_label",     "quality_menu",
           "cookies_label",  "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
           "convert_button", "cancel_button", "pause_button", "when_done_label", "when_done_menu"}) {
-      QVERIFY2(window_->findChild<QWidget*>(name), name);
+      QVERIFY2(gui_->findChild<QWidget*>(name), name);
     }
   }
 
@@ -580,11 +576,11 @@ class TestGuiWindow : public QObject {
     if (!text.isEmpty()) mime.setText(text);
     const QPoint middle(300, 400);
     QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window_.get(), &enter);
+    QApplication::sendEvent(gui_.get(), &enter);
     QCOMPARE(enter.isAccepted(), accepted);
     if (accepted) {
       QDropEvent drop(QPointF(middle), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(window_.get(), &drop);
+      QApplication::sendEvent(gui_.get(), &drop);
       QVERIFY(drop.isAccepted());
     }
     QCOMPARE(gui_->filepath_label->text(), file_line);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QIcon>
-#include <QWidget>
 #include <csignal>
 
 #include "command_line.h"
@@ -26,15 +25,14 @@ int main(int argc, char** argv) {
   const QStringList files = files_to_open(arguments);
   WindowChannel channel(WindowChannel::default_address());
   if (channel.start(files) == WindowChannel::Start::HandedOver) return 0;
-  QWidget window;
-  VideoConverterGUI gui(&window);
+  VideoConverterGUI gui;
   gui.open_files(files);
   QObject::connect(&channel, &WindowChannel::files_handed_over, &gui, [&gui](const QStringList& handed_over) {
     gui.add_files(handed_over);
     gui.come_forward();
   });
-  on_termination_signal(&window, [&gui] { gui.close_stopping_run(); });
-  on_destroyed_from_outside(&window, [&gui] { gui.close_stopping_run(); });
-  window.show();
+  on_termination_signal(&gui, [&gui] { gui.close_stopping_run(); });
+  on_destroyed_from_outside(&gui, [&gui] { gui.close_stopping_run(); });
+  gui.show();
   return app.exec();
 }

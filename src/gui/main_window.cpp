@@ -73,20 +73,19 @@ ElidedLabel* display_line(const QString& text, const char* name) {
 
 }  // namespace
 
-VideoConverterGUI::VideoConverterGUI(QWidget* master)
-    : master(master),
+VideoConverterGUI::VideoConverterGUI(QWidget* parent)
+    : QWidget(parent),
       queue_panel(new QueuePanel),
       run_(new RunController(this)),
       queue_(queue_panel->model()),
       sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
-  master->setWindowTitle(QStringLiteral("Video Converter"));
+  setWindowTitle(QStringLiteral("Video Converter"));
   appearance::apply(true);
   build_widgets();
   place_window();
   remember_choices();
   connect_run();
-  master->setAcceptDrops(true);
-  master->installEventFilter(this);
+  setAcceptDrops(true);
   // Asked once the window shows, and after the files the start was given have joined it.
   QTimer::singleShot(0, this, &VideoConverterGUI::offer_last_session);
 }
@@ -104,15 +103,13 @@ void VideoConverterGUI::place_window() {
 void VideoConverterGUI::fit_window(const QRect& wanted) {
   // The frame is the window manager's, known only once it has framed the window; until then the
   // window is fitted without it, and fitted again when it comes.
-  const QMargins frame(master->geometry().left() - master->frameGeometry().left(),
-                       master->geometry().top() - master->frameGeometry().top(),
-                       master->frameGeometry().right() - master->geometry().right(),
-                       master->frameGeometry().bottom() - master->geometry().bottom());
+  const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
   const QRect fitted =
-      fit_to_screen(wanted, frame, master->screen()->availableGeometry(), height_holding_every_control());
-  master->resize(fitted.size());
+      fit_to_screen(wanted, frame, screen()->availableGeometry(), height_holding_every_control());
+  resize(fitted.size());
   // Qt moves a window by its frame's corner.
-  master->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+  move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 int VideoConverterGUI::height_holding_every_control() const {
@@ -126,7 +123,7 @@ int VideoConverterGUI::height_holding_every_control() const {
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame, "main_frame");
   main_frame->setAutoFillBackground(true);
-  auto* window_layout = new QVBoxLayout(master);
+  auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(0, 0, 0, 0);
   window_layout->addWidget(main_frame);
   // On a screen lower than the controls (a small laptop at 2x scaling), they scroll; where the
@@ -321,20 +318,20 @@ void VideoConverterGUI::describe_controls() {
 }
 
 void VideoConverterGUI::add_shortcuts() {
-  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), master);
+  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
   connect(open, &QShortcut::activated, this, &VideoConverterGUI::browse_file);
   // Closing asks first while a run is under way, as the window's close button does.
-  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), master);
-  connect(quit, &QShortcut::activated, master, &QWidget::close);
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   const auto convert_if_ready = [this] {
     if (convert_button->isEnabled()) convert();
   };
   connect(url_entry, &QLineEdit::returnPressed, this, convert_if_ready);
   // Ctrl+Return converts from anywhere in the window.
-  auto* start = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), master);
+  auto* start = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
   connect(start, &QShortcut::activated, this, convert_if_ready);
   // Escape asks the run to stop, as Cancel does.
-  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), master);
+  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(stop, &QShortcut::activated, this, &VideoConverterGUI::cancel_conversion);
   // Return presses the button that has the keyboard's focus, as Space does.
   for (QPushButton* control : {browse_button, output_dir_button, convert_button, cancel_button}) {
@@ -411,7 +408,7 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 
 void VideoConverterGUI::browse_file() {
   if (run_->running()) return;
-  QStringList chosen = dialogs::choose_files(master);
+  QStringList chosen = dialogs::choose_files(this);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
   if (!chosen.isEmpty()) set_input_files(chosen);
@@ -449,7 +446,7 @@ void VideoConverterGUI::offer_last_session() {
           : QStringLiteral("%1 files were still to convert when Video Converter last closed. Put them back in "
                            "the list?")
                 .arg(left.size());
-  if (!dialogs::ask(master, QStringLiteral("Video Converter"), question)) {
+  if (!dialogs::ask(this, QStringLiteral("Video Converter"), question)) {
     queue_panel->keeper().forget_last_session();
     return;
   }
@@ -460,14 +457,14 @@ void VideoConverterGUI::offer_last_session() {
 }
 
 void VideoConverterGUI::come_forward() {
-  master->setWindowState(master->windowState() & ~Qt::WindowMinimized);
-  master->show();
-  master->raise();
-  master->activateWindow();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 void VideoConverterGUI::select_output_dir() {
-  const QString chosen = dialogs::choose_directory(master);
+  const QString chosen = dialogs::choose_directory(this);
   if (chosen.isEmpty()) return;
   output_dir_ = chosen;
   output_dir_path_label->set_full_text(chosen);
@@ -521,7 +518,7 @@ void VideoConverterGUI::show_queue(bool shown) {
   if (!shown) return;
   queue_panel->refit_columns();
   // Room for the list, and for its states to read whole, as far as the screen allows.
-  const QRect inside = master->geometry();
+  const QRect inside = geometry();
   fit_window(QRect(inside.topLeft(), QSize(std::max(inside.width(), QUEUE_WIDTH),
                                            std::max(inside.height(), height_holding_every_control()))));
 }
@@ -587,38 +584,54 @@ void VideoConverterGUI::accept_drop(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
-bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == master && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
-    auto* drag = static_cast<QDragMoveEvent*>(event);
-    if (!run_->running() && dropped_items(drag->mimeData()).acceptable()) {
-      drag->acceptProposedAction();
-    } else {
-      drag->ignore();  // the desktop shows its "no entry" cursor
-    }
-    return true;
+void VideoConverterGUI::dragEnterEvent(QDragEnterEvent* event) { consider_drag(event); }
+
+void VideoConverterGUI::dragMoveEvent(QDragMoveEvent* event) { consider_drag(event); }
+
+void VideoConverterGUI::consider_drag(QDragMoveEvent* event) {
+  if (!run_->running() && dropped_items(event->mimeData()).acceptable()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();  // the desktop shows its "no entry" cursor
   }
-  if (watched == master && event->type() == QEvent::Drop) {
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (!run_->running() && dropped_items(drop->mimeData()).acceptable()) accept_drop(drop);
-    return true;
-  }
-  if (watched == master && !framed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-      master->frameGeometry() != master->geometry()) {
-    framed_ = true;
-    fit_window(master->geometry());
-  }
+}
+
+void VideoConverterGUI::dropEvent(QDropEvent* event) {
+  if (!run_->running() && dropped_items(event->mimeData()).acceptable()) accept_drop(event);
+}
+
+void VideoConverterGUI::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  notice_frame();
+}
+
+void VideoConverterGUI::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  notice_frame();
+}
+
+void VideoConverterGUI::notice_frame() {
+  if (framed_ || frameGeometry() == geometry()) return;
+  framed_ = true;
+  fit_window(geometry());
+}
+
+void VideoConverterGUI::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
   // Room in the output folder comes and goes while the person is elsewhere.
-  if (watched == master && event->type() == QEvent::ActivationChange && master->isActiveWindow()) {
-    update_check();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) update_check();
+}
+
+void VideoConverterGUI::closeEvent(QCloseEvent* event) {
+  if (!may_close()) {
+    event->ignore();
+    return;
   }
-  if (watched == master && event->type() == QEvent::Close) {
-    if (!may_close()) {
-      event->ignore();
-      return true;
-    }
-    remembered::set_window_geometry(QRect(master->pos(), master->size()));
-    return false;
-  }
+  remembered::set_window_geometry(QRect(pos(), size()));
+  event->accept();
+}
+
+bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
   if (watched == gitea_link && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     open_link(gitea_link->text());
@@ -630,12 +643,12 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 void VideoConverterGUI::convert() {
   const InputSelection::Source source = selection_.source();
   if (source == InputSelection::Source::Nothing) {
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+    dialogs::show_box(this, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select a file or enter a URL."));
     return;
   }
   if (output_dir_.isEmpty()) {
-    dialogs::show_box(master, dialogs::BoxKind::Error, QStringLiteral("Error"),
+    dialogs::show_box(this, dialogs::BoxKind::Error, QStringLiteral("Error"),
                       QStringLiteral("Please select an output directory."));
     return;
   }
@@ -645,7 +658,7 @@ void VideoConverterGUI::convert() {
   }
   QList<int> rows = queue_->pending_rows();
   if (rows.isEmpty() && queue_->rowCount() == 1 &&
-      dialogs::ask(master, QStringLiteral("Video Converter"),
+      dialogs::ask(this, QStringLiteral("Video Converter"),
                    QStringLiteral("'%1' was converted already. Convert it again?")
                        .arg(displayed_path(QFileInfo(selection_.files().first()).fileName())))) {
     queue_->convert_again(0);
@@ -653,7 +666,7 @@ void VideoConverterGUI::convert() {
   }
   if (rows.isEmpty()) {
     if (queue_->rowCount() > 1) {
-      dialogs::show_box(master, dialogs::BoxKind::Information, QStringLiteral("Nothing to convert"),
+      dialogs::show_box(this, dialogs::BoxKind::Information, QStringLiteral("Nothing to convert"),
                         QStringLiteral("Every file in the list is converted or imports as it is. To convert a "
                                        "file again, choose Convert Again in its row's menu."));
     }
@@ -666,7 +679,7 @@ bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
   const std::optional<qint64> total = queue_->total_bytes();
   const std::optional<qint64> free = free_bytes(output_dir_);
   if (rows.isEmpty() || !total || !free || *total <= *free) return true;
-  return dialogs::ask(master, QStringLiteral("Not enough room"),
+  return dialogs::ask(this, QStringLiteral("Not enough room"),
                       QStringLiteral("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
                           .arg(format_size(*total), format_size(*free), displayed_path(output_dir_)));
 }
@@ -806,7 +819,7 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   }
   end_of_run(summary.tone == RunSummary::Tone::Success);
   // The control that started the run rested meanwhile and lost the focus; it gets it back.
-  if (!master->focusWidget() || !master->focusWidget()->isEnabled()) convert_button->setFocus();
+  if (!focusWidget() || !focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
   set_status(summary.status);
   // The choice was for this run; a stop by the person overrides it.
@@ -820,18 +833,18 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
     // Files handed over meanwhile join the kept queue, for the next start to offer.
     add_files(std::exchange(handed_over_during_run_, {}));
     desktop::notify(summary.notification, summary.notification_body);
-    master->close();
+    close();
     return;
   }
   if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();
   tell_if_unseen(summary.notification, summary.notification_body);
-  dialogs::show_end(master, box_kind_of(summary.tone), summary.title, summary.text, summary.folder, summary.logs);
+  dialogs::show_end(this, box_kind_of(summary.tone), summary.title, summary.text, summary.folder, summary.logs);
   add_files(std::exchange(handed_over_during_run_, {}));
 }
 
 bool VideoConverterGUI::may_close() {
   if (!run_->running() || closing_confirmed_) return true;
-  if (!dialogs::ask(master, QStringLiteral("Video Converter"),
+  if (!dialogs::ask(this, QStringLiteral("Video Converter"),
                     QStringLiteral("A conversion is running. Stop it and close?"))) {
     return false;
   }
@@ -842,11 +855,11 @@ bool VideoConverterGUI::may_close() {
 void VideoConverterGUI::close_stopping_run() {
   closing_confirmed_ = true;
   run_->stop();
-  master->close();
+  close();
 }
 
 void VideoConverterGUI::tell_if_unseen(const QString& summary, const QString& body) {
-  if (!master->isActiveWindow()) desktop::notify(summary, body);
+  if (!isActiveWindow()) desktop::notify(summary, body);
 }
 
 void VideoConverterGUI::end_of_run(bool full_bar) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +16,7 @@
 #include "system_path.h"
 
 class QColor;
+class QDragMoveEvent;
 class QDropEvent;
 class QComboBox;
 class QFrame;
@@ -28,7 +29,6 @@ class QScrollArea;
 class QTableView;
 class QVBoxLayout;
 class QueueModel;
-class QWidget;
 class RunController;
 class RunStatusView;
 namespace desktop {
@@ -37,12 +37,12 @@ class SleepInhibitor;
 class ToggleSwitch;
 
 // The program's only window: input, quality, cookies and output choices, Convert and Cancel,
-// status text, progress bar, appearance switch and footer, built on the top-level `master`.
-class VideoConverterGUI : public QObject {
+// status text, progress bar, appearance switch and footer.
+class VideoConverterGUI : public QWidget {
   Q_OBJECT
 
  public:
-  explicit VideoConverterGUI(QWidget* master);
+  explicit VideoConverterGUI(QWidget* parent = nullptr);
   ~VideoConverterGUI() override;
 
   QString status_var() const { return status_; }
@@ -70,7 +70,6 @@ class VideoConverterGUI : public QObject {
   // removed. For the desktop's request to quit.
   void close_stopping_run();
 
-  QWidget* master = nullptr;
   QFrame* main_frame = nullptr;
   QFrame* footer_frame = nullptr;
   QLabel* nickname_label = nullptr;
@@ -113,6 +112,15 @@ class VideoConverterGUI : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Dropped files become the choice, a dropped address the source; nothing during a run.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // During a run, only once the person agreed to stop it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build_widgets();
@@ -150,7 +158,10 @@ class VideoConverterGUI : public QObject {
   void show_results(const std::vector<RunEnd>& results);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
+  void consider_drag(QDragMoveEvent* event);
   void accept_drop(QDropEvent* event);
+  // Once the window manager has framed the window, it is fitted again, frame included.
+  void notice_frame();
   // True when the window may close: no run, or the person agreed to stop it.
   bool may_close();
   void end_of_run(bool full_bar);
