@@ -176,17 +176,7 @@ void VideoConverterGUI::build_widgets() {
   footer_layout->addStretch(1);
   footer_layout->addWidget(gitea_link);
 
-  run_status_ = new RunStatusView(READY);
-  status_ = READY;
-  bottom->addWidget(run_status_);
   bottom->addWidget(row_for(footer_frame, Place::FullWidth, {0, 5, 10}));
-  status_label = run_status_->status_label;
-  progress = run_status_->progress;
-  cancel_button = run_status_->cancel_button;
-  pause_button = run_status_->pause_button;
-  when_done_menu = run_status_->when_done_menu;
-  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
-  connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
 
   mode_switch = named(new ToggleSwitch, "mode_switch");
   add_top(mode_switch, Place::Left, {20, 10, 10});
@@ -261,6 +251,18 @@ void VideoConverterGUI::build_widgets() {
   convert_button = button(QStringLiteral("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
   add_top(convert_button, Place::Centred, {0, 20, 5});
+
+  // Made after the controls above, so that Tab reaches it after them.
+  run_status_ = new RunStatusView(READY);
+  status_ = READY;
+  bottom->insertWidget(0, run_status_);
+  status_label = run_status_->status_label;
+  progress = run_status_->progress;
+  cancel_button = run_status_->cancel_button;
+  pause_button = run_status_->pause_button;
+  when_done_menu = run_status_->when_done_menu;
+  connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
+  connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
 
   toggle_mode();  // the lines created after the switch take its appearance too
   describe_controls();
