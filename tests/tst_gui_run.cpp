@@ -688,6 +688,21 @@ class TestGuiRun : public QObject {
     QTRY_COMPARE(viewers().size(), 1);
   }
 
+  // On a desktop with no program to open an output, a double-click says so rather than nothing.
+  void an_output_nothing_opens_is_named() {
+    choose("", "", out_->path());
+    gui_->open_files(clips({"short.mp4", "second.mp4"}));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    StubPath bare_desktop;
+    bare_desktop.isolate();  // no xdg-open
+    gui_->queue_panel->open_row(0);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Nothing to open it with|This desktop has no program that opens '" +
+                         out_->filePath("short_DR_compatible.mov") + "'."});
+  }
+
   // The queue outlives its window, closed or killed: the next start offers the files still to
   // convert, and not those converted; a file gone since says so.
   void the_queue_outlives_its_window_data() {

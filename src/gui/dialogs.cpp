@@ -100,7 +100,13 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);  // with further buttons, Escape would close nothing
   box.exec();
-  if (open && box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  if (open && box.clickedButton() == open) open_in_desktop(parent, folder);
+}
+
+void open_in_desktop(QWidget* parent, const QString& path) {
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+  show_box(parent, BoxKind::Information, QStringLiteral("Nothing to open it with"),
+           QStringLiteral("This desktop has no program that opens '%1'.").arg(path));
 }
 
 bool ask(QWidget* parent, const QString& title, const QString& text) {

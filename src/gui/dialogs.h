@@ -28,6 +28,9 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
 // "Show Log" button for each of the `logs`, which shows it in a log viewer above the box.
 void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& text, const QString& folder,
               const QStringList& logs);
+// Hands the file or folder to the desktop's program for it; where there is none, a box says so
+// and names the path, to open by hand.
+void open_in_desktop(QWidget* parent, const QString& path);
 // A yes/no question; true for yes.
 bool ask(QWidget* parent, const QString& title, const QString& text);
 

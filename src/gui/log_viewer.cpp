@@ -3,17 +3,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs.h"
 #include "output_size.h"
 #include "system_path.h"
 
@@ -56,7 +55,7 @@ LogViewer::LogViewer(const QString& path, QWidget* parent) : QDialog(parent) {
   connect(copy_button, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(text_view->toPlainText()); });
   connect(editor_button, &QPushButton::clicked, this,
-          [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+          [this, path] { dialogs::open_in_desktop(this, path); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
   text_view->moveCursor(QTextCursor::End);  // the reason of a failure is at the end

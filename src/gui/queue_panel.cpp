@@ -2,17 +2,16 @@
 #include "queue_panel.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "dialogs.h"
 #include "input_prober.h"
 #include "log_viewer.h"
 #include "output_naming.h"
@@ -27,8 +26,8 @@ namespace {
 // A column fitted to its texts stays within this; the person may widen it.
 constexpr int MOST_COLUMN_WIDTH = 260;
 constexpr int LEAST_ROWS_SHOWN = 8;
-
-void open_in_desktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+// The list's border, which shows its focus, inside its frame.
+constexpr int FOCUS_BORDER = 2;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
   // Eight rows in sight, however low the screen: the controls around the list scroll instead.
   view->setMinimumHeight(header->sizeHint().height() + LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
-                         2 * view->frameWidth());
+                         2 * (view->frameWidth() + FOCUS_BORDER));
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : view->findChildren<QAbstractButton*>())
     corner->setAccessibleName(QStringLiteral("Select all files"));
@@ -157,12 +156,22 @@ void QueuePanel::fit_columns() {
 
 QMenu* QueuePanel::row_menu(int row) {
   auto* menu = new QMenu(this);
+  // Entries that cannot be used now read dimmer than those that can, without the etched look
+  // that makes them stand out on a dark background.
+  QPalette dimmed = menu->palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dimmed.setColor(QPalette::Disabled, role, dimmed.color(QPalette::PlaceholderText));
+  }
+  dimmed.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+  menu->setPalette(dimmed);
   const QStringList outputs = model_->outputs(row);
   const QString log = model_->log_path(row);
-  menu->addAction(QStringLiteral("Open Output"), this, [outputs] { open_in_desktop(outputs.first()); })
-      ->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show in Folder"), this, [outputs] { open_in_desktop(directory_of(outputs.first())); })
-      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Open Output"), this, [this, outputs] {
+        dialogs::open_in_desktop(this, outputs.first());
+      })->setEnabled(!outputs.isEmpty());
+  menu->addAction(QStringLiteral("Show in Folder"), this, [this, outputs] {
+        dialogs::open_in_desktop(this, directory_of(outputs.first()));
+      })->setEnabled(!outputs.isEmpty());
   menu->addAction(QStringLiteral("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
   menu->addSeparator();
   menu->addAction(QStringLiteral("Convert Again"), this, [this, row] {
@@ -179,7 +188,7 @@ QMenu* QueuePanel::row_menu(int row) {
 void QueuePanel::open_row(int row) {
   const QStringList outputs = model_->outputs(row);
   if (!outputs.isEmpty()) {
-    open_in_desktop(outputs.first());
+    dialogs::open_in_desktop(this, outputs.first());
   } else if (const QString log = model_->log_path(row); !log.isEmpty()) {
     show_log(log);
   }
