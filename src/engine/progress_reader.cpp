@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
+#include <cerrno>
+
+#include "descriptor.h"
+#include "system_path.h"
 
 namespace {
 const QByteArray OUT_TIME_KEY = QByteArrayLiteral("out_time_ms");
@@ -62,19 +67,28 @@ std::optional<double> seconds_left(double fraction, double duration_seconds, std
 }
 
 std::optional<qint64> ProgressFileReader::poll() {
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // The system's own calls, not QFile: the inode is wanted, and a descriptor opened and closed
+  // inside Qt is out of sight of the thread checker, which then takes its number, reused by
+  // another thread, for a race.
+  const Descriptor file(::open(encode_path(path_).constData(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
     start_over();
     return std::nullopt;
   }
   struct stat status {};
-  if (::fstat(file.handle(), &status) != 0) return std::nullopt;
+  if (::fstat(file.get(), &status) != 0) return std::nullopt;
   if (status.st_ino != inode_ || status.st_size < offset_) {
     start_over();
     inode_ = status.st_ino;
   }
-  file.seek(offset_);
-  const QByteArray appended = file.readAll();
+  QByteArray appended;
+  for (;;) {
+    char buffer[65536];
+    const ssize_t got = ::pread(file.get(), buffer, sizeof buffer, offset_ + appended.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    appended.append(buffer, got);
+  }
   offset_ += appended.size();
 
   // Only whole lines count: ffmpeg may be half-way through writing the last one.
