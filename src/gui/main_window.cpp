@@ -826,22 +826,20 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
   set_status(summary.status);
   // The choice was for this run; a stop by the person overrides it.
   const RunStatusView::WhenDone when_done = run_status_->take_when_done();
+  const bool quitting = summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
   // Stopped: the person did it, and the status says what is kept.
-  if (summary.tone == RunSummary::Tone::Stopped) {
-    add_files(std::exchange(handed_over_during_run_, {}));
-    return;
+  if (summary.tone != RunSummary::Tone::Stopped && !quitting) {
+    if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();
+    tell_if_unseen(summary.notification, summary.notification_body);
+    dialogs::show_end(this, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
+                      summary.logs);
   }
-  if (when_done == RunStatusView::WhenDone::Quit) {
-    // Files handed over meanwhile join the kept queue, for the next start to offer.
-    add_files(std::exchange(handed_over_during_run_, {}));
+  // Quitting, files handed over meanwhile join the kept queue, for the next start to offer.
+  add_files(std::exchange(handed_over_during_run_, {}));
+  if (quitting) {
     desktop::notify(summary.notification, summary.notification_body);
     close();
-    return;
   }
-  if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();
-  tell_if_unseen(summary.notification, summary.notification_body);
-  dialogs::show_end(this, box_kind_of(summary.tone), summary.title, summary.text, summary.folder, summary.logs);
-  add_files(std::exchange(handed_over_during_run_, {}));
 }
 
 bool VideoConverterGUI::may_close() {

@@ -7,9 +7,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "output_naming.h"
 #include "queue_model.h"
 #include "run_failure.h"
-#include "output_naming.h"
 #include "system_path.h"
 #include "working_files.h"
 
@@ -71,7 +71,7 @@ QStringList left_to_convert(const QString& path) {
 }  // namespace
 
 QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent)
-    : QObject(parent), queue_(queue), left_by_last_session_(left_to_convert(queue_file())) {
+    : QObject(parent), queue_(queue), path_(queue_file()), left_by_last_session_(left_to_convert(path_)) {
   pause_.setSingleShot(true);
   pause_.setInterval(WRITE_PAUSE_MS);
   connect(&pause_, &QTimer::timeout, this, &QueueKeeper::save);
@@ -98,11 +98,9 @@ void QueueKeeper::save() {
                             {STATE, state_name(queue_->state(row))}});
   }
   const QByteArray text = QJsonDocument(QJsonObject{{ROWS, rows}}).toJson();
-  if (text == written_) return;
-  const QString path = queue_file();
-  if (path.isEmpty()) return;
+  if (text == written_ || path_.isEmpty()) return;
   // Whole or not at all: a crash while writing leaves the queue written before.
-  QSaveFile file(path);
+  QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return;
   written_ = text;
 }

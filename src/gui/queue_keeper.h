@@ -29,6 +29,7 @@ class QueueKeeper : public QObject {
   void save();
 
   QueueModel* queue_;
+  QString path_;  // empty: there is no state folder to keep it in
   QStringList left_by_last_session_;
   QTimer pause_;  // changes come in bursts; one write after each burst is enough
   QByteArray written_;
