@@ -269,10 +269,10 @@ std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vecto
 }
 
 // The name the input's output would get; the input's own for one that imports as it is.
-QString planned_output(const QString& input, const Plan& plan, const QString& output_dir) {
+QString planned_output(const QString& input, const Plan& plan, Target target, const QString& output_dir) {
   if (plan.kind == Plan::Kind::AsItIs) return input;
-  return generate_output_path(input, output_dir, config::OUTPUT_SUFFIX, config::OUTPUT_PREFIX,
-                              plan.kind == Plan::Kind::SoundFile ? QStringLiteral(".wav") : config::DEFAULT_CONTAINER);
+  const EncodeSettings settings = encode_settings(plan.kind, target, config::DEFAULT_QUALITY_LEVEL);
+  return generate_output_path(input, output_dir, settings.output_suffix, settings.output_prefix, settings.output_ext);
 }
 
 // What each input would become and why, then the outputs' size in all against the output
@@ -297,7 +297,7 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
       }
       print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
                        .arg(input, plan_label(preview.plan->kind), preview.plan->reason,
-                            planned_output(input, *preview.plan, output_dir), preview.output));
+                            planned_output(input, *preview.plan, target, output_dir), preview.output));
       total += preview.bytes.value_or(0);
     } catch (const RunFailure& failure) {
       print_result(QStringLiteral("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));
@@ -336,9 +336,10 @@ int run_cli(const QStringList& arguments) {
                                 "n", QString::number(default_job_count()));
   const QCommandLineOption target(
       "target",
-      QStringLiteral("The edition of DaVinci Resolve the files are for: free or studio (default: free). Studio "
-                     "reads H.264 and H.265, so their sound alone is converted."),
-      "edition", target_option(Target::Free));
+      QStringLiteral("What the files are for: free or studio, the edition of DaVinci Resolve (Studio reads H.264 "
+                     "and H.265, so their sound alone is converted), or web, an MP4 that browsers and phones play "
+                     "(H.264 and AAC; HDR as H.265), named NAME_web.mp4 (default: free)."),
+      "target", target_option(Target::Free));
   const QCommandLineOption plan_only(
       "plan", QStringLiteral("List what each input would become, and why, with the sizes against the free space; "
                              "convert nothing."));

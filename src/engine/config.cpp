@@ -32,4 +32,11 @@ QString dnxhd_pix_fmt(const QString& profile) {
   throw std::invalid_argument("Unknown DNxHR profile: " + profile.toStdString());
 }
 
+const WebQualityRow& web_quality(const QString& quality_level) {
+  for (const auto& row : WEB_QUALITIES) {
+    if (row.quality_level == quality_level) return row;
+  }
+  throw std::invalid_argument("Unknown quality level: " + quality_level.toStdString());
+}
+
 }  // namespace config

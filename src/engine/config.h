@@ -16,6 +16,8 @@ inline const QStringList FFMPEG_GLOBAL_OPTIONS = {"-hide_banner", "-loglevel", "
 inline const QStringList FFPROBE_GLOBAL_OPTIONS = {"-v", "error"};
 inline const QString OUTPUT_SUFFIX = QStringLiteral("_DR_compatible");
 inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
+inline const QString WEB_OUTPUT_SUFFIX = QStringLiteral("_web");
+inline const QString WEB_CONTAINER = QStringLiteral(".mp4");
 
 // The levels in the order the window offers them.
 inline const QStringList QUALITY_LEVELS = {"low", "medium", "high", "archive"};
@@ -53,6 +55,28 @@ inline const DnxhdPixelFormat DNXHD_PIX_FMTS[] = {
     {"dnxhr_hq", DEFAULT_VIDEO_PIX_FMT}, {"dnxhr_hqx", "yuv422p10le"},
     {"dnxhr_444", "yuv444p10le"},
 };
+
+// The way back to the web: x264's and x265's constant quality and speed for each level, and the
+// bits per pixel that x264 typically spends at that quality on filmed pictures, for the size
+// estimate. x265 reaches the same look at a CRF about 3 higher.
+struct WebQualityRow {
+  QString quality_level;
+  int h264_crf;
+  QString h264_preset;
+  int h265_crf;
+  QString h265_preset;
+  double bits_per_pixel;
+};
+
+inline const WebQualityRow WEB_QUALITIES[] = {
+    {"low", 26, "faster", 29, "faster", 0.05},
+    {"medium", 22, "medium", 25, "fast", 0.09},
+    {"high", 19, "slow", 22, "medium", 0.14},
+    {"archive", 16, "slower", 19, "slow", 0.22},
+};
+
+// Throws std::invalid_argument for a quality level outside the table.
+const WebQualityRow& web_quality(const QString& quality_level);
 
 // Read once from the environment; a variable that is set is used verbatim, even when empty.
 extern const QString FFMPEG_PATH;

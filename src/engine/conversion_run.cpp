@@ -33,10 +33,8 @@ ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, c
   if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan, {}};
   RunWorkingFiles working(input_path);
   steps.encoding(media.duration, working.files().progress);
-  EncodeSettings settings;
-  settings.quality_level = request.quality;
-  if (plan) settings.plan = plan->kind;
-  if (settings.plan == Plan::Kind::SoundFile) settings.output_ext = QStringLiteral(".wav");
+  const EncodeSettings settings =
+      encode_settings(plan ? plan->kind : Plan::Kind::Converted, request.target, request.quality);
   try {
     ConvertedFile converted = encode_video(input_path, media, request.output_dir, settings, working.files(), &stop);
     converted.plan = plan;

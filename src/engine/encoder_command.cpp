@@ -5,79 +5,16 @@
 #include <cmath>
 #include <tuple>
 
+#include "picture_timing.h"
 #include "probes.h"
 #include "system_path.h"
+#include "web_command.h"
 
 namespace {
 
 const QString DEEP_PCM_CODEC = QStringLiteral("pcm_s24le");
 const QString FLOAT_PCM_CODEC = QStringLiteral("pcm_f32le");
 const QString HIGH_BIT_DEPTH_PROFILE = QStringLiteral("dnxhr_hqx");
-
-std::optional<double> input_rate(const VideoStream& video) {
-  const std::optional<double> average = parse_rate(video.average_rate);
-  return average ? average : parse_rate(video.nominal_rate);
-}
-
-struct PictureTiming {
-  QStringList filters;  // empty when the frames pass as they are
-  std::optional<double> frame_rate;
-  QString note;
-};
-
-QString progressive_rate_text(std::optional<double> rate) {
-  return rate ? QStringLiteral(" at %1p").arg(rate_text(*rate, 3)) : QString();
-}
-
-// DNxHR cannot carry fields, so true fields become one frame each. Progressive pictures stored
-// as fields keep their frames, and film carried with repeated fields gets its frames back.
-PictureTiming field_timing(const VideoStream& video) {
-  const std::optional<double> rate = input_rate(video);
-  const FieldAnalysis::Content content =
-      video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
-  switch (content) {
-    case FieldAnalysis::Content::Progressive:
-      return {{"setfield=prog"}, rate,
-              QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
-    case FieldAnalysis::Content::Telecined: {
-      const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
-      return {{"fieldmatch", "bwdif=mode=send_frame:deint=interlaced", "decimate"}, film_rate,
-              QStringLiteral("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
-    }
-    case FieldAnalysis::Content::Interlaced:
-      break;
-  }
-  const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
-  return {{"bwdif=mode=send_field"}, field_rate,
-          field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
-                     : QStringLiteral("deinterlaced")};
-}
-
-// A timeline wants a frame in every slot: a missing one is filled by the frame before it, and
-// frames that come when they come are placed on the lowest standard rate that keeps them.
-PictureTiming frame_timing(const VideoStream& video) {
-  switch (video.timing.kind) {
-    case FrameTiming::Kind::Gaps: {
-      const double rate = *parse_rate(video.nominal_rate);
-      return {{"fps=" + video.nominal_rate}, rate,
-              QStringLiteral("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
-    }
-    case FrameTiming::Kind::Irregular: {
-      const double rate = *parse_rate(video.timing.steady_rate);
-      return {{"fps=" + video.timing.steady_rate}, rate,
-              QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
-    }
-    case FrameTiming::Kind::Constant:
-      return {{}, parse_rate(video.nominal_rate), {}};
-    case FrameTiming::Kind::Unknown:
-      break;
-  }
-  return {{}, input_rate(video), {}};
-}
-
-PictureTiming picture_timing(const VideoStream& video) {
-  return video.is_interlaced() ? field_timing(video) : frame_timing(video);
-}
 
 QString chosen_profile(const VideoStream& video, const QString& quality_level, QStringList* notes) {
   const QString resolution_class =
@@ -129,8 +66,8 @@ std::pair<const char*, const char*> standard_definition_colour(const VideoStream
   return lines_625 ? std::pair{"bt470bg", "bt470bg"} : std::pair{"smpte170m", "smpte170m"};
 }
 
-// Known colour tags are written out, so that the output carries them even where the encoder
-// alone would not ("write_colr" makes the MOV keep a partly known set).
+}  // namespace
+
 QStringList colour_options(const VideoStream& video) {
   QStringList options;
   if (const auto [primaries, matrix] = standard_definition_colour(video); primaries) {
@@ -145,6 +82,8 @@ QStringList colour_options(const VideoStream& video) {
   }
   return options;
 }
+
+namespace {
 
 // Left to itself ffmpeg takes the largest picture, a cover picture too, and one audio track;
 // an input with more than one of either gets the video stream and every audio track named.
@@ -201,7 +140,8 @@ QString ordinal(int position) {
                                              : QStringLiteral("number %1").arg(position + 1);
 }
 
-// Video streams other than the chosen picture (cover pictures aside) are not carried; say so.
+}  // namespace
+
 QStringList left_out_notes(const MediaInfo& media) {
   QStringList notes;
   const int chosen = media.picture_position();
@@ -215,6 +155,8 @@ QStringList left_out_notes(const MediaInfo& media) {
   }
   return notes;
 }
+
+namespace {
 
 QStringList language_options(const VideoStream& video, const std::vector<AudioStream>& tracks) {
   QStringList options;
@@ -231,6 +173,10 @@ QStringList language_options(const VideoStream& video, const std::vector<AudioSt
 }
 
 }  // namespace
+
+QStringList track_tag_options(const VideoStream& video, const std::vector<AudioStream>& tracks) {
+  return language_options(video, tracks) + title_options(tracks);
+}
 
 QString pcm_codec_for(const AudioStream& track, const QString& default_codec) {
   constexpr int DEEPEST_SHALLOW_SOUND = 16;
@@ -260,14 +206,32 @@ void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const 
 
 }  // namespace
 
+QStringList encoder_start(const QString& input_path, const QString& progress_path) {
+  // "-y" lets ffmpeg write into the empty file that this run has just created for it.
+  return QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
+         QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)};
+}
+
+EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& quality_level) {
+  EncodeSettings settings;
+  settings.plan = plan;
+  settings.target = target;
+  settings.quality_level = quality_level;
+  if (target == Target::Web) {
+    settings.output_suffix = config::WEB_OUTPUT_SUFFIX;
+    settings.output_ext = config::WEB_CONTAINER;
+  } else if (plan == Plan::Kind::SoundFile) {
+    settings.output_ext = QStringLiteral(".wav");
+  }
+  return settings;
+}
+
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path) {
+  if (settings.target == Target::Web) return web_command(media, settings, input_path, progress_path);
   const VideoStream& video = *media.picture();
   EncoderCommand command;
-  // "-y" lets ffmpeg write into the empty file that this run has just created for it.
-  command.arguments = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
-                      QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)} +
-                      stream_maps(media) + QStringList{"-map_metadata", "0"};
+  command.arguments = encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{"-map_metadata", "0"};
   command.notes << left_out_notes(media);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
@@ -303,7 +267,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     if (!colour.isEmpty()) movflags += QStringLiteral("+write_colr");
   }
   command.arguments << audio_options(media.audio, settings.audio_codec)
-                    << language_options(video, media.audio) << title_options(media.audio) << "-movflags"
+                    << track_tag_options(video, media.audio) << "-movflags"
                     << movflags;
   return command;
 }
@@ -322,8 +286,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
     return options;
   };
   EncoderCommand command;
-  command.arguments = QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
-                      QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)} + wav_of_track(0);
+  command.arguments = encoder_start(input_path, progress_path) + wav_of_track(0);
   for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
   if (media.audio.size() > 1) command.notes << QStringLiteral("one WAV for each of its %1 sound tracks").arg(media.audio.size());
   return command;

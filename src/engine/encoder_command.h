@@ -10,8 +10,10 @@
 #include "plan.h"
 
 struct EncodeSettings {
-  // SoundOnly copies the picture, SoundFile writes the sound alone; AsItIs is never encoded.
+  // SoundOnly copies the picture, SoundFile writes the sound alone, Rewrapped copies every
+  // stream; AsItIs is never encoded.
   Plan::Kind plan = Plan::Kind::Converted;
+  Target target = Target::Free;
   QString quality_level = config::DEFAULT_QUALITY_LEVEL;
   QString video_codec = config::DEFAULT_VIDEO_CODEC;
   QString audio_codec = config::DEFAULT_AUDIO_CODEC;
@@ -26,6 +28,8 @@ struct EncoderCommand {
   // each to be followed by its own path.
   QList<QStringList> further_outputs;
   QString profile;        // the DNxHR profile or PRORES_4444_PROFILE; empty when the video is copied
+  double bits_per_pixel = 0;  // for the web: what the chosen quality typically spends on a pixel
+  QList<qint64> audio_bit_rates;  // for the web: bits per second of each sound track written
   int width = 0;          // of the pictures written, as they are shown
   int height = 0;
   std::optional<double> frame_rate;  // frames per second of the output, when known
@@ -35,8 +39,12 @@ struct EncoderCommand {
 
 inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
 
+// The settings of a run with `plan` for `target` at `quality_level`: the output's suffix and
+// container follow the plan and the target.
+EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& quality_level);
+
 // The encoder's command for an input with a picture stream (media.picture() is set), built
-// from what the probe found, the plan and the chosen quality alone; it runs nothing.
+// from what the probe found, the plan, the target and the chosen quality alone; it runs nothing.
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path, const QString& progress_path);
 
@@ -45,6 +53,18 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
 // track is the first output, the others further outputs in their order.
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded);
+
+// The encoder's program, its options, its progress file and the input: the start of every
+// encoder command.
+QStringList encoder_start(const QString& input_path, const QString& progress_path);
+
+// The colour tags the picture carries, or BT.601's for standard definition that says nothing,
+// written out so that the output keeps them.
+QStringList colour_options(const VideoStream& video);
+// Each track's language and title, in the forms the MOV and MP4 muxers keep.
+QStringList track_tag_options(const VideoStream& video, const std::vector<AudioStream>& tracks);
+// Video streams other than the chosen picture (cover pictures aside) are not carried; say so.
+QStringList left_out_notes(const MediaInfo& media);
 
 // The PCM codec that keeps a track's samples: float for float, 24 bits for deeper sound, else
 // `default_codec`.

@@ -30,16 +30,19 @@ QString found_text(const MediaInfo& media) {
 }
 
 // What the plan writes, as the editor names it.
-QString written_text(Plan::Kind plan, const EncoderCommand& command) {
+QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, const EncoderCommand& command) {
   switch (plan) {
     case Plan::Kind::SoundOnly:
       return QStringLiteral("sound only");
     case Plan::Kind::SoundFile:
       return QStringLiteral("WAV");
+    case Plan::Kind::Rewrapped:
+      return QStringLiteral("rewrap");
     case Plan::Kind::AsItIs:
     case Plan::Kind::Converted:
       break;
   }
+  if (target == Target::Web) return media.picture()->is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
   return profile_name(command.profile);
 }
 
@@ -50,15 +53,15 @@ InputPreview preview_input(const MediaInfo& media, const QString& quality_level,
   const std::optional<Plan> plan = plan_for(media, target, input_path);
   if (!plan) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt, plan};
   if (plan->kind == Plan::Kind::AsItIs) {
-    return {found_text(media), QStringLiteral("ready: imports as it is"), 0, plan};
+    return {found_text(media),
+            target == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is"), 0,
+            plan};
   }
-  EncodeSettings settings;
-  settings.quality_level = quality_level;
-  settings.plan = plan->kind;
+  const EncodeSettings settings = encode_settings(plan->kind, target, quality_level);
   const EncoderCommand command = plan->kind == Plan::Kind::SoundFile
                                      ? sound_file_command(media, settings, QString(), QString(), {})
                                      : encoder_command(media, settings, QString(), QString());
-  QStringList output{written_text(plan->kind, command)};
+  QStringList output{written_text(plan->kind, target, media, command)};
   const std::optional<qint64> bytes = estimate_output_bytes(command, media);
   if (bytes) output << QStringLiteral("about %1").arg(format_size(*bytes));
   return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan};

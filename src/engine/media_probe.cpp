@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media_probe.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
 #include <QRegularExpression>
 #include <cstdlib>
 #include <map>
 
 #include "config.h"
+#include "descriptor.h"
 #include "diagnostics.h"
 #include "probe_helper.h"
 #include "probes.h"
@@ -89,6 +93,7 @@ AudioStream audio_stream_of(const QJsonObject& stream) {
   AudioStream audio;
   audio.codec_name = stream.value(QLatin1String("codec_name")).toString();
   audio.sample_rate = static_cast<int>(number_of(stream.value(QLatin1String("sample_rate"))));
+  audio.bit_rate = number_of(stream.value(QLatin1String("bit_rate")));
   audio.channels = static_cast<int>(number_of(stream.value(QLatin1String("channels"))));
   // PCM says its depth in bits_per_sample; lossless codecs in bits_per_raw_sample.
   audio.bits_per_sample =
@@ -169,9 +174,10 @@ bool AudioStream::is_float() const { return codec_name.startsWith(QLatin1String(
 int VideoStream::shown_height() const { return std::abs(rotation) % 180 == 90 ? width : height; }
 int VideoStream::shown_width() const { return std::abs(rotation) % 180 == 90 ? height : width; }
 
-bool VideoStream::is_high_bit_depth() const {
-  return bits_per_sample > 8 || color_transfer == QLatin1String("arib-std-b67") ||
-         color_transfer == QLatin1String("smpte2084");
+bool VideoStream::is_high_bit_depth() const { return bits_per_sample > 8 || is_hdr(); }
+
+bool VideoStream::is_hdr() const {
+  return color_transfer == QLatin1String("arib-std-b67") || color_transfer == QLatin1String("smpte2084");
 }
 
 const VideoStream* MediaInfo::picture() const {
@@ -292,6 +298,9 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   try {
     MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));
     look_at_fields(input_file_path, media, stop);
+    if (media.format_name.split(QLatin1Char(',')).contains(QLatin1String("mov"))) {
+      media.index_in_front = moov_before_mdat(input_file_path);
+    }
     return media;
   } catch (const ToolStopped&) {
     throw;
@@ -302,6 +311,27 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   } catch (const ToolError& error) {
     fail_to_read(input_file_path, error.description());
   }
+}
+
+bool moov_before_mdat(const QString& file_path) {
+  const Descriptor file(::open(encode_path(file_path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) return false;
+  // The top-level boxes, each a 32-bit big-endian size and a type; size 1 puts a 64-bit size
+  // after the type, size 0 runs to the end of the file.
+  constexpr int MOST_BOXES = 64;
+  off_t offset = 0;
+  for (int box = 0; box < MOST_BOXES; ++box) {
+    unsigned char header[16];
+    if (::pread(file.get(), header, sizeof header, offset) < 8) return false;
+    const QByteArray type(reinterpret_cast<const char*>(header + 4), 4);
+    if (type == "moov") return true;
+    if (type == "mdat") return false;
+    quint64 size = qFromBigEndian<quint32>(header);
+    if (size == 1) size = qFromBigEndian<quint64>(header + 8);
+    if (size < 8) return false;
+    offset += static_cast<off_t>(size);
+  }
+  return false;
 }
 
 ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop) {

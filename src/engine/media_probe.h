@@ -53,6 +53,8 @@ struct VideoStream {
   int shown_width() const;
   // Bits per sample above 8, or a transfer that needs them (HLG, PQ).
   bool is_high_bit_depth() const;
+  // A transfer of high dynamic range: HLG or PQ.
+  bool is_hdr() const;
 };
 
 struct AudioStream {
@@ -62,6 +64,7 @@ struct AudioStream {
   int bits_per_sample = 0;  // of what was recorded; 0 for compressed sound that does not say
   QString language;
   QString title;  // "Director's commentary"
+  qint64 bit_rate = 0;  // bits per second, 0 when unknown
 
   // Floating-point samples, which may go beyond full scale and must stay float.
   bool is_float() const;
@@ -73,6 +76,9 @@ struct MediaInfo {
   std::optional<double> duration;  // seconds
   QString format_name;             // the demuxer's names: "mov,mp4,m4a,3gp,3g2,mj2", "wav"
   QDateTime creation_time;         // of the recording, as the file says; invalid when it does not
+  // A MOV or MP4 whose index (the moov box) comes before its media, so that a player can start
+  // while the rest downloads.
+  bool index_in_front = false;
 
   // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;
@@ -98,6 +104,9 @@ struct ProbedInput {
   MediaInfo media;
   FileState state;
 };
+
+// Whether the MOV or MP4 file at `file_path` has its moov box before its mdat box.
+bool moov_before_mdat(const QString& file_path);
 
 // probe_input, with the file's state taken first.
 ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop);

@@ -36,6 +36,10 @@ std::optional<qint64> frame_bytes(const QString& profile, int width, int height)
 }
 
 std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, const VideoStream& video) {
+  if (command.bits_per_pixel > 0) {
+    if (!command.frame_rate) return std::nullopt;
+    return static_cast<qint64>(command.bits_per_pixel * command.width * command.height * *command.frame_rate / 8);
+  }
   if (command.profile.isEmpty()) {
     if (video.bit_rate <= 0) return std::nullopt;
     return video.bit_rate / 8;
@@ -60,6 +64,10 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
     const std::optional<qint64> video_rate = video_bytes_per_second(command, *video);
     if (!video_rate) return std::nullopt;
     bytes = static_cast<double>(*video_rate) * *media.duration;
+  }
+  if (!command.audio_bit_rates.isEmpty()) {
+    for (const qint64 bit_rate : command.audio_bit_rates) bytes += static_cast<double>(bit_rate) / 8 * *media.duration;
+    return static_cast<qint64>(bytes);
   }
   for (const AudioStream& track : media.audio) {
     bytes += static_cast<double>(track.sample_rate) * track.channels * pcm_bytes_per_sample(track) *

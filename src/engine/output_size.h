@@ -10,7 +10,8 @@
 
 // What the MOV that `command` makes of `media` takes on disk: the encoder gives every frame of
 // a profile the same size, set by its count of 16x16 blocks; copied video keeps its bit rate; PCM
-// takes two or three bytes per sample and channel. No value when the frame size, the frame rate,
+// takes two or three bytes per sample and channel; an MP4 for the web takes its quality's typical
+// bits per pixel and its sound tracks' bit rates. No value when the frame size, the frame rate,
 // the bit rate of copied video or the duration is unknown.
 std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const MediaInfo& media);
 

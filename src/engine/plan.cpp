@@ -29,6 +29,11 @@ QString edition(Target target) {
   return target == Target::Studio ? QStringLiteral("Studio") : QStringLiteral("the free edition");
 }
 
+bool is_steady(const VideoStream& video) {
+  const FrameTiming::Kind timing = video.timing.kind;
+  return timing != FrameTiming::Kind::Gaps && timing != FrameTiming::Kind::Irregular;
+}
+
 bool is_pcm(const QString& codec) {
   return codec.startsWith(QLatin1String("pcm_s")) || codec.startsWith(QLatin1String("pcm_f")) ||
          codec == QLatin1String("pcm_u8");
@@ -72,9 +77,7 @@ Reading how_read(const VideoStream& video, Target target) {
   static const QStringList LAYOUTS{"yuv420p", "yuvj420p", "yuv422p", "yuvj422p", "yuv420p10le", "yuv422p10le"};
   if (!LAYOUTS.contains(video.pix_fmt)) return Reading::ReadButLayout;
   if (video.is_interlaced()) return Reading::ReadButInterlaced;
-  const FrameTiming::Kind timing = video.timing.kind;
-  if (timing == FrameTiming::Kind::Gaps || timing == FrameTiming::Kind::Irregular) return Reading::ReadButUneven;
-  return Reading::Read;
+  return is_steady(video) ? Reading::Read : Reading::ReadButUneven;
 }
 
 Plan converted_plan(const VideoStream& video, const std::vector<AudioStream>& tracks, Target target,
@@ -135,27 +138,121 @@ Plan sound_plan(const MediaInfo& media, Target target) {
           QStringLiteral("%1 sound: %2 does not read it; converted to WAV").arg(codec, edition(target))};
 }
 
+
+// Browsers and phones play H.264 of 8 bits and 4:2:0 with AAC sound everywhere; a picture in
+// fields, at uneven times or stored turned (some players ignore the turn) would be played as it
+// is, so it is converted.
+enum class Playing { Plays, NotPlayed, Interlaced, Uneven, Layout, Turned };
+
+Playing how_played(const VideoStream& video) {
+  if (video.codec_name != QLatin1String("h264")) return Playing::NotPlayed;
+  if (video.pix_fmt != QLatin1String("yuv420p") && video.pix_fmt != QLatin1String("yuvj420p")) return Playing::Layout;
+  if (video.is_interlaced()) return Playing::Interlaced;
+  if (video.rotation % 360 != 0) return Playing::Turned;
+  return is_steady(video) ? Playing::Plays : Playing::Uneven;
+}
+
+const AudioStream* unplayed_track(const std::vector<AudioStream>& tracks) {
+  const auto found = std::find_if(tracks.begin(), tracks.end(),
+                                  [](const AudioStream& track) { return track.codec_name != QLatin1String("aac"); });
+  return found == tracks.end() ? nullptr : &*found;
+}
+
+Plan web_converted_plan(const VideoStream& video, Playing playing, const AudioStream* unplayed) {
+  const QString codec = shown_codec(video.codec_name);
+  if (video.is_hdr()) {
+    const QString transfer = video.color_transfer == QLatin1String("smpte2084") ? QStringLiteral("PQ") : QStringLiteral("HLG");
+    return {Plan::Kind::Converted,
+            QStringLiteral("%1 HDR %2 video: converted to H.265 Main 10, HDR kept").arg(transfer, codec)};
+  }
+  switch (playing) {
+    case Playing::Interlaced:
+      return {Plan::Kind::Converted, QStringLiteral("interlaced H.264 video: players would show its fields; converted")};
+    case Playing::Uneven:
+      return {Plan::Kind::Converted, QStringLiteral("H.264 video with uneven frame times: converted to a steady rate")};
+    case Playing::Layout:
+      return {Plan::Kind::Converted,
+              QStringLiteral("H.264 video in %1: phones play 8-bit 4:2:0 only; converted").arg(video.pix_fmt)};
+    case Playing::Turned:
+      return {Plan::Kind::Converted,
+              QStringLiteral("H.264 video stored turned: some players would show it on its side; converted upright")};
+    case Playing::Plays:
+    case Playing::NotPlayed:
+      break;
+  }
+  if (unplayed) {
+    return {Plan::Kind::Converted, QStringLiteral("%1 video, %2 audio: converted to H.264 and AAC")
+                                       .arg(codec, shown_codec(unplayed->codec_name))};
+  }
+  return {Plan::Kind::Converted, QStringLiteral("%1 video: converted to H.264").arg(codec)};
+}
+
+// An MP4 plays as it is when its index comes before the pictures, so that playing starts while
+// it downloads; any other container holding the same is rewrapped.
+Plan web_plan(const MediaInfo& media, const QString& path) {
+  const VideoStream& video = *media.picture();
+  const Playing playing = how_played(video);
+  const AudioStream* unplayed = unplayed_track(media.audio);
+  if (playing != Playing::Plays || video.is_hdr()) return web_converted_plan(video, playing, unplayed);
+  if (unplayed) {
+    return {Plan::Kind::SoundOnly, QStringLiteral("H.264 video plays everywhere; %1 audio does not: sound converted to "
+                                                  "AAC, video kept")
+                                       .arg(shown_codec(unplayed->codec_name))};
+  }
+  const QString contents = media.audio.empty() ? QStringLiteral("H.264, no sound") : QStringLiteral("H.264 and AAC");
+  const QString extension = extension_of(path);
+  const bool mp4 = has_format(media, "mov") && (extension == QLatin1String("mp4") || extension == QLatin1String("m4v"));
+  if (mp4 && media.index_in_front) return {Plan::Kind::AsItIs, contents + QStringLiteral(" in an MP4: plays as it is")};
+  if (mp4) {
+    return {Plan::Kind::Rewrapped,
+            contents + QStringLiteral(" with the index at the end: rewrapped with it in front, nothing converted")};
+  }
+  return {Plan::Kind::Rewrapped,
+          QStringLiteral("%1 in a .%2 file: rewrapped as an MP4, nothing converted").arg(contents, extension)};
+}
+
 }  // namespace
 
-QStringList target_options() { return {QStringLiteral("free"), QStringLiteral("studio")}; }
+namespace {
+
+struct TargetWords {
+  Target target;
+  const char* option;
+  const char* name;
+};
+
+constexpr TargetWords TARGETS[] = {{Target::Free, "free", "DaVinci Resolve"},
+                                   {Target::Studio, "studio", "DaVinci Resolve Studio"},
+                                   {Target::Web, "web", "Web and phones (MP4)"}};
+
+const TargetWords& words_of(Target target) {
+  return *std::find_if(std::begin(TARGETS), std::end(TARGETS),
+                       [target](const TargetWords& words) { return words.target == target; });
+}
+
+}  // namespace
+
+QStringList target_options() {
+  QStringList options;
+  for (const TargetWords& words : TARGETS) options << QLatin1String(words.option);
+  return options;
+}
 
 std::optional<Target> target_from_option(const QString& option) {
-  if (option == QLatin1String("free")) return Target::Free;
-  if (option == QLatin1String("studio")) return Target::Studio;
+  for (const TargetWords& words : TARGETS) {
+    if (option == QLatin1String(words.option)) return words.target;
+  }
   return std::nullopt;
 }
 
-QString target_option(Target target) {
-  return target == Target::Studio ? QStringLiteral("studio") : QStringLiteral("free");
-}
+QString target_option(Target target) { return QLatin1String(words_of(target).option); }
 
-QString target_name(Target target) {
-  return target == Target::Studio ? QStringLiteral("DaVinci Resolve Studio") : QStringLiteral("DaVinci Resolve");
-}
+QString target_name(Target target) { return QLatin1String(words_of(target).name); }
 
 std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path) {
-  if (media.picture()) return picture_plan(media, target, input_path);
-  if (!media.audio.empty()) return sound_plan(media, target);
+  if (media.picture()) return target == Target::Web ? web_plan(media, input_path) : picture_plan(media, target, input_path);
+  // Sound alone makes no video to play; the run says the input holds none.
+  if (!media.audio.empty() && target != Target::Web) return sound_plan(media, target);
   return std::nullopt;
 }
 
@@ -169,6 +266,8 @@ QString plan_label(Plan::Kind kind) {
       return QStringLiteral("convert");
     case Plan::Kind::SoundFile:
       return QStringLiteral("to WAV");
+    case Plan::Kind::Rewrapped:
+      return QStringLiteral("rewrap");
   }
   return {};
 }

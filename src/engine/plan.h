@@ -7,16 +7,16 @@
 
 #include "media_probe.h"
 
-// The edition of the editor the files are made for. The free edition on Linux reads DNxHR,
-// DNxHD and ProRes pictures; Studio also reads H.264 and H.265. Neither reads AAC, Opus, Vorbis
-// or FLAC sound.
-enum class Target { Free, Studio };
+// What the files are made for. The free edition of the editor on Linux reads DNxHR, DNxHD and
+// ProRes pictures; Studio also reads H.264 and H.265. Neither reads AAC, Opus, Vorbis or FLAC
+// sound. Web is the way back: an edit's render made an MP4 that browsers and phones play.
+enum class Target { Free, Studio, Web };
 
-// The words of the command line, "free" and "studio", in the order a menu offers them.
+// The words of the command line, "free", "studio" and "web", in the order a menu offers them.
 QStringList target_options();
 std::optional<Target> target_from_option(const QString& option);
 QString target_option(Target target);
-// As a person knows it: "DaVinci Resolve", "DaVinci Resolve Studio".
+// As a person knows it: "DaVinci Resolve", "DaVinci Resolve Studio", "Web and phones (MP4)".
 QString target_name(Target target);
 
 // What a run does with an input for the target, and why, in the editor's words.
@@ -26,6 +26,7 @@ struct Plan {
     SoundOnly,  // the video is read and copied bit for bit; the sound becomes PCM in a MOV
     Converted,  // the video becomes DNxHR (or ProRes 4444), the sound PCM
     SoundFile,  // sound without a picture that the target cannot read becomes a WAV
+    Rewrapped,  // every stream is read and copied as it is into a container the target opens
   } kind = Kind::Converted;
   // "H.264 video, AAC audio: the free edition reads neither; both converted".
   QString reason;
@@ -36,5 +37,5 @@ struct Plan {
 std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path);
 
 // The plan's few words for a queue row or a listing: "as it is", "sound only", "convert",
-// "to WAV".
+// "to WAV", "rewrap".
 QString plan_label(Plan::Kind kind);

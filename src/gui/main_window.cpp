@@ -231,8 +231,8 @@ void VideoConverterGUI::build_widgets() {
 
   target_label = label(QStringLiteral("For:"), "target_label");
   add_top(target_label, Place::Centred, {0, 15, 5});
-  target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio)}, target_name(Target::Free),
-                            "target_menu");
+  target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
+                            target_name(Target::Free), "target_menu");
   add_top(target_menu, Place::Centred, {0, 5, 5});
 
   cookies_label = label(QStringLiteral("Cookies from Browser:"), "cookies_label");
@@ -313,10 +313,12 @@ void VideoConverterGUI::describe_controls() {
       "10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.\n"
       "DNxHD, DNxHR and ProRes video is copied as it is, whatever the level."));
   target_menu->setToolTip(QStringLiteral(
-      "The edition of DaVinci Resolve the files are for; only what it cannot read is converted.\n"
+      "What the files are for; only what it cannot read or play is converted.\n"
       "DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).\n"
       "DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.\n"
-      "Neither reads AAC, Opus, Vorbis or FLAC sound."));
+      "Neither reads AAC, Opus, Vorbis or FLAC sound.\n"
+      "Web and phones (MP4): the way back, for an edit's render. H.264 and AAC that play everywhere,\n"
+      "HDR as H.265; named NAME_web.mp4. The quality chooses a smaller or a better file."));
 }
 
 void VideoConverterGUI::add_shortcuts() {

@@ -98,7 +98,7 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Waiting:
       return QStringLiteral("waiting");
     case State::Ready:
-      return QStringLiteral("ready: imports as it is");
+      return target_ == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is");
     case State::Converting:
       return QStringLiteral("converting %1%").arg(row.percent);
     case State::Converted:
@@ -328,6 +328,7 @@ QString QueueModel::plan_tally() const {
   static const std::pair<Plan::Kind, const char*> WORDS[] = {{Plan::Kind::Converted, "to convert"},
                                                              {Plan::Kind::SoundOnly, "sound only"},
                                                              {Plan::Kind::SoundFile, "to WAV"},
+                                                             {Plan::Kind::Rewrapped, "to rewrap"},
                                                              {Plan::Kind::AsItIs, "ready"}};
   // What is done is told apart from what is still to do.
   const auto converted = std::count_if(rows_.begin(), rows_.end(), [](const Row& row) {

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_timing.h"
+
+namespace {
+
+QString progressive_rate_text(std::optional<double> rate) {
+  return rate ? QStringLiteral(" at %1p").arg(rate_text(*rate, 3)) : QString();
+}
+
+// Outputs carry frames, not fields, so true fields become one frame each. Progressive pictures stored
+// as fields keep their frames, and film carried with repeated fields gets its frames back.
+PictureTiming field_timing(const VideoStream& video) {
+  const std::optional<double> rate = input_rate(video);
+  const FieldAnalysis::Content content =
+      video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
+  switch (content) {
+    case FieldAnalysis::Content::Progressive:
+      return {{"setfield=prog"}, rate,
+              QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
+    case FieldAnalysis::Content::Telecined: {
+      const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
+      return {{"fieldmatch", "bwdif=mode=send_frame:deint=interlaced", "decimate"}, film_rate,
+              QStringLiteral("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
+    }
+    case FieldAnalysis::Content::Interlaced:
+      break;
+  }
+  const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
+  return {{"bwdif=mode=send_field"}, field_rate,
+          field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
+                     : QStringLiteral("deinterlaced")};
+}
+
+// A timeline wants a frame in every slot: a missing one is filled by the frame before it, and
+// frames that come when they come are placed on the lowest standard rate that keeps them.
+PictureTiming frame_timing(const VideoStream& video) {
+  switch (video.timing.kind) {
+    case FrameTiming::Kind::Gaps: {
+      const double rate = *parse_rate(video.nominal_rate);
+      return {{"fps=" + video.nominal_rate}, rate,
+              QStringLiteral("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
+    }
+    case FrameTiming::Kind::Irregular: {
+      const double rate = *parse_rate(video.timing.steady_rate);
+      return {{"fps=" + video.timing.steady_rate}, rate,
+              QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
+    }
+    case FrameTiming::Kind::Constant:
+      return {{}, parse_rate(video.nominal_rate), {}};
+    case FrameTiming::Kind::Unknown:
+      break;
+  }
+  return {{}, input_rate(video), {}};
+}
+
+}  // namespace
+
+std::optional<double> input_rate(const VideoStream& video) {
+  const std::optional<double> average = parse_rate(video.average_rate);
+  return average ? average : parse_rate(video.nominal_rate);
+}
+
+PictureTiming picture_timing(const VideoStream& video) {
+  return video.is_interlaced() ? field_timing(video) : frame_timing(video);
+}
+

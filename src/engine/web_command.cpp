@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web_command.h"
+
+#include <tuple>
+
+#include "picture_timing.h"
+
+namespace {
+
+constexpr int SURROUND_CHANNELS = 6;
+constexpr qint64 STEREO_BIT_RATE = 256000;
+constexpr qint64 SURROUND_BIT_RATE = 384000;
+
+// x264 and 4:2:0 want even sides.
+QString even_sides() { return QStringLiteral("scale=trunc(iw/2)*2:trunc(ih/2)*2"); }
+
+// The picture and every sound track, and nothing else: a cover picture, subtitles or data
+// tracks would stop some players.
+QStringList stream_maps(const MediaInfo& media) {
+  QStringList maps{"-map", QStringLiteral("0:v:%1").arg(media.picture_position())};
+  if (!media.audio.empty()) maps << "-map" << "0:a";
+  return maps;
+}
+
+// HDR stays HDR: H.265 Main 10 with the input's colour tags, marked "hvc1" as browsers and
+// phones look for it.
+void encode_hdr(EncoderCommand& command, const VideoStream& video, const config::WebQualityRow& quality) {
+  command.arguments << "-vf" << even_sides() << "-c:v" << "libx265" << "-preset" << quality.h265_preset << "-crf"
+                    << QString::number(quality.h265_crf) << "-profile:v" << "main10" << "-pix_fmt"
+                    << "yuv420p10le" << "-tag:v" << "hvc1" << colour_options(video);
+}
+
+void encode_h264(EncoderCommand& command, const VideoStream& video, const config::WebQualityRow& quality) {
+  const PictureTiming timing = picture_timing(video);
+  command.frame_rate = timing.frame_rate;
+  if (!timing.note.isEmpty()) command.notes << timing.note;
+  // Players take untagged pictures for BT.709, so the colours are made BT.709 and say so.
+  const QStringList filters =
+      timing.filters + QStringList{even_sides() + QStringLiteral(":out_color_matrix=bt709:out_range=tv")};
+  command.arguments << "-vf" << filters.join(QLatin1Char(',')) << "-c:v" << "libx264" << "-preset"
+                    << quality.h264_preset << "-crf" << QString::number(quality.h264_crf) << "-profile:v" << "high"
+                    << "-pix_fmt" << "yuv420p" << "-color_primaries" << "bt709" << "-color_trc" << "bt709"
+                    << "-colorspace" << "bt709";
+  if (video.pix_fmt.startsWith(QLatin1String("yuva")) || video.pix_fmt.contains(QLatin1String("rgba"))) {
+    command.notes << QStringLiteral("transparency dropped: MP4 video has none");
+  }
+}
+
+// AAC-LC at 48 kHz; 5.1 stays 5.1, everything else is stereo. The first track plays unless
+// another is chosen.
+void encode_sound(EncoderCommand& command, const std::vector<AudioStream>& tracks) {
+  command.arguments << "-c:a" << "aac" << "-ar" << "48000";
+  for (qsizetype index = 0; index < qsizetype(tracks.size()); ++index) {
+    const bool surround = tracks[size_t(index)].channels >= SURROUND_CHANNELS;
+    const qint64 bit_rate = surround ? SURROUND_BIT_RATE : STEREO_BIT_RATE;
+    command.arguments << QStringLiteral("-ac:a:%1").arg(index) << QString::number(surround ? SURROUND_CHANNELS : 2)
+                      << QStringLiteral("-b:a:%1").arg(index) << QString::number(bit_rate)
+                      << QStringLiteral("-disposition:a:%1").arg(index) << (index == 0 ? "default" : "0");
+    command.audio_bit_rates << bit_rate;
+  }
+}
+
+}  // namespace
+
+EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
+                           const QString& progress_path) {
+  const VideoStream& video = *media.picture();
+  EncoderCommand command;
+  command.arguments = encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{"-map_metadata", "0"};
+  command.notes << left_out_notes(media);
+  std::tie(command.width, command.height) = std::pair{video.shown_width() / 2 * 2, video.shown_height() / 2 * 2};
+  command.frame_rate = input_rate(video);
+  if (settings.plan == Plan::Kind::Rewrapped || settings.plan == Plan::Kind::SoundOnly) {
+    std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
+    command.arguments << "-c:v" << "copy";
+  } else {
+    const config::WebQualityRow& quality = config::web_quality(settings.quality_level);
+    command.bits_per_pixel = quality.bits_per_pixel;
+    if (video.is_hdr()) {
+      encode_hdr(command, video, quality);
+    } else {
+      encode_h264(command, video, quality);
+    }
+  }
+  if (settings.plan == Plan::Kind::Rewrapped) {
+    command.arguments << "-c:a" << "copy";
+    for (const AudioStream& track : media.audio) command.audio_bit_rates << track.bit_rate;
+  } else if (media.audio.empty()) {
+    command.arguments << "-an";
+  } else {
+    encode_sound(command, media.audio);
+  }
+  command.arguments << track_tag_options(video, media.audio) << "-movflags" << "+faststart";
+  return command;
+}
