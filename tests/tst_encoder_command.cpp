@@ -8,6 +8,7 @@
 #include "output_size.h"
 
 Q_DECLARE_METATYPE(MediaInfo)
+Q_DECLARE_METATYPE(Plan::Kind)
 
 namespace {
 
@@ -293,6 +294,94 @@ class TestEncoderCommand : public QObject {
     QCOMPARE(command.arguments.mid(0, start.size()), start);
     QCOMPARE(command.arguments.mid(start.size()), arguments);
     QCOMPARE(command.notes, notes);
+  }
+
+  // The way back: an MP4 that plays everywhere, from the probe and the plan alone.
+  void web_arguments_follow_the_input_data() {
+    QTest::addColumn<MediaInfo>("media");
+    QTest::addColumn<Plan::Kind>("plan");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QStringList>("arguments");  // after "-i input"
+    const QStringList start{"-map", "0:v:0", "-map", "0:a", "-map_metadata", "0"};
+    const QStringList h264_709{"-c:v",          "libx264", "-preset",    "medium", "-crf",
+                               "22",            "-profile:v", "high",    "-pix_fmt", "yuv420p",
+                               "-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace",
+                               "bt709"};
+    const QStringList even{"-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"};
+    const QStringList stereo{"-c:a", "aac", "-ar", "48000", "-ac:a:0", "2", "-b:a:0", "256000", "-disposition:a:0",
+                             "default"};
+    const QStringList faststart{"-movflags", "+faststart"};
+    const auto master = [](VideoStream& video) {
+      video.codec_name = "dnxhd";
+      video.pix_fmt = "yuv422p10le";
+      video.bits_per_sample = 10;
+    };
+    QTest::newRow("DNxHR HQX master with 24-bit PCM")
+        << [&] {
+             MediaInfo media = phone_clip_with(master);
+             media.audio = {pcm_track(24)};
+             return media;
+           }()
+        << Plan::Kind::Converted << "medium" << start + even + h264_709 + stereo + faststart;
+    QTest::newRow("low: a smaller file")
+        << phone_clip_with(master) << Plan::Kind::Converted << "low"
+        << start + even + QStringList{"-c:v", "libx264", "-preset", "faster", "-crf", "26"} + h264_709.mid(6) + stereo +
+               faststart;
+    QTest::newRow("interlaced: a frame per field")
+        << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << Plan::Kind::Converted << "medium"
+        << start +
+               QStringList{"-vf",
+                           "bwdif=mode=send_field,scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"} +
+               h264_709 + stereo + faststart;
+    QTest::newRow("HLG: H.265 Main 10, its tags kept, hvc1")
+        << phone_clip_with([](VideoStream& video) {
+             video.codec_name = "hevc";
+             video.pix_fmt = "yuv420p10le";
+             video.color_primaries = "bt2020";
+             video.color_transfer = "arib-std-b67";
+             video.color_space = "bt2020nc";
+           })
+        << Plan::Kind::Converted << "high"
+        << start +
+               QStringList{"-vf",          "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+                           "-c:v",         "libx265",
+                           "-preset",      "medium",
+                           "-crf",         "22",
+                           "-profile:v",   "main10",
+                           "-pix_fmt",     "yuv420p10le",
+                           "-tag:v",       "hvc1",
+                           "-color_primaries", "bt2020",
+                           "-color_trc",   "arib-std-b67",
+                           "-colorspace",  "bt2020nc"} +
+               stereo + faststart;
+    QTest::newRow("rewrap: every stream copied")
+        << media_of(phone_video()) << Plan::Kind::Rewrapped << "medium"
+        << start + QStringList{"-c:v", "copy", "-c:a", "copy"} + faststart;
+    QTest::newRow("sound only: 5.1 kept, a second track stereo, the first plays")
+        << media_of(phone_video(), {AudioStream{"pcm_s16le", 48000, 6, 16, "deu", {}}, pcm_track(16)})
+        << Plan::Kind::SoundOnly << "medium"
+        << start + QStringList{"-c:v", "copy", "-c:a", "aac", "-ar", "48000", "-ac:a:0", "6", "-b:a:0", "384000",
+                               "-disposition:a:0", "default", "-ac:a:1", "2", "-b:a:1", "256000", "-disposition:a:1",
+                               "0", "-metadata:s:a:0", "language=ger"} +
+               faststart;
+  }
+  void web_arguments_follow_the_input() {
+    QFETCH(MediaInfo, media);
+    QFETCH(Plan::Kind, plan);
+    QFETCH(QString, quality);
+    QFETCH(QStringList, arguments);
+    const EncoderCommand command =
+        encoder_command(media, encode_settings(plan, Target::Web, quality), "/in/clip.mov", "progress.log");
+    QCOMPARE(command.arguments.mid(9), arguments);
+  }
+
+  // The web's estimate counts the quality's bits per pixel and the sound's bit rate.
+  void web_size_estimate() {
+    const MediaInfo media = media_of(phone_video());
+    const EncoderCommand command = encoder_command(media, encode_settings(Plan::Kind::Converted, Target::Web, "medium"),
+                                                   "in.mov", "p");
+    const double expected = 0.09 * 1920 * 1080 * 25 / 8 * 10 + 256000 / 8 * 10;
+    QVERIFY(std::abs(double(*estimate_output_bytes(command, media)) - expected) < 100);
   }
 
   // What the queue says an input becomes (its size aside).

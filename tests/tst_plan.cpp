@@ -7,8 +7,9 @@ Q_DECLARE_METATYPE(Plan::Kind)
 
 namespace {
 
-// An input described in a few words: "h264 yuv420p" for the picture ("" for none, "+interlaced"
-// or "+uneven" after it), the codec of each audio track, and the demuxer's format names.
+// An input described in a few words: "h264 yuv420p" for the picture ("" for none; "+interlaced",
+// "+uneven", "+turned" or "+hlg" after it; "+front" for an index before the media), the codec
+// of each audio track, and the demuxer's format names.
 MediaInfo media_of(const QString& picture, const QStringList& tracks, const QString& format) {
   MediaInfo media;
   media.format_name = format;
@@ -22,6 +23,9 @@ MediaInfo media_of(const QString& picture, const QStringList& tracks, const QStr
     video.height = 1080;
     video.field_order = words.contains("+interlaced") ? "tt" : "progressive";
     video.timing.kind = words.contains("+uneven") ? FrameTiming::Kind::Irregular : FrameTiming::Kind::Constant;
+    video.rotation = words.contains("+turned") ? 90 : 0;
+    if (words.contains("+hlg")) video.color_transfer = "arib-std-b67";
+    media.index_in_front = words.contains("+front");
     media.video.push_back(video);
   }
   for (const QString& codec : tracks) {
@@ -107,6 +111,42 @@ class TestPlan : public QObject {
     QTest::newRow("PCM in Matroska, no picture")
         << "" << QStringList{"pcm_s16le"} << "matroska,webm" << "a.mka" << "free" << K::SoundFile
         << "PCM sound in a file the editor does not open: rewrapped as WAV";
+    // The way back: what browsers and phones play.
+    QTest::newRow("web: MP4 with its index in front")
+        << "h264 yuv420p +front" << QStringList{"aac"} << MP4 << "a.mp4" << "web" << K::AsItIs
+        << "H.264 and AAC in an MP4: plays as it is";
+    QTest::newRow("web: MP4 with its index at the end")
+        << "h264" << QStringList{"aac"} << MP4 << "a.mp4" << "web" << K::Rewrapped
+        << "H.264 and AAC with the index at the end: rewrapped with it in front, nothing converted";
+    QTest::newRow("web: a MOV from a camera, index in front")
+        << "h264 yuvj420p +front" << QStringList{"aac"} << MP4 << "a.MOV" << "web" << K::Rewrapped
+        << "H.264 and AAC in a .mov file: rewrapped as an MP4, nothing converted";
+    QTest::newRow("web: silent Matroska") << "h264" << QStringList{} << "matroska,webm" << "a.mkv" << "web"
+                                          << K::Rewrapped
+                                          << "H.264, no sound in a .mkv file: rewrapped as an MP4, nothing converted";
+    QTest::newRow("web: H.264 with PCM") << "h264 yuv420p +front" << QStringList{"aac", "pcm_s16le"} << MP4 << "a.mov"
+                                         << "web" << K::SoundOnly
+                                         << "H.264 video plays everywhere; PCM audio does not: sound converted to "
+                                            "AAC, video kept";
+    QTest::newRow("web: DNxHR master") << "dnxhd yuv422p10le" << QStringList{"pcm_s24le"} << MP4 << "a.mov" << "web"
+                                       << K::Converted << "DNxHR video, PCM audio: converted to H.264 and AAC";
+    QTest::newRow("web: silent ProRes") << "prores yuva444p10le" << QStringList{} << MP4 << "a.mov" << "web"
+                                        << K::Converted << "ProRes video: converted to H.264";
+    QTest::newRow("web: HLG") << "hevc yuv420p10le +hlg" << QStringList{"aac"} << MP4 << "a.mp4" << "web"
+                              << K::Converted << "HLG HDR H.265 video: converted to H.265 Main 10, HDR kept";
+    QTest::newRow("web: interlaced") << "h264 yuv420p +interlaced +front" << QStringList{"aac"} << MP4 << "a.mp4"
+                                     << "web" << K::Converted
+                                     << "interlaced H.264 video: players would show its fields; converted";
+    QTest::newRow("web: stored turned") << "h264 yuv420p +turned +front" << QStringList{"aac"} << MP4 << "a.mp4"
+                                        << "web" << K::Converted
+                                        << "H.264 video stored turned: some players would show it on its side; "
+                                           "converted upright";
+    QTest::newRow("web: variable frame rate") << "h264 yuv420p +uneven +front" << QStringList{"aac"} << MP4 << "a.mp4"
+                                              << "web" << K::Converted
+                                              << "H.264 video with uneven frame times: converted to a steady rate";
+    QTest::newRow("web: 10-bit H.264") << "h264 yuv420p10le +front" << QStringList{"aac"} << MP4 << "a.mp4" << "web"
+                                       << K::Converted
+                                       << "H.264 video in yuv420p10le: phones play 8-bit 4:2:0 only; converted";
   }
   void every_input_gets_its_plan() {
     QFETCH(QString, picture);
@@ -124,6 +164,8 @@ class TestPlan : public QObject {
 
   void nothing_to_plan_without_picture_or_sound() {
     QVERIFY(!plan_for(media_of("", {}, "data"), Target::Free, "a.bin"));
+    // Sound alone makes no video for the web.
+    QVERIFY(!plan_for(media_of("", {"aac"}, MP4), Target::Web, "memo.m4a"));
   }
 
   void target_options_round_trip() {
