@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 #include <csignal>
 
@@ -672,6 +673,106 @@ class TestCli : public QObject {
                                                       : QStringLiteral("2026-05-04");
       QCOMPARE(probe_entry(wav, "", "format_tags=date"), recorded);
     }
+  }
+
+  // The way back: whatever the edit rendered becomes an MP4 that browsers and phones play, its
+  // index in front; an MP4 that already plays is left alone, H.264 and AAC elsewhere rewrapped.
+  void the_way_back_on_real_clips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("making");  // ffmpeg's arguments, the output last
+    QTest::addColumn<bool>("turned");         // stored turned a quarter after it is made
+    QTest::addColumn<QString>("output");      // empty when it plays as it is
+    QTest::addColumn<QString>("video");       // what ffprobe says of the output's picture
+    QTest::addColumn<QString>("sound");
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"};
+    const QStringList h264_aac{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"};
+    const QString plays = "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 25/1";
+    const QString stereo = "aac LC 48000 2";
+    QTest::newRow("DNxHR HQX master with 24-bit PCM")
+        << "master.mov"
+        << picture + sound +
+               QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_hqx", "-pix_fmt", "yuv422p10le", "-c:a", "pcm_s24le"}
+        << false << "master_web.mp4" << plays << stereo;
+    QTest::newRow("ProRes 4444 with alpha")
+        << "titles.mov"
+        << picture + QStringList{"-vf", "format=yuva444p10le", "-c:v", "prores_ks", "-profile:v", "4444"} << false
+        << "titles_web.mp4" << plays << "";
+    QTest::newRow("HLG 10-bit")
+        << "hlg.mov"
+        << picture + sound +
+               QStringList{"-c:v",          "libx265",      "-pix_fmt",   "yuv420p10le", "-color_primaries", "bt2020",
+                           "-color_trc",    "arib-std-b67", "-colorspace", "bt2020nc",   "-x265-params",     "log-level=error",
+                           "-c:a",          "aac"}
+        << false << "hlg_web.mp4" << "hevc Main 10 hvc1 256 144 yuv420p10le bt2020nc arib-std-b67 bt2020 progressive 25/1"
+        << stereo;
+    QTest::newRow("H.264 and AAC in a MOV: rewrapped")
+        << "phone.mov" << picture + sound + h264_aac << false << "phone_web.mp4"
+        << "h264 High avc1 256 144 yuv420p unknown unknown unknown progressive 25/1" << "aac LC 44100 1";
+    QTest::newRow("an MP4 that already plays")
+        << "fit.mp4" << picture + sound + h264_aac + QStringList{"-movflags", "+faststart"} << false << "" << "" << "";
+    QTest::newRow("stored turned: made upright")
+        << "upright.mp4" << picture + sound + h264_aac << true << "upright_web.mp4"
+        << "h264 High avc1 144 256 yuv420p bt709 bt709 bt709 progressive 25/1" << stereo;
+    QTest::newRow("interlaced: a frame per field")
+        << "1080i.mp4"
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace", "-c:v",
+                       "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
+        << false << "1080i_web.mp4" << "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 50/1" << "";
+  }
+  void the_way_back_on_real_clips() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, making);
+    QFETCH(bool, turned);
+    QFETCH(QString, output);
+    QFETCH(QString, video);
+    QFETCH(QString, sound);
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString input = shoot.filePath(name);
+    run_ffmpeg(making + QStringList{"-metadata", "creation_time=2026-05-04T10:11:12Z", input});
+    if (turned) {
+      const QString made = shoot.filePath("made.mp4");
+      QVERIFY(QFile::rename(input, made));
+      run_ffmpeg({"-i", made, "-c", "copy", "-metadata:s:v:0", "rotate=90", "-metadata",
+                  "creation_time=2026-05-04T10:11:12Z", input});
+    }
+    const Finished finished = run({"--target", "web", "-o", out.path(), input}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    if (output.isEmpty()) {
+      QCOMPARE(finished.standard_output, input + "\n");
+      QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+      return;
+    }
+    const QString result = out.filePath(output);
+    QCOMPARE(finished.standard_output, result + "\n");
+    const auto described = [&result](const QString& stream, const QString& entries) {
+      return probe_entry(result, stream, entries).split('\n', Qt::SkipEmptyParts).join(' ');
+    };
+    QCOMPARE(described("v:0", "stream=codec_name,profile,codec_tag_string,width,height,pix_fmt,color_space,color_transfer,"
+                               "color_primaries,field_order,r_frame_rate"),
+             video);
+    QCOMPARE(described("a:0", "stream=codec_name,profile,sample_rate,channels"), sound);
+    QCOMPARE(described("v:0", "stream_side_data=rotation"), QString());
+    QCOMPARE(top_level_boxes(result).filter(QRegularExpression("^(moov|mdat)$")), (QStringList{"moov", "mdat"}));
+    QCOMPARE(described("", "format_tags=creation_time"), QStringLiteral("2026-05-04T10:11:12.000000Z"));
+    QCOMPARE(QFileInfo(result).lastModified(), QFileInfo(input).lastModified());
+    // A rewrap keeps every packet as it was.
+    if (name == "phone.mov") QCOMPARE(video_packet_hashes(result), video_packet_hashes(input));
+  }
+
+  static QStringList top_level_boxes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList boxes;
+    while (!file.atEnd()) {
+      const QByteArray header = file.read(8);
+      if (header.size() < 8) break;
+      boxes << QString::fromLatin1(header.mid(4, 4));
+      const quint32 size = qFromBigEndian<quint32>(header.constData());
+      if (size < 8 || !file.seek(file.pos() - 8 + size)) break;
+    }
+    return boxes;
   }
 
   // A dry run lists each input's plan, its reason, its output and size, then the total against
