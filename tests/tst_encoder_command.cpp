@@ -345,7 +345,7 @@ class TestEncoderCommand : public QObject {
         << start +
                QStringList{"-vf",          "scale=trunc(iw/2)*2:trunc(ih/2)*2",
                            "-c:v",         "libx265",
-                           "-preset",      "medium",
+                           "-preset",      "fast",
                            "-crf",         "22",
                            "-profile:v",   "main10",
                            "-pix_fmt",     "yuv420p10le",
@@ -380,7 +380,7 @@ class TestEncoderCommand : public QObject {
     const MediaInfo media = media_of(phone_video());
     const EncoderCommand command = encoder_command(media, encode_settings(Plan::Kind::Converted, Target::Web, "medium"),
                                                    "in.mov", "p");
-    const double expected = 0.09 * 1920 * 1080 * 25 / 8 * 10 + 256000 / 8 * 10;
+    const double expected = 0.13 * 1920 * 1080 * 25 / 8 * 10 + 256000 / 8 * 10;
     QVERIFY(std::abs(double(*estimate_output_bytes(command, media)) - expected) < 100);
   }
 

@@ -57,8 +57,9 @@ inline const DnxhdPixelFormat DNXHD_PIX_FMTS[] = {
 };
 
 // The way back to the web: x264's and x265's constant quality and speed for each level, and the
-// bits per pixel that x264 typically spends at that quality on filmed pictures, for the size
-// estimate. x265 reaches the same look at a CRF about 3 higher.
+// bits per pixel that x264 spent at that quality on a grainy 1080p test picture, for the size
+// estimate: clean pictures take less, so the estimate errs on the safe side. x265 reaches the
+// same look at a CRF about 3 higher. Slower presets would take hours over a long render.
 struct WebQualityRow {
   QString quality_level;
   int h264_crf;
@@ -69,10 +70,10 @@ struct WebQualityRow {
 };
 
 inline const WebQualityRow WEB_QUALITIES[] = {
-    {"low", 26, "faster", 29, "faster", 0.05},
-    {"medium", 22, "medium", 25, "fast", 0.09},
-    {"high", 19, "slow", 22, "medium", 0.14},
-    {"archive", 16, "slower", 19, "slow", 0.22},
+    {"low", 26, "faster", 29, "faster", 0.07},
+    {"medium", 22, "medium", 25, "fast", 0.13},
+    {"high", 19, "medium", 22, "fast", 0.3},
+    {"archive", 16, "slow", 19, "medium", 1.25},
 };
 
 // Throws std::invalid_argument for a quality level outside the table.
