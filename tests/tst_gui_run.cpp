@@ -808,6 +808,31 @@ class TestGuiRun : public QObject {
     gui_->target_menu->setCurrentText("DaVinci Resolve");
   }
 
+  // The way back from the window: the render of an edit becomes an MP4 for the web.
+  void the_way_back_from_the_window() {
+    QTemporaryDir shoot;
+    const QString render = shoot.filePath("render.mov");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-c:v", "prores_ks", "-c:a", "pcm_s24le", render});
+    gui_->open_files({render});
+    choose("", "", out_->path());
+    gui_->target_menu->setCurrentText("Web and phones (MP4)");
+    QueueModel* queue = gui_->queue_model();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading, 30000);
+    const QString output = queue->index(0, QueueModel::OUTPUT).data().toString();
+    QVERIFY2(output.startsWith("H.264 · about "), qPrintable(output));
+    QCOMPARE(queue->index(0, QueueModel::OUTPUT).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("ProRes video, PCM audio: converted to H.264 and AAC"));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(statuses_.last(), QStringLiteral("Conversion successful!"));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), QStringList{"render_web.mp4"});
+    QCOMPARE(probe_entry(out_->filePath("render_web.mp4"), "", "stream=codec_name").split('\n'),
+             (QStringList{"h264", "aac"}));
+    dialogs::take_shown_boxes();
+    gui_->target_menu->setCurrentText("DaVinci Resolve");
+  }
+
   // What the queue found of an input serves its run too: each file is looked at once, from
   // being added to the end of its conversion, unless it changed meanwhile.
   void each_input_is_probed_once() {
