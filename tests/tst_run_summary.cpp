@@ -70,9 +70,9 @@ class TestRunSummary : public QObject {
         << "/out" << QStringList();
     QTest::newRow("one ready as it was")
         << std::vector<RunEnd>{ready("/shoot/a.mov", "ProRes and PCM: imports as it is")} << Tone::Success
-        << "Ready: it imports as it is"
+        << "Ready as it is: nothing to convert"
         << "Nothing to convert"
-        << "/shoot/a.mov imports into the editor as it is; nothing was written.\n\nProRes and PCM: imports as it is."
+        << "/shoot/a.mov is ready as it is; nothing was written.\n\nProRes and PCM: imports as it is."
         << "Ready as it was"
         << "/shoot" << QStringList();
     QTest::newRow("a queue, one ready as it was")

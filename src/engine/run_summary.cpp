@@ -19,14 +19,14 @@ QString converted_line(const QString& name, const RunEnd& end) {
   return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) + end.remarks_in_brackets(DAMAGE_LEAD);
 }
 
-// Nothing was written: the input is the file to import.
+// Nothing was written: the input is the file to import or to play, as the reason says.
 RunSummary ready_summary(const RunEnd& end) {
   RunSummary summary;
-  summary.status = QStringLiteral("Ready: it imports as it is");
+  summary.status = QStringLiteral("Ready as it is: nothing to convert");
   summary.title = QStringLiteral("Nothing to convert");
   summary.notification = QStringLiteral("Ready as it was");
-  summary.notification_body = QStringLiteral("%1 imports as it is").arg(end.output_path);
-  summary.text = QStringLiteral("%1 imports into the editor as it is; nothing was written.\n\n%2.")
+  summary.notification_body = QStringLiteral("%1 needs no conversion").arg(end.output_path);
+  summary.text = QStringLiteral("%1 is ready as it is; nothing was written.\n\n%2.")
                      .arg(end.output_path, capitalised(end.plan->reason));
   summary.folder = QFileInfo(end.output_path).absolutePath();
   return summary;
