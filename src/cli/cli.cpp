@@ -289,9 +289,10 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
       continue;
     }
     try {
-      const InputPreview preview = preview_input(probe_input(input, &never), quality, target, input);
+      const MediaInfo media = probe_input(input, &never);
+      const InputPreview preview = preview_input(media, quality, target, input);
       if (!preview.plan) {
-        print_result(QStringLiteral("%1: nothing to convert: it holds neither picture nor sound").arg(input));
+        print_result(QStringLiteral("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
         all_read = false;
         continue;
       }

@@ -256,6 +256,11 @@ std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QStrin
   return std::nullopt;
 }
 
+QString why_no_plan(const MediaInfo& media) {
+  return media.audio.empty() ? QStringLiteral("neither picture nor sound")
+                             : QStringLiteral("sound alone, no picture to make a video of");
+}
+
 QString plan_label(Plan::Kind kind) {
   switch (kind) {
     case Plan::Kind::AsItIs:

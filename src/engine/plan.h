@@ -36,6 +36,9 @@ struct Plan {
 // MP4. An input with neither picture nor sound gets no plan: the run says it holds no video.
 std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path);
 
+// Why an input got no plan: "neither picture nor sound", or sound alone for the web.
+QString why_no_plan(const MediaInfo& media);
+
 // The plan's few words for a queue row or a listing: "as it is", "sound only", "convert",
 // "to WAV", "rewrap".
 QString plan_label(Plan::Kind kind);

@@ -203,7 +203,7 @@ void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {
   row.state = !row.preview.plan                              ? State::Unreadable
               : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
                                                              : State::Waiting;
-  row.detail = row.preview.plan ? QString() : QStringLiteral("neither picture nor sound");
+  row.detail = row.preview.plan ? QString() : why_no_plan(probed.media);
 }
 
 std::optional<ProbedInput> QueueModel::probed(int row) const {
