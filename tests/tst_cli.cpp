@@ -787,12 +787,12 @@ class TestCli : public QObject {
     QCOMPARE(lines[0], clip("with sound.mp4") +
                            ": sound only: H.264 video is read by Studio; AAC audio is not: sound converted, video kept");
     QVERIFY2(QRegularExpression("^    -> " + QRegularExpression::escape(out.filePath("with sound_DR_compatible.mov")) +
-                                " \\(sound only · about [0-9.]+ [kM]B\\)$")
+                                " \\(sound only · (about [0-9.]+ [kM]B|under 1 MB)\\)$")
                  .match(lines[1])
                  .hasMatch(),
              qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(clip("notes.mp4") + ": cannot be read: "), qPrintable(lines[2]));
-    QVERIFY2(QRegularExpression("^In all: about [0-9.]+ [kMG]?B to write, [0-9.]+ [kMGT]?B free in " +
+    QVERIFY2(QRegularExpression("^In all: (about [0-9.]+ [kMG]?B|under 1 MB) to write, [0-9.]+ [kMGT]?B free in " +
                                 QRegularExpression::escape(out.path()) + "$")
                  .match(lines[3])
                  .hasMatch(),

@@ -296,6 +296,21 @@ class TestEncoderCommand : public QObject {
     QCOMPARE(command.notes, notes);
   }
 
+  // An estimate never reads "about 0 MB".
+  void sizes_read_as_a_person_reads_them_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "under 1 MB";
+    QTest::newRow("just under half a megabyte") << qint64(499'999) << "under 1 MB";
+    QTest::newRow("half a megabyte") << qint64(500'000) << "about 1 MB";
+    QTest::newRow("gigabytes") << qint64(1'240'000'000) << "about 1.2 GB";
+  }
+  void sizes_read_as_a_person_reads_them() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(approximate_size(bytes), text);
+  }
+
   // The way back: an MP4 that plays everywhere, from the probe and the plan alone.
   void web_arguments_follow_the_input_data() {
     QTest::addColumn<MediaInfo>("media");

@@ -306,8 +306,8 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
     }
   }
   const std::optional<qint64> free = free_bytes(output_dir);
-  print_result(QStringLiteral("In all: about %1 to write, %2 free in %3")
-                   .arg(format_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
+  print_result(QStringLiteral("In all: %1 to write, %2 free in %3")
+                   .arg(approximate_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
   return all_read;
 }
 
@@ -319,7 +319,7 @@ int run_cli(const QStringList& arguments) {
       QStringLiteral(
           "Converts video files and web videos, several at a time, into MOV files with DNxHR video and\n"
           "PCM audio (16-bit, 24-bit or float, as deep as the input's) that DaVinci Resolve imports\n"
-          "directly.\n\n"
+          "directly, or, with --target web, an edit's render into an MP4 that browsers and phones play.\n\n"
           "Example: %1 -q high -o ~/resolve ~/clips/*.mp4")
           .arg(program_name()));
   const QCommandLineOption quality({"q", "quality"}, "low, medium, high or archive (default: medium).",

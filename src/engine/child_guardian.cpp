@@ -62,7 +62,7 @@ CommandLineArea command_line_area() {
 // Runs in the copy of this process that the guardian is. It uses raw system calls only and no
 // sanitizer instrumentation, because it is started with a bare clone that the sanitizers never
 // see: that keeps the start-up of the guardian safe in a process full of threads.
-__attribute__((no_sanitize("address", "thread", "undefined"))) [[noreturn]] void guard(int read_end,
+[[noreturn]] __attribute__((no_sanitize("address", "thread", "undefined"))) void guard(int read_end,
                                                                                        CommandLineArea area) {
   syscall(SYS_prctl, PR_SET_NAME, SHORT_NAME, 0, 0, 0);
   for (char* byte = area.start; byte && byte < area.end; ++byte) {

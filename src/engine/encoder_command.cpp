@@ -108,14 +108,17 @@ QStringList audio_options(const std::vector<AudioStream>& tracks, const QString&
   return options;
 }
 
-// The MOV muxer knows only the bibliographic forms of these languages and drops the others.
+// The MOV and MP4 muxers write a language only when its code is in FFmpeg's table of QuickTime
+// languages, which holds one of the two ISO 639-2 forms of each: mostly the bibliographic one
+// ("ger"), but the terminology one for Czech, French, Romanian and Slovak ("ces"). A code the
+// table lacks is given the form it holds.
 QString mov_language(const QString& language) {
-  static const std::pair<const char*, const char*> TERMINOLOGY_TO_BIBLIOGRAPHIC[] = {
+  static const std::pair<const char*, const char*> FORM_THE_MUXER_HOLDS[] = {
       {"sqi", "alb"}, {"hye", "arm"}, {"eus", "baq"}, {"mya", "bur"}, {"zho", "chi"},
       {"cze", "ces"}, {"nld", "dut"}, {"fre", "fra"}, {"kat", "geo"}, {"deu", "ger"},
       {"ell", "gre"}, {"isl", "ice"}, {"mkd", "mac"}, {"msa", "may"}, {"fas", "per"},
       {"rum", "ron"}, {"slo", "slk"}, {"bod", "tib"}, {"cym", "wel"}};
-  for (const auto& [unknown, known] : TERMINOLOGY_TO_BIBLIOGRAPHIC) {
+  for (const auto& [unknown, known] : FORM_THE_MUXER_HOLDS) {
     if (language == QLatin1String(unknown)) return QLatin1String(known);
   }
   return {};

@@ -63,6 +63,6 @@ InputPreview preview_input(const MediaInfo& media, const QString& quality_level,
                                      : encoder_command(media, settings, QString(), QString());
   QStringList output{written_text(plan->kind, target, media, command)};
   const std::optional<qint64> bytes = estimate_output_bytes(command, media);
-  if (bytes) output << QStringLiteral("about %1").arg(format_size(*bytes));
+  if (bytes) output << approximate_size(*bytes);
   return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan};
 }

@@ -147,3 +147,8 @@ QString format_size(qint64 bytes) {
   if (bytes >= GIGABYTE) return QStringLiteral("%1 GB").arg(bytes / GIGABYTE, 0, 'f', 1);
   return QStringLiteral("%1 MB").arg(std::llround(bytes / MEGABYTE));
 }
+
+QString approximate_size(qint64 bytes) {
+  constexpr qint64 HALF_A_MEGABYTE = 500'000;
+  return bytes < HALF_A_MEGABYTE ? QStringLiteral("under 1 MB") : QStringLiteral("about ") + format_size(bytes);
+}

@@ -42,3 +42,5 @@ class SpaceReservation {
 
 // "370 MB", "1.2 GB".
 QString format_size(qint64 bytes);
+// An estimate as a person reads it: "about 370 MB", or "under 1 MB" where rounding would say 0.
+QString approximate_size(qint64 bytes);

@@ -126,7 +126,7 @@ void QueuePanel::update_check(const QString& output_dir) {
   QString text = QStringLiteral("%1 files").arg(model_->rowCount());
   if (const QString tally = model_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
   const std::optional<qint64> total = model_->total_bytes();
-  if (total) text += QStringLiteral(" · about %1 in all").arg(format_size(*total));
+  if (total) text += QStringLiteral(" · %1 in all").arg(approximate_size(*total));
   const std::optional<qint64> free = output_dir.isEmpty() ? std::nullopt : free_bytes(output_dir);
   if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
   const bool fits = !total || !free || *total <= *free;
