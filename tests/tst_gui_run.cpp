@@ -794,7 +794,7 @@ class TestGuiRun : public QObject {
     QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 to convert, 1 ready · "),
              qPrintable(gui_->check_label->full_text()));
     gui_->target_menu->setCurrentText("DaVinci Resolve Studio");
-    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("sound only · about "), qPrintable(cell(0, QueueModel::OUTPUT)));
+    QCOMPARE(cell(0, QueueModel::OUTPUT), QStringLiteral("sound only · under 1 MB"));
     QCOMPARE(cell(0, QueueModel::OUTPUT, Qt::ToolTipRole),
              QStringLiteral("H.264 video is read by Studio; AAC audio is not: sound converted, video kept"));
     QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 sound only, 1 ready · "),
@@ -820,7 +820,7 @@ class TestGuiRun : public QObject {
     QueueModel* queue = gui_->queue_model();
     QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading, 30000);
     const QString output = queue->index(0, QueueModel::OUTPUT).data().toString();
-    QVERIFY2(output.startsWith("H.264 · about "), qPrintable(output));
+    QCOMPARE(output, QStringLiteral("H.264 · under 1 MB"));
     QCOMPARE(queue->index(0, QueueModel::OUTPUT).data(Qt::ToolTipRole).toString(),
              QStringLiteral("ProRes video, PCM audio: converted to H.264 and AAC"));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
