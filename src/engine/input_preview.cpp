@@ -53,9 +53,7 @@ InputPreview preview_input(const MediaInfo& media, const QString& quality_level,
   const std::optional<Plan> plan = plan_for(media, target, input_path);
   if (!plan) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt, plan};
   if (plan->kind == Plan::Kind::AsItIs) {
-    return {found_text(media),
-            target == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is"), 0,
-            plan};
+    return {found_text(media), ready_text(target), 0, plan};
   }
   const EncodeSettings settings = encode_settings(plan->kind, target, quality_level);
   const EncoderCommand command = plan->kind == Plan::Kind::SoundFile

@@ -138,7 +138,6 @@ Plan sound_plan(const MediaInfo& media, Target target) {
           QStringLiteral("%1 sound: %2 does not read it; converted to WAV").arg(codec, edition(target))};
 }
 
-
 // Browsers and phones play H.264 of 8 bits and 4:2:0 with AAC sound everywhere; a picture in
 // fields, at uneven times or stored turned (some players ignore the turn) would be played as it
 // is, so it is converted.
@@ -211,10 +210,6 @@ Plan web_plan(const MediaInfo& media, const QString& path) {
           QStringLiteral("%1 in a .%2 file: rewrapped as an MP4, nothing converted").arg(contents, extension)};
 }
 
-}  // namespace
-
-namespace {
-
 struct TargetWords {
   Target target;
   const char* option;
@@ -259,6 +254,10 @@ std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QStrin
 QString why_no_plan(const MediaInfo& media) {
   return media.audio.empty() ? QStringLiteral("neither picture nor sound")
                              : QStringLiteral("sound alone, no picture to make a video of");
+}
+
+QString ready_text(Target target) {
+  return target == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is");
 }
 
 QString plan_label(Plan::Kind kind) {

@@ -36,6 +36,10 @@ struct Plan {
 // MP4. An input with neither picture nor sound gets no plan: the run says it holds no video.
 std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path);
 
+// What a queue row says of an input that needs nothing: "ready: imports as it is", or for the
+// web "ready: plays as it is".
+QString ready_text(Target target);
+
 // Why an input got no plan: "neither picture nor sound", or sound alone for the web.
 QString why_no_plan(const MediaInfo& media);
 

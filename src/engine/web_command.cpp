@@ -68,10 +68,13 @@ EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& setting
   EncoderCommand command;
   command.arguments = encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{"-map_metadata", "0"};
   command.notes << left_out_notes(media);
-  std::tie(command.width, command.height) = std::pair{video.shown_width() / 2 * 2, video.shown_height() / 2 * 2};
+  const bool copied = settings.plan == Plan::Kind::Rewrapped || settings.plan == Plan::Kind::SoundOnly;
+  const int width = video.shown_width();
+  const int height = video.shown_height();
+  // Encoded pictures lose an odd line or column.
+  std::tie(command.width, command.height) = copied ? std::pair{width, height} : std::pair{width / 2 * 2, height / 2 * 2};
   command.frame_rate = input_rate(video);
-  if (settings.plan == Plan::Kind::Rewrapped || settings.plan == Plan::Kind::SoundOnly) {
-    std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
+  if (copied) {
     command.arguments << "-c:v" << "copy";
   } else {
     const config::WebQualityRow& quality = config::web_quality(settings.quality_level);

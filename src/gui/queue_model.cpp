@@ -98,7 +98,7 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Waiting:
       return QStringLiteral("waiting");
     case State::Ready:
-      return target_ == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is");
+      return ready_text(target_);
     case State::Converting:
       return QStringLiteral("converting %1%").arg(row.percent);
     case State::Converted:
