@@ -152,17 +152,18 @@ class TestCli : public QObject {
              QStringLiteral("pcm_s16le"));
     QVERIFY(probe_first_stream(outputs[1], "a:0").isEmpty());
     QCOMPARE(probe_first_stream(outputs[2], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQX"));
-    // Not a terminal: one line when an input starts and one when it ends.
-    QVERIFY(finished.standard_error.contains("[1/3] with sound.mp4: converting\n"));
-    QVERIFY(finished.standard_error.contains("[3/3] tall.mp4: converted in "));
+    // Not a terminal: one line when an input starts converting and one when it ends, nothing
+    // else before the summary.
+    const QStringList lines = finished.standard_error.section("\nSummary:", 0, 0).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 6, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.contains("[1/3] with sound.mp4: converting"));
+    QCOMPARE(lines.filter(QRegularExpression("^\\[3/3\\] tall.mp4: converted in ")).size(), 1);
     // Standard output carries the outputs alone, in the order they were finished.
     QStringList results = finished.standard_output.split('\n', Qt::SkipEmptyParts);
     results.sort();
     QStringList sorted_outputs = outputs;
     sorted_outputs.sort();
     QCOMPARE(results, sorted_outputs);
-    // The notes go to standard error.
-    QVERIFY(finished.standard_error.contains("Converting '" + inputs[0] + "' to '" + outputs[0] + "'"));
   }
 
   // A file named more than once, as itself, in its folder, or through a link, is one input.
@@ -227,12 +228,17 @@ class TestCli : public QObject {
             .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
   }
 
-  // One line for a failed probe, naming the file once.
+  // One line for a file that cannot be read, which says so at once: never "converting" first.
   void a_failed_probe_is_told_once() {
     TemporaryWorkingDirectory cwd;
     const QString told = run({"missing.mp4"}, cwd.path()).standard_error.section("\nSummary", 0, 0);
-    const QStringList errors = told.split('\n').filter(QRegularExpression("^Error"));
-    QCOMPARE(errors, QStringList{"Error: Could not read 'missing.mp4': No such file or directory"});
+    const QStringList lines = told.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(QRegularExpression("^\\[1/1\\] missing.mp4: failed after [0-9.]+ s: Could not read 'missing.mp4': "
+                                "No such file or directory$")
+                 .match(lines[0])
+                 .hasMatch(),
+             qPrintable(told));
   }
 
   void converts_a_web_address() {

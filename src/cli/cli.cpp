@@ -35,7 +35,13 @@
 #include "system_path.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 constexpr int EXIT_ALL_CONVERTED = 0;
 constexpr int EXIT_SOME_FAILED = 1;
@@ -93,6 +99,8 @@ QString seconds_since(qint64 start_ms) {
 // What the run of one input has told so far; written by the run's thread, read by the display.
 struct InputState : RunSteps {
   QString name;
+  // "[3/8] name", which starts each line about this input; empty when a terminal shows it live.
+  QString announced_as;
   std::atomic<bool> running{false};
   std::atomic<qint64> started_ms{0};
   std::atomic<bool> downloading_now{false};
@@ -101,25 +109,34 @@ struct InputState : RunSteps {
   // Set before encoding_started, read after it.
   QString progress_file;
 
-  void downloading() override { downloading_now = true; }
+  void downloading() override {
+    downloading_now = true;
+    announce(Texts::tr("downloading"));
+  }
   void download_finished() override { downloading_now = false; }
   void converting() override {}
   void encoding(std::optional<double> seconds, const QString& progress) override {
     progress_file = progress;
     duration = seconds && *seconds > 0 ? *seconds : 0;
     encoding_started = true;
+    announce(Texts::tr("converting"));
+  }
+
+ private:
+  void announce(const QString& step) const {
+    if (!announced_as.isEmpty()) print_now(QStringLiteral("%1: %2").arg(announced_as, step));
   }
 };
 
-// The batch as the command line tells it: a line when an input starts (unless a terminal shows
-// it live) and one when it ends. Runs side by side write each input's lines in one piece.
+// The batch as the command line tells it: one line for each step an input takes (unless a
+// terminal shows it live) and one when it ends, with the warnings between. The engine's own
+// notes and the details of a failure are not repeated: the end line says them.
 class CliBatch : public BatchSteps {
  public:
-  CliBatch(const QStringList& inputs, bool on_terminal, bool side_by_side)
+  CliBatch(const QStringList& inputs, bool on_terminal)
       : states_(static_cast<size_t>(inputs.size())),
         held_(static_cast<size_t>(inputs.size())),
-        on_terminal_(on_terminal),
-        side_by_side_(side_by_side) {
+        on_terminal_(on_terminal) {
     for (qsizetype i = 0; i < inputs.size(); ++i) {
       states_[static_cast<size_t>(i)].name =
           is_web_address(inputs[i]) ? inputs[i] : QFileInfo(inputs[i]).fileName();
@@ -132,8 +149,8 @@ class CliBatch : public BatchSteps {
     InputState& state = states_[static_cast<size_t>(index)];
     state.started_ms = now_ms();
     state.running = true;
-    if (!on_terminal_) print_error(QStringLiteral("%1 %2: converting").arg(position(index), state.name));
-    if (side_by_side_) held_[static_cast<size_t>(index)] = std::make_unique<HeldLines>();
+    if (!on_terminal_) state.announced_as = QStringLiteral("%1 %2").arg(position(index), state.name);
+    held_[static_cast<size_t>(index)] = std::make_unique<HeldLines>(HeldLines::Keep::Warnings);
     return state;
   }
 
@@ -144,8 +161,8 @@ class CliBatch : public BatchSteps {
     if (result.outcome == RunEnd::Outcome::Converted) {
       for (const QString& output : result.outputs()) print_result(output);
     }
-    print_error(QStringLiteral("%1 %2: ").arg(position(index), state.name) + end_line(result, took));
     held_[static_cast<size_t>(index)].reset();
+    print_now(QStringLiteral("%1 %2: ").arg(position(index), state.name) + end_line(result, took));
     state.running = false;
   }
 
@@ -155,7 +172,6 @@ class CliBatch : public BatchSteps {
   std::vector<InputState> states_;
   std::vector<std::unique_ptr<HeldLines>> held_;
   bool on_terminal_;
-  bool side_by_side_;
 };
 
 // The line that a terminal shows for the inputs being converted, redrawn in place.
@@ -242,7 +258,7 @@ void print_summary(const QStringList& inputs, const std::vector<RunEnd>& results
 std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vector<RunRequest>& requests,
                                      int jobs) {
   const bool on_terminal = ::isatty(STDERR_FILENO);
-  CliBatch batch(inputs, on_terminal, jobs > 1 && inputs.size() > 1);
+  CliBatch batch(inputs, on_terminal);
   StopToken stop;
   std::vector<RunEnd> results;
   // The display wakes as soon as the batch ends, not at its next refresh.
@@ -322,36 +338,40 @@ int run_cli(const QStringList& arguments) {
           "directly, or, with --target web, an edit's render into an MP4 that browsers and phones play.\n\n"
           "Example: %1 -q high -o ~/resolve ~/clips/*.mp4")
           .arg(program_name()));
-  const QCommandLineOption quality({"q", "quality"}, "low, medium, high or archive (default: medium).",
-                                   "level", config::DEFAULT_QUALITY_LEVEL);
-  const QCommandLineOption output_dir({"o", "output-dir"},
-                                      "Folder for the converted files (default: current folder).", "dir",
-                                      QDir::currentPath());
-  const QCommandLineOption cookies(
-      "cookies-from-browser",
-      "Browser whose cookies yt-dlp may use: " + config::COOKIE_SOURCES.join(", ") + " (default: none).",
-      "browser", "none");
-  const QCommandLineOption jobs({"j", "jobs"},
-                                QStringLiteral("How many inputs to convert at a time (default: the number of "
-                                               "cores, at most 4)."),
-                                "n", QString::number(default_job_count()));
+  const QCommandLineOption quality({u"q"_s, u"quality"_s},
+                                   Texts::tr("low, medium, high or archive (default: medium)."),
+                                   Texts::tr("level"), config::DEFAULT_QUALITY_LEVEL);
+  const QCommandLineOption output_dir({u"o"_s, u"output-dir"_s},
+                                      Texts::tr("Folder for the converted files (default: current folder)."),
+                                      Texts::tr("dir"), QDir::currentPath());
+  const QCommandLineOption cookies(u"cookies-from-browser"_s,
+                                   Texts::tr("Browser whose cookies yt-dlp may use: %1 (default: none).")
+                                       .arg(config::COOKIE_SOURCES.join(u", "_s)),
+                                   Texts::tr("browser"), u"none"_s);
+  const QCommandLineOption jobs({u"j"_s, u"jobs"_s},
+                                Texts::tr("How many inputs to convert at a time (default: the number of "
+                                          "cores, at most 4)."),
+                                Texts::tr("n"), QString::number(default_job_count()));
   const QCommandLineOption target(
-      "target",
-      QStringLiteral("What the files are for: free or studio, the edition of DaVinci Resolve (Studio reads H.264 "
-                     "and H.265, so their sound alone is converted), or web, an MP4 that browsers and phones play "
-                     "(H.264 and AAC; HDR as H.265), named NAME_web.mp4 (default: free)."),
-      "target", target_option(Target::Free));
+      u"target"_s,
+      Texts::tr("What the files are for: free or studio, the edition of DaVinci Resolve (Studio reads H.264 "
+                "and H.265, so their sound alone is converted), or web, an MP4 that browsers and phones play "
+                "(H.264 and AAC; HDR as H.265), named NAME_web.mp4 (default: free)."),
+      Texts::tr("target"), target_option(Target::Free));
   const QCommandLineOption plan_only(
-      "plan", QStringLiteral("List what each input would become, and why, with the sizes against the free space; "
-                             "convert nothing."));
+      u"plan"_s,
+      Texts::tr("List what each input would become, and why, with the sizes against the free space; "
+                "convert nothing."));
   parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
-      "INPUT", "A video file, a folder of them, or a web address (http:// or https://).", "INPUT...");
+      Texts::tr("INPUT"),
+      Texts::tr("A video file, a folder of them, or a web address (http:// or https://)."),
+      Texts::tr("INPUT..."));
 
   if (!parser.parse(arguments))
-    return usage_error(parser.errorText().chopped(parser.errorText().endsWith('.') ? 1 : 0));
+    return usage_error(parser.errorText().chopped(parser.errorText().endsWith(QLatin1Char('.')) ? 1 : 0));
   if (parser.isSet(help)) {
     std::printf("%s\n", qPrintable(parser.helpText().trimmed()));
     return EXIT_ALL_CONVERTED;

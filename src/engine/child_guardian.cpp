@@ -168,7 +168,7 @@ void send(Kind kind, const void* body, size_t size) {
   // Somebody killed it. The conversions go on, only without that protection.
   ::close(write_end);
   write_end = -1;
-  print_error(
+  print_warning(
       QStringLiteral("Warning: The child guardian has gone; should this program be killed, the "
                      "programs it started may go on running."));
 }

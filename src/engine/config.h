@@ -12,19 +12,24 @@ inline const QString DEFAULT_QUALITY_LEVEL = QStringLiteral("medium");
 inline const QString DEFAULT_VIDEO_PIX_FMT = QStringLiteral("yuv422p");
 inline const QString DEFAULT_CONTAINER = QStringLiteral(".mov");
 inline const QString DEFAULT_AUDIO_CODEC = QStringLiteral("pcm_s16le");
-inline const QStringList FFMPEG_GLOBAL_OPTIONS = {"-hide_banner", "-loglevel", "info"};
-inline const QStringList FFPROBE_GLOBAL_OPTIONS = {"-v", "error"};
+inline const QStringList FFMPEG_GLOBAL_OPTIONS = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                                                  QStringLiteral("info")};
+inline const QStringList FFPROBE_GLOBAL_OPTIONS = {QStringLiteral("-v"), QStringLiteral("error")};
 inline const QString OUTPUT_SUFFIX = QStringLiteral("_DR_compatible");
 inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
 inline const QString WEB_OUTPUT_SUFFIX = QStringLiteral("_web");
 inline const QString WEB_CONTAINER = QStringLiteral(".mp4");
 
 // The levels in the order the window offers them.
-inline const QStringList QUALITY_LEVELS = {"low", "medium", "high", "archive"};
+inline const QStringList QUALITY_LEVELS = {QStringLiteral("low"), QStringLiteral("medium"),
+                                           QStringLiteral("high"), QStringLiteral("archive")};
 
 // Browsers whose cookies yt-dlp may use; "none" uses none.
-inline const QStringList COOKIE_SOURCES = {"none",    "brave", "chrome", "chromium", "edge",
-                                           "firefox", "opera", "safari", "vivaldi",  "whale"};
+inline const QStringList COOKIE_SOURCES = {QStringLiteral("none"),    QStringLiteral("brave"),
+                                           QStringLiteral("chrome"),  QStringLiteral("chromium"),
+                                           QStringLiteral("edge"),    QStringLiteral("firefox"),
+                                           QStringLiteral("opera"),   QStringLiteral("safari"),
+                                           QStringLiteral("vivaldi"), QStringLiteral("whale")};
 
 // Resolution classes: "1440p" serves every input taller than 1080 lines.
 inline const QString RESOLUTION_CLASS_1080P = QStringLiteral("1080p");
@@ -37,10 +42,10 @@ struct DnxhdProfileRow {
 };
 
 inline const DnxhdProfileRow DNXHD_PROFILES[] = {
-    {"low", "dnxhr_lb", "dnxhr_sq"},
-    {"medium", "dnxhr_sq", "dnxhr_hq"},
-    {"high", "dnxhr_hq", "dnxhr_hqx"},
-    {"archive", "dnxhr_hqx", "dnxhr_444"},
+    {QStringLiteral("low"), QStringLiteral("dnxhr_lb"), QStringLiteral("dnxhr_sq")},
+    {QStringLiteral("medium"), QStringLiteral("dnxhr_sq"), QStringLiteral("dnxhr_hq")},
+    {QStringLiteral("high"), QStringLiteral("dnxhr_hq"), QStringLiteral("dnxhr_hqx")},
+    {QStringLiteral("archive"), QStringLiteral("dnxhr_hqx"), QStringLiteral("dnxhr_444")},
 };
 
 // The dnxhd encoder refuses 8-bit 4:2:2 for the HQX and 444 profiles, so each profile
@@ -51,9 +56,11 @@ struct DnxhdPixelFormat {
 };
 
 inline const DnxhdPixelFormat DNXHD_PIX_FMTS[] = {
-    {"dnxhr_lb", DEFAULT_VIDEO_PIX_FMT}, {"dnxhr_sq", DEFAULT_VIDEO_PIX_FMT},
-    {"dnxhr_hq", DEFAULT_VIDEO_PIX_FMT}, {"dnxhr_hqx", "yuv422p10le"},
-    {"dnxhr_444", "yuv444p10le"},
+    {QStringLiteral("dnxhr_lb"), DEFAULT_VIDEO_PIX_FMT},
+    {QStringLiteral("dnxhr_sq"), DEFAULT_VIDEO_PIX_FMT},
+    {QStringLiteral("dnxhr_hq"), DEFAULT_VIDEO_PIX_FMT},
+    {QStringLiteral("dnxhr_hqx"), QStringLiteral("yuv422p10le")},
+    {QStringLiteral("dnxhr_444"), QStringLiteral("yuv444p10le")},
 };
 
 // The way back to the web: x264's and x265's constant quality and speed for each level, and the
@@ -70,10 +77,10 @@ struct WebQualityRow {
 };
 
 inline const WebQualityRow WEB_QUALITIES[] = {
-    {"low", 26, "faster", 29, "faster", 0.07},
-    {"medium", 22, "medium", 25, "fast", 0.13},
-    {"high", 19, "medium", 22, "fast", 0.3},
-    {"archive", 16, "slow", 19, "medium", 1.25},
+    {QStringLiteral("low"), 26, QStringLiteral("faster"), 29, QStringLiteral("faster"), 0.07},
+    {QStringLiteral("medium"), 22, QStringLiteral("medium"), 25, QStringLiteral("fast"), 0.13},
+    {QStringLiteral("high"), 19, QStringLiteral("medium"), 22, QStringLiteral("fast"), 0.3},
+    {QStringLiteral("archive"), 16, QStringLiteral("slow"), 19, QStringLiteral("medium"), 1.25},
 };
 
 // Throws std::invalid_argument for a quality level outside the table.

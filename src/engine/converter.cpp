@@ -19,19 +19,21 @@
 #include "system_path.h"
 #include "unfinished_file.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int LOG_TAIL_LINES = 10;
 
 QString free_output_path(const QString& first_path) {
   return free_path(first_path, [&first_path](const QString& next) {
-    print_error(
+    print_warning(
         QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first_path, next));
   });
 }
 
 QStringList report_ffmpeg_failure(const ToolExitError& error, const QString& log_path) {
-  print_error("Error during FFmpeg conversion: " + error.description());
+  print_error(u"Error during FFmpeg conversion: "_s + error.description());
   print_error(QStringLiteral("Check %1 for details.").arg(log_path));
   try {
     const QStringList tail = encoder_log_tail(log_path, LOG_TAIL_LINES);
@@ -39,7 +41,7 @@ QStringList report_ffmpeg_failure(const ToolExitError& error, const QString& log
     for (const QString& line : tail) print_error(line);
     return tail;
   } catch (const ToolError& read_error) {
-    print_error("Could not read FFmpeg log file: " + read_error.description());
+    print_error(u"Could not read FFmpeg log file: "_s + read_error.description());
     return {};
   }
 }
@@ -50,7 +52,7 @@ QString exit_reason(const ToolExitError& error) {
 }
 
 [[noreturn]] void fail(const Failure& failure) {
-  print_error("Error: " + failure.reason());
+  print_error(u"Error: "_s + failure.reason());
   throw RunFailure(failure);
 }
 
@@ -67,8 +69,8 @@ const VideoStream& picture_of(const QString& input_file_path, const MediaInfo& m
   const std::pair<const char*, int> sizes[] = {{"width", picture->width}, {"height", picture->height}};
   for (const auto& [entry, size] : sizes) {
     if (size <= 0) {
-      const QString failure = QStringLiteral("missing entry '%1'").arg(entry);
-      print_error("Error parsing video stream info: " + failure);
+      const QString failure = QStringLiteral("missing entry '%1'").arg(QLatin1String(entry));
+      print_error(u"Error parsing video stream info: "_s + failure);
       throw RunFailure(Failure{.what = QStringLiteral("Could not read the video stream of"),
                                .file = input_file_path,
                                .detail = failure});
@@ -122,7 +124,8 @@ QString failure_reason(const ToolExitError& error, const QStringList& log_tail, 
   if (disk_full) return reason.chopped(1) + QStringLiteral(": the disk is full.");
   const QString error_line = encoder_error_line(log_tail, file_arguments);
   if (error_line.isEmpty()) return reason;
-  return reason.chopped(1) + QStringLiteral(": ") + error_line + (error_line.endsWith(QLatin1Char('.')) ? "" : ".");
+  return reason.chopped(1) + QStringLiteral(": ") + error_line +
+         (error_line.endsWith(QLatin1Char('.')) ? u""_s : u"."_s);
 }
 
 // Output time that ffmpeg reached, against the probed duration: clearly less means the input
@@ -152,9 +155,9 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
                  .detail = error.description()});
   }
   if (directory_of(named) != directory_of(announced)) {
-    print_error(QStringLiteral("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
+    print_warning(QStringLiteral("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
   } else if (named != announced) {
-    print_error(
+    print_warning(
         QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
   }
   return named;
@@ -266,7 +269,7 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
     fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
   } catch (const ToolError& error) {
     remove_all(outputs);
-    print_error("An unexpected error occurred: " + error.description());
+    print_error(u"An unexpected error occurred: "_s + error.description());
     throw RunFailure(error.description());
   }
 }
@@ -300,6 +303,7 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   }
   for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
+    // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
   if (names.front().shortened) command.notes << QStringLiteral("name shortened to fit the file system");
@@ -323,6 +327,7 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
     command.notes << QStringLiteral("the input changed while it was read; convert it again when it is complete");
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
+  // An error line, though the run goes on: the run's end tells the same shortfall.
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   QStringList paths;
   for (std::size_t output = 0; output < names.size(); ++output) {

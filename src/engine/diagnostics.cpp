@@ -30,7 +30,9 @@ struct Line {
   bool is_error;
   QString text;
 };
+enum class Kind { Note, Warning, Error };
 thread_local std::vector<Line>* held_lines = nullptr;
+thread_local bool warnings_only = false;
 thread_local bool quiet = false;
 
 void write_line_locked(const Line& line) {
@@ -41,22 +43,31 @@ void write_line_locked(const Line& line) {
   std::fflush(stream);
 }
 
-void print_line(bool is_error, const QString& text) {
-  if (quiet) return;
-  if (held_lines) {
-    held_lines->push_back({is_error, text});
-    return;
-  }
+void write_line(const Line& line) {
   std::lock_guard lock(output_lock());
   if (before_line) before_line();
-  write_line_locked({is_error, text});
+  write_line_locked(line);
+}
+
+void print_line(Kind kind, const QString& text) {
+  if (quiet || (warnings_only && kind != Kind::Warning)) return;
+  const Line line{kind != Kind::Note || notes_to_standard_error, text};
+  if (held_lines) {
+    held_lines->push_back(line);
+    return;
+  }
+  write_line(line);
 }
 
 }  // namespace
 
-HeldLines::HeldLines() { held_lines = new std::vector<Line>; }
+HeldLines::HeldLines(Keep keep) {
+  held_lines = new std::vector<Line>;
+  warnings_only = keep == Keep::Warnings;
+}
 
 HeldLines::~HeldLines() {
+  warnings_only = false;
   std::unique_ptr<std::vector<Line>> lines(std::exchange(held_lines, nullptr));
   if (lines->empty()) return;
   std::lock_guard lock(output_lock());
@@ -67,13 +78,11 @@ HeldLines::~HeldLines() {
 QuietLines::QuietLines() { quiet = true; }
 QuietLines::~QuietLines() { quiet = false; }
 
-void print_note(const QString& line) { print_line(notes_to_standard_error, line); }
+void print_note(const QString& line) { print_line(Kind::Note, line); }
 
 void send_notes_to_standard_error() { notes_to_standard_error = true; }
 
-void print_result(const QString& line) {
-  std::lock_guard lock(output_lock());
-  if (before_line) before_line();
-  write_line_locked({false, line});
-}
-void print_error(const QString& line) { print_line(true, line); }
+void print_result(const QString& line) { write_line({false, line}); }
+void print_now(const QString& line) { write_line({true, line}); }
+void print_warning(const QString& line) { print_line(Kind::Warning, line); }
+void print_error(const QString& line) { print_line(Kind::Error, line); }

@@ -6,7 +6,11 @@
 #include <mutex>
 
 // One line per message: progress notes on standard output, warnings and errors on standard error.
+// A warning tells what a run's end does not: something done differently from what was asked. An
+// error line is the detail of a failure, or a remark that adds nothing to the end: a front-end
+// that tells each run's end itself may leave those out.
 void print_note(const QString& line);
+void print_warning(const QString& line);
 void print_error(const QString& line);
 
 // For a front-end whose standard output carries results only: notes go to standard error too.
@@ -19,11 +23,16 @@ void print_result(const QString& line);
 void set_before_each_line(std::function<void()> before_each_line);
 std::mutex& output_lock();
 
+// A line on standard error right away, even while the thread's lines are held.
+void print_now(const QString& line);
+
 // Holds back the diagnostic lines written on the thread that made it, for as long as it lives,
 // so that runs side by side do not interleave theirs; they are written together when it goes.
+// A front-end that tells each run's start and end itself keeps the warnings only.
 class HeldLines {
  public:
-  HeldLines();
+  enum class Keep { All, Warnings };
+  explicit HeldLines(Keep keep = Keep::All);
   ~HeldLines();
   HeldLines(const HeldLines&) = delete;
   HeldLines& operator=(const HeldLines&) = delete;

@@ -20,6 +20,8 @@
 #include "system_path.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString FORMAT_SELECTOR = QStringLiteral("bestvideo[ext!=webm]+bestaudio[ext!=webm]/best[ext!=webm]");
@@ -33,21 +35,21 @@ QString as_output_template(const QString& path) {
 }
 
 QStringList download_command(const QString& url, const QString& folder, const QString& cookies_from_browser) {
-  QStringList command{"yt-dlp",
-                      "--format",
+  QStringList command{u"yt-dlp"_s,
+                      u"--format"_s,
                       FORMAT_SELECTOR,
-                      "--output",
+                      u"--output"_s,
                       join_path(as_output_template(folder), FILE_NAME_TEMPLATE),
-                      "--no-playlist",
-                      "--quiet",
-                      "--no-warnings",
-                      "--print",
-                      "after_move:filepath"};
+                      u"--no-playlist"_s,
+                      u"--quiet"_s,
+                      u"--no-warnings"_s,
+                      u"--print"_s,
+                      u"after_move:filepath"_s};
   if (!cookies_from_browser.isEmpty() && cookies_from_browser != QLatin1String("none")) {
-    command << "--cookies-from-browser" << cookies_from_browser;
+    command << u"--cookies-from-browser"_s << cookies_from_browser;
   }
   // After the end of options, the address is never read as an option, whatever was typed.
-  command << "--" << url;
+  command << u"--"_s << url;
   return command;
 }
 
@@ -84,7 +86,7 @@ class DownloadWorkspace {
   explicit DownloadWorkspace(const QString& directory) {
     remove_abandoned(directory);
     for (;;) {
-      QByteArray path = encode_path(join_path(directory, WORKSPACE_PREFIX + "XXXXXX"));
+      QByteArray path = encode_path(join_path(directory, WORKSPACE_PREFIX + u"XXXXXX"_s));
       if (!::mkdtemp(path.data())) throw ToolError(error_text());
       fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && is_still_there(path)) {
@@ -114,7 +116,7 @@ class DownloadWorkspace {
 
   static void remove_abandoned(const QString& directory) {
     const QStringList names =
-        QDir(directory).entryList({WORKSPACE_PREFIX + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+        QDir(directory).entryList({WORKSPACE_PREFIX + u"*"_s}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {
       const QString path = join_path(directory, name);
       const int fd = ::open(encode_path(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -162,8 +164,8 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
     const QString target = join_path(directory, last_component(downloaded));
     return move_to_free_name(downloaded, free_path(target), target);
   } catch (const ToolExitError& error) {
-    print_error("Error running yt-dlp: " + error.description());
-    fail("yt-dlp Stderr: " + error.standard_error, reason_of(error));
+    print_error(u"Error running yt-dlp: "_s + error.description());
+    fail(u"yt-dlp Stderr: "_s + error.standard_error, reason_of(error));
   } catch (const ToolNotFound&) {
     fail(QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."),
          QStringLiteral("yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
@@ -171,6 +173,6 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
     print_error(QStringLiteral("Download stopped."));
     throw;
   } catch (const ToolError& error) {
-    fail("An unexpected error occurred during download: " + error.description(), error.description());
+    fail(u"An unexpected error occurred during download: "_s + error.description(), error.description());
   }
 }

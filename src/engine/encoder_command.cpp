@@ -10,6 +10,8 @@
 #include "system_path.h"
 #include "web_command.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString DEEP_PCM_CODEC = QStringLiteral("pcm_s24le");
@@ -71,8 +73,8 @@ std::pair<const char*, const char*> standard_definition_colour(const VideoStream
 QStringList colour_options(const VideoStream& video) {
   QStringList options;
   if (const auto [primaries, matrix] = standard_definition_colour(video); primaries) {
-    return {"-color_primaries", QLatin1String(primaries), "-color_trc", "bt709", "-colorspace",
-            QLatin1String(matrix)};
+    return {u"-color_primaries"_s, QLatin1String(primaries), u"-color_trc"_s, u"bt709"_s,
+            u"-colorspace"_s,      QLatin1String(matrix)};
   }
   const std::pair<const char*, QString> tags[] = {{"-color_primaries", video.color_primaries},
                                                   {"-color_trc", video.color_transfer},
@@ -89,18 +91,16 @@ namespace {
 // an input with more than one of either gets the video stream and every audio track named.
 QStringList stream_maps(const MediaInfo& media) {
   if (media.video.size() <= 1 && media.audio.size() <= 1) return {};
-  QStringList maps{"-map", QStringLiteral("0:v:%1").arg(media.picture_position())};
-  if (!media.audio.empty())
-    maps << "-map"
-         << "0:a";
+  QStringList maps{u"-map"_s, QStringLiteral("0:v:%1").arg(media.picture_position())};
+  if (!media.audio.empty()) maps << u"-map"_s << u"0:a"_s;
   return maps;
 }
 
 QStringList audio_options(const std::vector<AudioStream>& tracks, const QString& default_codec) {
-  if (tracks.empty()) return {"-an"};
+  if (tracks.empty()) return {u"-an"_s};
   QStringList codecs;
   for (const AudioStream& track : tracks) codecs << pcm_codec_for(track, default_codec);
-  if (codecs.count(codecs.first()) == codecs.size()) return {"-c:a", codecs.first()};
+  if (codecs.count(codecs.first()) == codecs.size()) return {u"-c:a"_s, codecs.first()};
   QStringList options;
   for (qsizetype index = 0; index < codecs.size(); ++index) {
     options << QStringLiteral("-c:a:%1").arg(index) << codecs[index];
@@ -130,7 +130,7 @@ QStringList title_options(const std::vector<AudioStream>& tracks) {
   QStringList options;
   for (size_t index = 0; index < tracks.size(); ++index) {
     if (!tracks[index].title.isEmpty()) {
-      options << QStringLiteral("-metadata:s:a:%1").arg(index) << "handler_name=" + tracks[index].title;
+      options << QStringLiteral("-metadata:s:a:%1").arg(index) << u"handler_name="_s + tracks[index].title;
     }
   }
   return options;
@@ -164,12 +164,11 @@ namespace {
 QStringList language_options(const VideoStream& video, const std::vector<AudioStream>& tracks) {
   QStringList options;
   if (const QString language = mov_language(video.language); !language.isEmpty()) {
-    options << "-metadata:s:v:0"
-            << "language=" + language;
+    options << u"-metadata:s:v:0"_s << u"language="_s + language;
   }
   for (size_t index = 0; index < tracks.size(); ++index) {
     if (const QString language = mov_language(tracks[index].language); !language.isEmpty()) {
-      options << QStringLiteral("-metadata:s:a:%1").arg(index) << "language=" + language;
+      options << QStringLiteral("-metadata:s:a:%1").arg(index) << u"language="_s + language;
     }
   }
   return options;
@@ -192,19 +191,15 @@ namespace {
 // ProRes 4444 keeps an alpha plane, and the editor decodes it on Linux; DNxHR has none.
 void encode_with_alpha(EncoderCommand& command) {
   command.profile = PRORES_4444_PROFILE;
-  command.arguments << "-c:v"
-                    << "prores_ks"
-                    << "-profile:v"
-                    << "4444"
-                    << "-pix_fmt"
-                    << "yuva444p10le";
+  command.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
+                    << u"yuva444p10le"_s;
   command.notes << QStringLiteral("alpha kept as ProRes 4444");
 }
 
 void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const EncodeSettings& settings) {
   command.profile = chosen_profile(video, settings.quality_level, &command.notes);
-  command.arguments << "-c:v" << settings.video_codec << "-profile:v" << command.profile << "-pix_fmt"
-                    << config::dnxhd_pix_fmt(command.profile);
+  command.arguments << u"-c:v"_s << settings.video_codec << u"-profile:v"_s << command.profile
+                    << u"-pix_fmt"_s << config::dnxhd_pix_fmt(command.profile);
 }
 
 }  // namespace
@@ -212,7 +207,7 @@ void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const 
 QStringList encoder_start(const QString& input_path, const QString& progress_path) {
   // "-y" lets ffmpeg write into the empty file that this run has just created for it.
   return QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
-         QStringList{"-y", "-progress", progress_path, "-i", path_argument(input_path)};
+         QStringList{u"-y"_s, u"-progress"_s, progress_path, u"-i"_s, path_argument(input_path)};
 }
 
 EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& quality_level) {
@@ -234,13 +229,13 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   if (settings.target == Target::Web) return web_command(media, settings, input_path, progress_path);
   const VideoStream& video = *media.picture();
   EncoderCommand command;
-  command.arguments = encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{"-map_metadata", "0"};
+  command.arguments =
+      encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
   command.notes << left_out_notes(media);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
   if (video.is_editing_codec() || settings.plan == Plan::Kind::SoundOnly) {
-    command.arguments << "-c:v"
-                      << "copy";
+    command.arguments << u"-c:v"_s << u"copy"_s;
     command.frame_rate = input_rate(video);
     // A sound-only plan says so in its reason.
     if (settings.plan != Plan::Kind::SoundOnly) command.notes << QStringLiteral("video copied");
@@ -257,7 +252,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
                            .arg(height);
       std::tie(command.width, command.height) = std::pair{width, height};
     }
-    if (!filters.isEmpty()) command.arguments << "-vf" << filters.join(QLatin1Char(','));
+    if (!filters.isEmpty()) command.arguments << u"-vf"_s << filters.join(QLatin1Char(','));
     command.frame_rate = timing.frame_rate;
     if (!timing.note.isEmpty()) command.notes << timing.note;
     if (has_alpha(video.pix_fmt)) {
@@ -270,8 +265,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     if (!colour.isEmpty()) movflags += QStringLiteral("+write_colr");
   }
   command.arguments << audio_options(media.audio, settings.audio_codec)
-                    << track_tag_options(video, media.audio) << "-movflags"
-                    << movflags;
+                    << track_tag_options(video, media.audio) << u"-movflags"_s << movflags;
   return command;
 }
 
@@ -279,12 +273,15 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
                                   const QString& progress_path, const QDateTime& recorded) {
   // RF64 takes over where a plain WAV would pass 4 GB.
   const auto wav_of_track = [&](std::size_t track) {
-    QStringList options{"-map", QStringLiteral("0:a:%1").arg(track), "-map_metadata", "0", "-c:a",
-                        pcm_codec_for(media.audio[track], settings.audio_codec), "-write_bext", "1", "-rf64", "auto"};
+    QStringList options{u"-map"_s,          QStringLiteral("0:a:%1").arg(track),
+                        u"-map_metadata"_s, u"0"_s,
+                        u"-c:a"_s,          pcm_codec_for(media.audio[track], settings.audio_codec),
+                        u"-write_bext"_s,   u"1"_s,
+                        u"-rf64"_s,         u"auto"_s};
     if (recorded.isValid()) {
       const qint64 seconds = recorded.toSecsSinceEpoch();
-      options << "-metadata" << "origination_date=" + utc_text(seconds, "%Y-%m-%d") << "-metadata"
-              << "origination_time=" + utc_text(seconds, "%H:%M:%S");
+      options << u"-metadata"_s << u"origination_date="_s + utc_text(seconds, "%Y-%m-%d") << u"-metadata"_s
+              << u"origination_time="_s + utc_text(seconds, "%H:%M:%S");
     }
     return options;
   };

@@ -7,6 +7,8 @@
 #include "probes.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A few seconds of pictures: enough for the detector to see a pulldown cadence repeat many times.
@@ -23,13 +25,22 @@ int count_of(const QRegularExpressionMatch& match, const char* name) {
 }  // namespace
 
 QStringList field_analysis_command(const QString& file_path, int stream_index) {
-  return QStringList{config::FFMPEG_PATH, "-hide_banner", "-nostats", "-loglevel", "info",
-                     "-i",                path_argument(file_path),
-                     "-map",              QStringLiteral("0:%1").arg(stream_index),
-                     "-frames:v",         QString::number(FRAMES_LOOKED_AT),
-                     "-vf",               "showinfo=checksum=0,idet",
-                     "-f",                "null",
-                     "-"};
+  return QStringList{config::FFMPEG_PATH,
+                     u"-hide_banner"_s,
+                     u"-nostats"_s,
+                     u"-loglevel"_s,
+                     u"info"_s,
+                     u"-i"_s,
+                     path_argument(file_path),
+                     u"-map"_s,
+                     QStringLiteral("0:%1").arg(stream_index),
+                     u"-frames:v"_s,
+                     QString::number(FRAMES_LOOKED_AT),
+                     u"-vf"_s,
+                     u"showinfo=checksum=0,idet"_s,
+                     u"-f"_s,
+                     u"null"_s,
+                     u"-"_s};
 }
 
 std::optional<FieldAnalysis> parse_field_analysis(const QString& log) {

@@ -8,12 +8,15 @@
 
 #include "media_probe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Timeline rates that irregular frames are brought to, lowest first; the NTSC rate beside its
 // whole-number one, so that frames timed on either grid keep theirs.
 const std::vector<std::vector<QString>> STANDARD_RATES = {
-    {"24000/1001", "24"}, {"25"}, {"30000/1001", "30"}, {"48"}, {"50"}, {"60000/1001", "60"}};
+    {u"24000/1001"_s, u"24"_s}, {u"25"_s}, {u"30000/1001"_s, u"30"_s}, {u"48"_s}, {u"50"_s},
+    {u"60000/1001"_s, u"60"_s}};
 
 // Containers round times to their time base (a millisecond in Matroska), so a frame is on the
 // grid when it lies within a quarter of a frame of its slot.

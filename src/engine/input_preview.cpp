@@ -5,6 +5,8 @@
 #include "output_size.h"
 #include "progress_reader.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The profile as the editor names it: "dnxhr_sq" is "DNxHR SQ".
@@ -21,7 +23,8 @@ QString found_text(const MediaInfo& media) {
   QStringList found;
   if (const VideoStream* video = media.picture()) {
     found << QStringLiteral("%1x%2").arg(video->shown_width()).arg(video->shown_height());
-    if (const std::optional<double> rate = parse_rate(video->average_rate)) found << rate_text(*rate, 2) + " fps";
+    if (const std::optional<double> rate = parse_rate(video->average_rate))
+      found << rate_text(*rate, 2) + u" fps"_s;
   } else {
     found << QStringLiteral("sound");
   }

@@ -23,6 +23,8 @@
 #include "system_path.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // ffprobe writes some numbers as JSON numbers and others as text.
@@ -131,7 +133,7 @@ QString without_file_name(const QString& reason, const QString& file_path) {
 
 [[noreturn]] void fail_to_read(const QString& file_path, const QString& reason) {
   const Failure failure{.what = QStringLiteral("Could not read"), .file = file_path, .detail = reason};
-  print_error("Error: " + failure.reason());
+  print_error(u"Error: "_s + failure.reason());
   throw RunFailure(failure);
 }
 
@@ -221,15 +223,18 @@ QStringList media_probe_command(const QString& file_path) {
   // The packets of the first seconds tell how the frames are spaced; reading them needs no
   // decoding, so they come with the rest of the answer.
   return QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
-         QStringList{"-read_intervals",
-                     QStringLiteral("%+%1").arg(FRAME_TIMING_SECONDS),
-                     "-show_entries",
-                     "stream=index,codec_type,codec_name,width,height,pix_fmt,bits_per_raw_sample,"
-                     "bits_per_sample,field_order,color_primaries,color_transfer,color_space,"
-                     "r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"
-                     "channels:stream_tags=language,rotate,title:stream_side_data=rotation"
-                     ":stream_disposition=attached_pic:format=duration,format_name:format_tags=creation_time:packet=stream_index,pts,dts",
-                     "-of", "json=compact=1", path_argument(file_path)};
+         QStringList{
+             u"-read_intervals"_s,
+             QStringLiteral("%+%1").arg(FRAME_TIMING_SECONDS),
+             u"-show_entries"_s,
+             u"stream=index,codec_type,codec_name,width,height,pix_fmt,bits_per_raw_sample,"_s
+             u"bits_per_sample,field_order,color_primaries,color_transfer,color_space,"_s
+             u"r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"_s
+             u"channels:stream_tags=language,rotate,title:stream_side_data=rotation"_s
+             u":stream_disposition=attached_pic:format=duration,format_name:format_tags=creation_time:packet=stream_index,pts,dts"_s,
+             u"-of"_s,
+             u"json=compact=1"_s,
+             path_argument(file_path)};
 }
 
 MediaInfo parse_media_info(const QByteArray& json) {
@@ -289,7 +294,7 @@ QByteArray probe_answer(const QString& input_file_path, const StopToken* stop) {
 }  // namespace
 
 MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
-  print_note("Analyzing input file: " + input_file_path);
+  print_note(u"Analyzing input file: "_s + input_file_path);
   // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
   struct stat status {};
   if (::stat(encode_path(input_file_path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {

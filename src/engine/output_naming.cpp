@@ -15,6 +15,8 @@
 #include "system_path.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 QString directory_of(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   if (slash < 0) return {};
@@ -38,7 +40,7 @@ PathParts split_extension(const QString& path) {
 }
 
 QString absolute_normal_form(const QString& path) {
-  const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + "/" + path;
+  const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + u"/"_s + path;
   QStringList components;
   for (const QString& component : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
     if (component == QLatin1String(".")) continue;
@@ -48,12 +50,12 @@ QString absolute_normal_form(const QString& path) {
     }
     components << component;
   }
-  return "/" + components.join(QLatin1Char('/'));
+  return u"/"_s + components.join(QLatin1Char('/'));
 }
 
 QString join_path(const QString& directory, const QString& name) {
   if (directory.isEmpty() || directory.endsWith(QLatin1Char('/'))) return directory + name;
-  return directory + "/" + name;
+  return directory + u"/"_s + name;
 }
 
 QString generate_output_path(const QString& input_file_path, const QString& output_dir, const QString& suffix,

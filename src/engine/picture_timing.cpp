@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_timing.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString progressive_rate_text(std::optional<double> rate) {
@@ -15,18 +17,22 @@ PictureTiming field_timing(const VideoStream& video) {
       video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
   switch (content) {
     case FieldAnalysis::Content::Progressive:
-      return {{"setfield=prog"}, rate,
-              QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
+      return {
+          {u"setfield=prog"_s},
+          rate,
+          QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
     case FieldAnalysis::Content::Telecined: {
       const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
-      return {{"fieldmatch", "bwdif=mode=send_frame:deint=interlaced", "decimate"}, film_rate,
+      return {{u"fieldmatch"_s, u"bwdif=mode=send_frame:deint=interlaced"_s, u"decimate"_s},
+              film_rate,
               QStringLiteral("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
     }
     case FieldAnalysis::Content::Interlaced:
       break;
   }
   const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
-  return {{"bwdif=mode=send_field"}, field_rate,
+  return {{u"bwdif=mode=send_field"_s},
+          field_rate,
           field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
                      : QStringLiteral("deinterlaced")};
 }
@@ -37,12 +43,14 @@ PictureTiming frame_timing(const VideoStream& video) {
   switch (video.timing.kind) {
     case FrameTiming::Kind::Gaps: {
       const double rate = *parse_rate(video.nominal_rate);
-      return {{"fps=" + video.nominal_rate}, rate,
+      return {{u"fps="_s + video.nominal_rate},
+              rate,
               QStringLiteral("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
     }
     case FrameTiming::Kind::Irregular: {
       const double rate = *parse_rate(video.timing.steady_rate);
-      return {{"fps=" + video.timing.steady_rate}, rate,
+      return {{u"fps="_s + video.timing.steady_rate},
+              rate,
               QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
     }
     case FrameTiming::Kind::Constant:

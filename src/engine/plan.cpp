@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CodecName {
@@ -74,7 +76,8 @@ Reading how_read(const VideoStream& video, Target target) {
   if (video.is_editing_codec()) return Reading::Read;
   const bool camera_codec = video.codec_name == QLatin1String("h264") || video.codec_name == QLatin1String("hevc");
   if (target != Target::Studio || !camera_codec) return Reading::NotRead;
-  static const QStringList LAYOUTS{"yuv420p", "yuvj420p", "yuv422p", "yuvj422p", "yuv420p10le", "yuv422p10le"};
+  static const QStringList LAYOUTS{u"yuv420p"_s,  u"yuvj420p"_s,    u"yuv422p"_s,
+                                   u"yuvj422p"_s, u"yuv420p10le"_s, u"yuv422p10le"_s};
   if (!LAYOUTS.contains(video.pix_fmt)) return Reading::ReadButLayout;
   if (video.is_interlaced()) return Reading::ReadButInterlaced;
   return is_steady(video) ? Reading::Read : Reading::ReadButUneven;

@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Some ARM builds of ffprobe print harmless noise about their hardware decoders.
@@ -32,7 +34,7 @@ QString path_argument(const QString& path) {
   if (path.startsWith(QLatin1Char('/'))) return path;
   const QString first_component = path.section(QLatin1Char('/'), 0, 0);
   if (path.startsWith(QLatin1Char('-')) || first_component.contains(QLatin1Char(':'))) {
-    return "./" + path;
+    return u"./"_s + path;
   }
   return path;
 }

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString capitalised(QString text) {
@@ -183,12 +185,13 @@ QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& en
     const RunEnd& end = ends[index];
     switch (end.outcome) {
       case RunEnd::Outcome::Converted:
-        listing += (end.ready_as_it_was() ? QStringLiteral("  ready        %1").arg(input)
-                                          : QStringLiteral("  converted    %1 -> %2").arg(input, outputs_text(end))) +
-                   end.remarks_in_brackets(QString()) + "\n";
+        listing += (end.ready_as_it_was()
+                        ? QStringLiteral("  ready        %1").arg(input)
+                        : QStringLiteral("  converted    %1 -> %2").arg(input, outputs_text(end))) +
+                   end.remarks_in_brackets(QString()) + u"\n"_s;
         break;
       case RunEnd::Outcome::Failed:
-        listing += QStringLiteral("  failed       ") + failed_line(input, end) + "\n";
+        listing += QStringLiteral("  failed       ") + failed_line(input, end) + u"\n"_s;
         break;
       case RunEnd::Outcome::Stopped:
         listing += QStringLiteral("  interrupted  %1\n").arg(input);

@@ -22,6 +22,8 @@
 #include "descriptor.h"
 #include "system_path.h"
 
+using namespace Qt::StringLiterals;
+
 extern char** environ;
 
 ToolError::ToolError(const QString& description) : std::runtime_error(description.toStdString()) {}
@@ -105,7 +107,9 @@ pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error == ENOENT) throw ToolNotFound(command.first());
-  if (error != 0) throw ToolError(QStringLiteral("Could not start '%1': %2").arg(command.first(), std::strerror(error)));
+  if (error != 0)
+    throw ToolError(QStringLiteral("Could not start '%1': %2")
+                        .arg(command.first(), QString::fromLocal8Bit(std::strerror(error))));
   child_guardian::watch(pid);
   return pid;
 }
@@ -314,7 +318,7 @@ QString shell_command_line(const QStringList& command) {
   for (const QString& argument : command) {
     quoted << (plain.match(argument).hasMatch()
                    ? argument
-                   : "'" + QString(argument).replace(QLatin1Char('\''), QLatin1String("'\\''")) + "'");
+                   : u"'"_s + QString(argument).replace(QLatin1Char('\''), QLatin1String("'\\''")) + u"'"_s);
   }
   return quoted.join(QLatin1Char(' '));
 }

@@ -17,6 +17,8 @@
 #include "system_path.h"
 #include "tool_runner.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The hidden name's own part, shortened where the final name is so long that the hidden one
@@ -36,7 +38,7 @@ QString create_exclusively(int folder_fd, const QString& folder, const QString& 
   static const QString LETTERS =
       QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   const PathParts parts = split_extension(final_name);
-  const QString start = "." + hidden_stem(folder, parts.stem, encode_path(parts.extension).size()) +
+  const QString start = u"."_s + hidden_stem(folder, parts.stem, encode_path(parts.extension).size()) +
                         QStringLiteral(".unfinished-");
   for (;;) {
     QString tag;
@@ -61,7 +63,7 @@ void date_like(int folder_fd, const QString& name, const QString& path, const QS
     const struct timespec times[2] = {{0, UTIME_NOW}, source.st_mtim};
     if (::utimensat(folder_fd, encode_path(name).constData(), times, 0) == 0) return;
   }
-  print_error(QStringLiteral("Warning: Could not give '%1' the date of '%2': %3")
+  print_warning(QStringLiteral("Warning: Could not give '%1' the date of '%2': %3")
                   .arg(path, dated_like, error_text()));
 }
 

@@ -5,6 +5,8 @@
 
 #include "picture_timing.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int SURROUND_CHANNELS = 6;
@@ -17,17 +19,18 @@ QString even_sides() { return QStringLiteral("scale=trunc(iw/2)*2:trunc(ih/2)*2"
 // The picture and every sound track, and nothing else: a cover picture, subtitles or data
 // tracks would stop some players.
 QStringList stream_maps(const MediaInfo& media) {
-  QStringList maps{"-map", QStringLiteral("0:v:%1").arg(media.picture_position())};
-  if (!media.audio.empty()) maps << "-map" << "0:a";
+  QStringList maps{u"-map"_s, QStringLiteral("0:v:%1").arg(media.picture_position())};
+  if (!media.audio.empty()) maps << u"-map"_s << u"0:a"_s;
   return maps;
 }
 
 // HDR stays HDR: H.265 Main 10 with the input's colour tags, marked "hvc1" as browsers and
 // phones look for it.
 void encode_hdr(EncoderCommand& command, const VideoStream& video, const config::WebQualityRow& quality) {
-  command.arguments << "-vf" << even_sides() << "-c:v" << "libx265" << "-preset" << quality.h265_preset << "-crf"
-                    << QString::number(quality.h265_crf) << "-profile:v" << "main10" << "-pix_fmt"
-                    << "yuv420p10le" << "-tag:v" << "hvc1" << colour_options(video);
+  command.arguments << u"-vf"_s << even_sides() << u"-c:v"_s << u"libx265"_s << u"-preset"_s
+                    << quality.h265_preset << u"-crf"_s << QString::number(quality.h265_crf)
+                    << u"-profile:v"_s << u"main10"_s << u"-pix_fmt"_s << u"yuv420p10le"_s << u"-tag:v"_s
+                    << u"hvc1"_s << colour_options(video);
 }
 
 void encode_h264(EncoderCommand& command, const VideoStream& video, const config::WebQualityRow& quality) {
@@ -37,10 +40,10 @@ void encode_h264(EncoderCommand& command, const VideoStream& video, const config
   // Players take untagged pictures for BT.709, so the colours are made BT.709 and say so.
   const QStringList filters =
       timing.filters + QStringList{even_sides() + QStringLiteral(":out_color_matrix=bt709:out_range=tv")};
-  command.arguments << "-vf" << filters.join(QLatin1Char(',')) << "-c:v" << "libx264" << "-preset"
-                    << quality.h264_preset << "-crf" << QString::number(quality.h264_crf) << "-profile:v" << "high"
-                    << "-pix_fmt" << "yuv420p" << "-color_primaries" << "bt709" << "-color_trc" << "bt709"
-                    << "-colorspace" << "bt709";
+  command.arguments << u"-vf"_s << filters.join(QLatin1Char(',')) << u"-c:v"_s << u"libx264"_s << u"-preset"_s
+                    << quality.h264_preset << u"-crf"_s << QString::number(quality.h264_crf)
+                    << u"-profile:v"_s << u"high"_s << u"-pix_fmt"_s << u"yuv420p"_s << u"-color_primaries"_s
+                    << u"bt709"_s << u"-color_trc"_s << u"bt709"_s << u"-colorspace"_s << u"bt709"_s;
   if (video.pix_fmt.startsWith(QLatin1String("yuva")) || video.pix_fmt.contains(QLatin1String("rgba"))) {
     command.notes << QStringLiteral("transparency dropped: MP4 video has none");
   }
@@ -49,13 +52,15 @@ void encode_h264(EncoderCommand& command, const VideoStream& video, const config
 // AAC-LC at 48 kHz; 5.1 stays 5.1, everything else is stereo. The first track plays unless
 // another is chosen.
 void encode_sound(EncoderCommand& command, const std::vector<AudioStream>& tracks) {
-  command.arguments << "-c:a" << "aac" << "-ar" << "48000";
+  command.arguments << u"-c:a"_s << u"aac"_s << u"-ar"_s << u"48000"_s;
   for (qsizetype index = 0; index < qsizetype(tracks.size()); ++index) {
     const bool surround = tracks[size_t(index)].channels >= SURROUND_CHANNELS;
     const qint64 bit_rate = surround ? SURROUND_BIT_RATE : STEREO_BIT_RATE;
-    command.arguments << QStringLiteral("-ac:a:%1").arg(index) << QString::number(surround ? SURROUND_CHANNELS : 2)
+    command.arguments << QStringLiteral("-ac:a:%1").arg(index)
+                      << QString::number(surround ? SURROUND_CHANNELS : 2)
                       << QStringLiteral("-b:a:%1").arg(index) << QString::number(bit_rate)
-                      << QStringLiteral("-disposition:a:%1").arg(index) << (index == 0 ? "default" : "0");
+                      << QStringLiteral("-disposition:a:%1").arg(index)
+                      << (index == 0 ? u"default"_s : u"0"_s);
     command.audio_bit_rates << bit_rate;
   }
 }
@@ -66,7 +71,8 @@ EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& setting
                            const QString& progress_path) {
   const VideoStream& video = *media.picture();
   EncoderCommand command;
-  command.arguments = encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{"-map_metadata", "0"};
+  command.arguments =
+      encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
   command.notes << left_out_notes(media);
   const bool copied = settings.plan == Plan::Kind::Rewrapped || settings.plan == Plan::Kind::SoundOnly;
   const int width = video.shown_width();
@@ -75,7 +81,7 @@ EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& setting
   std::tie(command.width, command.height) = copied ? std::pair{width, height} : std::pair{width / 2 * 2, height / 2 * 2};
   command.frame_rate = input_rate(video);
   if (copied) {
-    command.arguments << "-c:v" << "copy";
+    command.arguments << u"-c:v"_s << u"copy"_s;
   } else {
     const config::WebQualityRow& quality = config::web_quality(settings.quality_level);
     command.bits_per_pixel = quality.bits_per_pixel;
@@ -86,13 +92,13 @@ EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& setting
     }
   }
   if (settings.plan == Plan::Kind::Rewrapped) {
-    command.arguments << "-c:a" << "copy";
+    command.arguments << u"-c:a"_s << u"copy"_s;
     for (const AudioStream& track : media.audio) command.audio_bit_rates << track.bit_rate;
   } else if (media.audio.empty()) {
-    command.arguments << "-an";
+    command.arguments << u"-an"_s;
   } else {
     encode_sound(command, media.audio);
   }
-  command.arguments << track_tag_options(video, media.audio) << "-movflags" << "+faststart";
+  command.arguments << track_tag_options(video, media.audio) << u"-movflags"_s << u"+faststart"_s;
   return command;
 }

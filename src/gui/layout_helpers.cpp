@@ -8,11 +8,13 @@
 
 #include "system_path.h"
 
+using namespace Qt::StringLiterals;
+
 namespace layout {
 
 QWidget* row_for(QWidget* widget, Place place, Gaps gaps) {
   auto* row = new QWidget;
-  row->setObjectName(widget->objectName() + "_row");
+  row->setObjectName(widget->objectName() + u"_row"_s);
   auto* row_layout = new QHBoxLayout(row);
   row_layout->setContentsMargins(gaps.left_right, gaps.above, gaps.left_right, gaps.below);
   row_layout->setSpacing(0);

@@ -45,6 +45,8 @@
 #include "system_path.h"
 #include "toggle_switch.h"
 
+using namespace Qt::StringLiterals;
+
 #ifndef VC_PROJECT_URL
 #define VC_PROJECT_URL "https://gitea.com/quelbany/video-converter"
 #endif
@@ -500,7 +502,7 @@ void VideoConverterGUI::show_selection() {
     QStringList names;
     for (const QString& path : files.mid(0, 2)) names << QFileInfo(path).fileName();
     if (files.size() > 2) names << QStringLiteral("...");
-    filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(files.size()).arg(names.join(", ")),
+    filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(files.size()).arg(names.join(u", "_s)),
                                   files.join(QLatin1Char('\n')));
   }
   update_check();

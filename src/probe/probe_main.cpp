@@ -244,7 +244,7 @@ std::string answer_for(const std::string& path, double packet_seconds) {
     out += ']';
     document.member("format");
     JsonObject entries(out);
-    if (format->duration != AV_NOPTS_VALUE) entries.text("duration", seconds(format->duration, AV_TIME_BASE_Q));
+    if (format->duration != AV_NOPTS_VALUE) entries.text("duration", seconds(format->duration, AVRational{1, AV_TIME_BASE}));
     entries.text("format_name", format->iformat->name);
     tags_of(entries, format->metadata, {"creation_time"}, out);
   }
