@@ -243,6 +243,7 @@ class TestCli : public QObject {
 
   void converts_a_web_address() {
     HttpServer server(clips_.path());
+    QVERIFY2(server.started(), qPrintable(server.failure()));
     QTemporaryDir out;
     const Finished finished = run({"-o", out.path(), server.url("with%20sound.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(finished.standard_error));
@@ -270,6 +271,7 @@ class TestCli : public QObject {
     QFETCH(QString, reason);
     QFETCH(QStringList, left);
     HttpServer server(clips_.path());
+    QVERIFY2(server.started(), qPrintable(server.failure()));
     QTemporaryDir out;
     qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
     qputenv("REFUSED_INPUT", QFile::encodeName(out.filePath("with sound.mp4")));

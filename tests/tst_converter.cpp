@@ -909,17 +909,22 @@ class TestConverter : public QObject {
     const QString chosen = cwd.path() + "/clip_1080_audio_DR_compatible.mov";
     StopToken stop;
     QString unfinished;
+    bool output_seen = false;
     std::thread stopper([&] {
-      while (unfinished_files(cwd.path()).isEmpty() ||
-             read_text(cwd.path() + "/" + unfinished_files(cwd.path()).first()).isEmpty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      unfinished = cwd.path() + "/" + unfinished_files(cwd.path()).first();
-      write_text(chosen, "someone else's");
+      output_seen = poll_until([&cwd] {
+        const QStringList names = unfinished_files(cwd.path());
+        return !names.isEmpty() && !read_text(cwd.path() + "/" + names.first()).isEmpty();
+      });
+      if (output_seen) {
+        unfinished = cwd.path() + "/" + unfinished_files(cwd.path()).first();
+        write_text(chosen, "someone else's");
+      }
       stop.request_stop();
     });
     CapturedOutput output;
     const bool converted = convert(clip(1080, true), cwd.path(), "medium", &stop).has_value();
     stopper.join();
+    QVERIFY2(output_seen, "ffmpeg's output never appeared");
     QVERIFY(!converted);
     QVERIFY(unfinished_files(cwd.path()).isEmpty());
     QCOMPARE(read_text(chosen), QStringLiteral("someone else's"));

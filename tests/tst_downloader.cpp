@@ -42,6 +42,7 @@ class TestDownloader : public QObject {
   void initTestCase() {
     make_clip(served_.filePath("clip.mp4"), 320, 240, true, 0.5);
     server_ = std::make_unique<HttpServer>(served_.path());
+    QVERIFY2(server_->started(), qPrintable(server_->failure()));
   }
 
   void cleanupTestCase() { server_.reset(); }
@@ -101,6 +102,7 @@ class TestDownloader : public QObject {
     make_clip(served.filePath("second.mp4"), 640, 480, false, 0.2);
     QVERIFY(QFile::copy(served.filePath("first.mp4"), served.filePath("same.mp4")));
     HttpServer server(served.path());
+    QVERIFY2(server.started(), qPrintable(server.failure()));
     write_text("same.mp4", "a file of the person's own");
     write_text("second.mp4.part", "what a stopped download of another address left");
     CapturedOutput output;
@@ -198,15 +200,18 @@ class TestDownloader : public QObject {
     const QString name = QString("slow-%1.mp4").arg(QCoreApplication::applicationPid());
     make_clip(slow_folder.filePath(name), 320, 240, true, 2);
     HttpServer slow_server(slow_folder.path(), 5000);
+    QVERIFY2(slow_server.started(), qPrintable(slow_server.failure()));
     StopToken stop;
     // The stop comes while yt-dlp is fetching; the slow server would take far longer to finish.
-    std::thread stopper([&stop, &name] {
-      while (!process_running_with(name)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool fetching_seen = false;
+    std::thread stopper([&stop, &name, &fetching_seen] {
+      fetching_seen = poll_until([&name] { return process_running_with(name); });
       stop.request_stop();
     });
     CapturedOutput output;
     QVERIFY(!download(slow_server.url(name), cwd.path(), "none", &stop));
     stopper.join();
+    QVERIFY2(fetching_seen, "yt-dlp was never seen fetching");
     QCOMPARE(output.standard_error_lines(), QStringList{"Download stopped."});
     QVERIFY(!process_running_with(name));
     // The part file went with the run's own folder, so no later address can resume it.

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QProgressBar>
 #include <QDBusUnixFileDescriptor>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +69,7 @@ class NotificationService : public QObject {
     received.append({summary, body});
     return static_cast<uint>(received.size());
   }
+  void Ping() {}
 };
 
 // Stands in for logind: each inhibitor is a pipe whose writing end goes to the caller, so that
@@ -143,7 +147,17 @@ class TestGuiDesktop : public QObject {
 
   void wait_for_run_end() {
     QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(), 120000);
-    QTest::qWait(300);  // a late notification would arrive now
+    handled_all_the_window_sent();
+  }
+
+  // The window's end of run sent its notification, if any, before the buttons came back. The bus
+  // keeps one connection's messages in order, so once the stand-in answers a ping sent on the
+  // window's connection, it has handled everything the window sent before. With no stand-in, the
+  // bus's refusal comes as late.
+  void handled_all_the_window_sent() {
+    const QDBusPendingCall ping = QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Ping"));
+    QVERIFY(QTest::qWaitFor([&ping] { return ping.isFinished(); }, 30000));
   }
 
   void activate(QWidget* window) {
@@ -205,8 +219,6 @@ class TestGuiDesktop : public QObject {
     for (const QString& file : files) paths << clip(file);
     convert(paths);
     wait_for_run_end();
-    QTRY_COMPARE(notifications_.received.size(), 1);
-    QTest::qWait(300);
     QCOMPARE(notifications_.received.size(), 1);
     QCOMPARE(notifications_.received.first().summary, summary);
     QCOMPARE(notifications_.received.first().body,
@@ -231,7 +243,9 @@ class TestGuiDesktop : public QObject {
     convert({clip(LONG_CLIP)});
     QTRY_COMPARE_WITH_TIMEOUT(login_.held.size(), index + 1, 10000);
     QCOMPARE(login_.requests.last(), QStringLiteral("sleep:idle|block"));
-    QTest::qWait(500);
+    // Still held once the encoder has made progress.
+    const int start = gui_->progress->value();
+    QTRY_VERIFY_WITH_TIMEOUT(gui_->progress->value() > start, 60000);
     QVERIFY(!login_.released(static_cast<int>(index)));
     if (cancel) QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();

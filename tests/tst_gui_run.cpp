@@ -133,7 +133,8 @@ class TestGuiRun : public QObject {
   void wait_for_run_end() {
     QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled() && !gui_->cancel_button->isEnabled(),
                              RUN_TIMEOUT_MS);
-    QTest::qWait(200);  // a late monitor update would land now
+    // A monitor update the run sent before its end is queued ahead of it: delivered now.
+    QCoreApplication::sendPostedEvents();
   }
 
   QStringList clips(const QStringList& names) const {
@@ -169,6 +170,7 @@ class TestGuiRun : public QObject {
                          "-c:v", "libx264", "-preset", "ultrafast", "-f", "h264", clip("raw.h264")});
     QVERIFY(raw.waitForFinished() && raw.exitCode() == 0);
     server_ = std::make_unique<HttpServer>(clips_.path());
+    QVERIFY2(server_->started(), qPrintable(server_->failure()));
   }
 
   void cleanupTestCase() { server_.reset(); }
@@ -1174,6 +1176,7 @@ class TestGuiRun : public QObject {
     QTemporaryDir slow_folder;
     make_clip(slow_folder.filePath(SLOW_DOWNLOAD), 320, 240, true, 2);
     HttpServer slow_server(slow_folder.path(), 5000);
+    QVERIFY2(slow_server.started(), qPrintable(slow_server.failure()));
     choose("", slow_server.url(SLOW_DOWNLOAD), out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_status("Downloading video...");

@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace test_support {
 
@@ -275,7 +277,13 @@ HttpServer::HttpServer(const QString& folder, int bytes_per_second) : process_(n
   process_->setStandardInputFile(QProcess::nullDevice());
   process_->start(QStringLiteral("python3"),
                   {fixture_path("http_server.py"), folder, QString::number(bytes_per_second)});
-  if (!process_->waitForReadyRead(10000)) throw std::runtime_error("test HTTP server did not start");
+  // A loaded machine may take long to start Python; the limit only keeps a broken server from
+  // holding the test for ever.
+  if (!process_->waitForReadyRead(120000)) {
+    failure_ = QStringLiteral("the test HTTP server did not start: %1 %2")
+                   .arg(process_->errorString(), QString::fromLocal8Bit(process_->readAllStandardError()));
+    return;
+  }
   port_ = QString::fromLatin1(process_->readLine()).trimmed();
 }
 
@@ -289,15 +297,52 @@ QString HttpServer::url(const QString& name) const {
   return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_, name);
 }
 
+namespace {
+
+// Orphans of the test's children are reparented to the test rather than to init, so they stay
+// among its descendants.
+const bool ADOPTS_ORPHANS = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+
+pid_t parent_of(pid_t pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt();
+}
+
+bool descends_from_this_test(pid_t pid) {
+  const pid_t self = ::getpid();
+  for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+    pid = parent_of(pid);
+    if (pid == self) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 QList<pid_t> processes_with(const QString& text) {
+  if (!ADOPTS_ORPHANS) qWarning("this test cannot adopt orphans: what a killed program leaves goes unseen");
   QList<pid_t> found;
-  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile cmdline("/proc/" + pid + "/cmdline");
-    if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8())) {
-      found << pid.toInt();
+  for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const pid_t pid = name.toInt();
+    QFile cmdline("/proc/" + name + "/cmdline");
+    if (pid > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8()) &&
+        descends_from_this_test(pid)) {
+      found << pid;
     }
   }
   return found;
+}
+
+bool poll_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 bool process_running_with(const QString& text) { return !processes_with(text).isEmpty(); }

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
@@ -113,23 +115,35 @@ class CapturedOutput {
 };
 
 // Serves a folder over HTTP on 127.0.0.1 while alive, optionally throttled.
+// Check started() before use: a server that could not start says why in failure(), so that the
+// test using it fails with that message.
 class HttpServer {
  public:
   explicit HttpServer(const QString& folder, int bytes_per_second = 0);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
+  bool started() const { return !port_.isEmpty(); }
+  QString failure() const { return failure_; }
   QString url(const QString& name) const;
 
  private:
   QProcess* process_;
   QString port_;
+  QString failure_;
 };
 
-// The processes whose command line contains the text.
+// This test's own processes, its children and theirs, whose command line contains the text. A
+// process whose parent died counts too: the test adopts it, so what a killed program left
+// behind is found, and nothing that other programs on the machine run.
 QList<pid_t> processes_with(const QString& text);
-// True while any process runs whose command line contains the text.
+// True while any of those runs.
 bool process_running_with(const QString& text);
+
+// For a thread with no event loop: asks `condition` every few milliseconds until it holds, or
+// `limit` has passed. Returns whether it held.
+bool poll_until(const std::function<bool()>& condition,
+                std::chrono::milliseconds limit = std::chrono::milliseconds(120000));
 // True while the process is held still by SIGSTOP.
 bool process_held(pid_t pid);
 
