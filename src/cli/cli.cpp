@@ -79,7 +79,7 @@ void write_stderr(const QString& text) {
 QString program_name() { return QCoreApplication::applicationName(); }
 
 int usage_error(const QString& message) {
-  write_stderr(QStringLiteral("%1: %2. Try '%1 --help'.\n").arg(program_name(), message));
+  write_stderr(Texts::tr("%1: %2. Try '%1 --help'.\n").arg(program_name(), message));
   return EXIT_USAGE;
 }
 
@@ -93,7 +93,7 @@ qint64 now_ms() {
 }
 
 QString seconds_since(qint64 start_ms) {
-  return QStringLiteral("%1 s").arg((now_ms() - start_ms) / 1000.0, 0, 'f', 1);
+  return Texts::tr("%1 s").arg((now_ms() - start_ms) / 1000.0, 0, 'f', 1);
 }
 
 // What the run of one input has told so far; written by the run's thread, read by the display.
@@ -212,7 +212,7 @@ class LiveLine {
   QString describe(InputState& state, std::optional<ProgressFileReader>& progress) const {
     const double elapsed = (now_ms() - state.started_ms) / 1000.0;
     if (state.downloading_now) {
-      return QStringLiteral("%1  downloading...  %2").arg(state.name, format_clock(elapsed));
+      return Texts::tr("%1  downloading...  %2").arg(state.name, format_clock(elapsed));
     }
     if (!state.encoding_started) return {};
     if (!progress) progress.emplace(state.progress_file);
@@ -228,13 +228,13 @@ class LiveLine {
                   .arg(QString(filled, QLatin1Char('#')), QString(BAR_WIDTH - filled, QLatin1Char('-')))
                   .arg(static_cast<int>(*fraction * 100), 3);
     } else {
-      text += QStringLiteral(" converting...");
+      text += Texts::tr(" converting...");
     }
     text += QStringLiteral("  %1").arg(format_clock(elapsed));
     if (speed) text += QStringLiteral("  %1x").arg(*speed, 0, 'f', 2);
     if (fraction) {
       if (const auto left = seconds_left(*fraction, duration, speed, elapsed)) {
-        text += QStringLiteral("  %1 left").arg(format_clock(*left));
+        text += Texts::tr("  %1 left").arg(format_clock(*left));
       }
     }
     return text;
@@ -301,14 +301,14 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
   qint64 total = 0;
   for (const QString& input : inputs) {
     if (is_web_address(input)) {
-      print_result(QStringLiteral("%1: downloaded first; its plan is decided then").arg(input));
+      print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));
       continue;
     }
     try {
       const MediaInfo media = probe_input(input, &never);
       const InputPreview preview = preview_input(media, quality, target, input);
       if (!preview.plan) {
-        print_result(QStringLiteral("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
+        print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
         all_read = false;
         continue;
       }
@@ -317,13 +317,14 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
                             planned_output(input, *preview.plan, target, output_dir), preview.output));
       total += preview.bytes.value_or(0);
     } catch (const RunFailure& failure) {
-      print_result(QStringLiteral("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));
+      print_result(Texts::tr("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));
       all_read = false;
     }
   }
   const std::optional<qint64> free = free_bytes(output_dir);
-  print_result(QStringLiteral("In all: %1 to write, %2 free in %3")
-                   .arg(approximate_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
+  print_result(
+      Texts::tr("In all: %1 to write, %2 free in %3")
+          .arg(approximate_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
   return all_read;
 }
 
@@ -332,7 +333,7 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
 int run_cli(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral(
+      Texts::tr(
           "Converts video files and web videos, several at a time, into MOV files with DNxHR video and\n"
           "PCM audio (16-bit, 24-bit or float, as deep as the input's) that DaVinci Resolve imports\n"
           "directly, or, with --target web, an edit's render into an MP4 that browsers and phones play.\n\n"
@@ -386,30 +387,29 @@ int run_cli(const QStringList& arguments) {
   }
   // A file named twice, as itself and in its folder, or through a link, is converted once.
   const QStringList inputs = distinct_files(named);
-  if (parser.positionalArguments().isEmpty()) return usage_error(QStringLiteral("no input given"));
-  if (inputs.isEmpty()) return usage_error(QStringLiteral("no video files in the folders given"));
+  if (parser.positionalArguments().isEmpty()) return usage_error(Texts::tr("no input given"));
+  if (inputs.isEmpty()) return usage_error(Texts::tr("no video files in the folders given"));
   if (!config::QUALITY_LEVELS.contains(parser.value(quality))) {
-    return usage_error(QStringLiteral("unknown quality '%1'").arg(parser.value(quality)));
+    return usage_error(Texts::tr("unknown quality '%1'").arg(parser.value(quality)));
   }
   if (!config::COOKIE_SOURCES.contains(parser.value(cookies))) {
-    return usage_error(QStringLiteral("unknown browser '%1'").arg(parser.value(cookies)));
+    return usage_error(Texts::tr("unknown browser '%1'").arg(parser.value(cookies)));
   }
   struct stat folder {};
   if (::stat(encode_path(parser.value(output_dir)).constData(), &folder) != 0) {
-    return usage_error(QStringLiteral("output directory '%1' does not exist").arg(parser.value(output_dir)));
+    return usage_error(Texts::tr("output directory '%1' does not exist").arg(parser.value(output_dir)));
   }
   if (!S_ISDIR(folder.st_mode)) {
-    return usage_error(QStringLiteral("output directory '%1' is not a folder").arg(parser.value(output_dir)));
+    return usage_error(Texts::tr("output directory '%1' is not a folder").arg(parser.value(output_dir)));
   }
 
   const std::optional<Target> chosen_target = target_from_option(parser.value(target));
-  if (!chosen_target) return usage_error(QStringLiteral("unknown target '%1'").arg(parser.value(target)));
+  if (!chosen_target) return usage_error(Texts::tr("unknown target '%1'").arg(parser.value(target)));
 
   bool jobs_ok = false;
   const int job_count = parser.value(jobs).toInt(&jobs_ok);
   if (!jobs_ok || job_count < 1) {
-    return usage_error(
-        QStringLiteral("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
+    return usage_error(Texts::tr("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
   }
 
   if (parser.isSet(plan_only)) {

@@ -8,6 +8,7 @@
 #include "outside_close.h"
 #include "system_path.h"
 #include "termination_signals.h"
+#include "translations.h"
 #include "window_channel.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("video-converter"));
   QApplication::setApplicationVersion(QStringLiteral(VC_VERSION));
+  install_translations();
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("video-converter"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("video-converter")));

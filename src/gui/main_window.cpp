@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -15,8 +16,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -55,10 +56,14 @@ using namespace layout;
 
 namespace {
 
-const QString NO_FILE = QStringLiteral("No file selected");
-const QString USING_URL = QStringLiteral("Using URL");
-const QString NO_DIRECTORY = QStringLiteral("No directory selected");
-const QString READY = QStringLiteral("Ready");
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+QString no_file_text() { return Texts::tr("No file selected"); }
+QString using_url_text() { return Texts::tr("Using URL"); }
+QString no_directory_text() { return Texts::tr("No directory selected"); }
+QString ready_status() { return Texts::tr("Ready"); }
 // Wide enough for a row's state to read whole beside a name, what was found and the output.
 constexpr int QUEUE_WIDTH = 960;
 
@@ -81,7 +86,7 @@ VideoConverterGUI::VideoConverterGUI(QWidget* parent)
       run_(new RunController(this)),
       queue_(queue_panel->model()),
       sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
-  setWindowTitle(QStringLiteral("Video Converter"));
+  setWindowTitle(Texts::tr("Video Converter"));
   appearance::apply(true);
   build_widgets();
   place_window();
@@ -192,18 +197,18 @@ void VideoConverterGUI::build_widgets() {
   auto* input_label_layout = new QHBoxLayout(input_label_frame);
   input_label_layout->setContentsMargins(0, 0, 0, 0);
   input_label_layout->setSpacing(0);
-  QLabel* or_label = label(QStringLiteral("or"), "or_label");
+  QLabel* or_label = label(Texts::tr("or"), "or_label");
   QFont or_font(QStringLiteral("sans-serif"));
   or_font.setPointSizeF(QApplication::font().pointSizeF());
   or_font.setBold(true);
   or_font.setUnderline(true);
   or_label->setFont(or_font);
-  input_label_layout->addWidget(label(QStringLiteral("Select video file "), "select_file_label"));
+  input_label_layout->addWidget(label(Texts::tr("Select video file "), "select_file_label"));
   input_label_layout->addWidget(or_label);
-  input_label_layout->addWidget(label(QStringLiteral(" enter URL:"), "enter_url_label"));
+  input_label_layout->addWidget(label(Texts::tr(" enter URL:"), "enter_url_label"));
   add_top(input_label_frame, Place::Centred, {0, 10, 5});
 
-  filepath_label = display_line(NO_FILE, "filepath_label");
+  filepath_label = display_line(no_file_text(), "filepath_label");
   filepath_row_ = add_top(filepath_label, Place::FullWidth, {20, 5, 5});
   queue_view = queue_panel->view;
   remove_button = queue_panel->remove_button;
@@ -215,48 +220,48 @@ void VideoConverterGUI::build_widgets() {
   queue_row_ = add_top(queue_panel, Place::FullWidth, {20, 5, 5});
   top->setStretchFactor(queue_row_, 1);  // a shown queue takes the height to spare
   queue_row_->hide();
-  browse_button = button(QStringLiteral("Browse"), "browse_button");
+  browse_button = button(Texts::tr("Browse"), "browse_button");
   connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
   add_top(browse_button, Place::Centred, {0, 5, 5});
 
-  url_label = label(QStringLiteral("URL:"), "url_label");
+  url_label = label(Texts::tr("URL:"), "url_label");
   add_top(url_label, Place::Centred, {0, 15, 5});
   url_entry = named(new QLineEdit, "url_entry");
   url_entry->setPlaceholderText(QStringLiteral("https://..."));
   url_entry->setMinimumHeight(CONTROL_SIZE.height());
   add_top(url_entry, Place::FullWidth, {20, 5, 5});
 
-  quality_label = label(QStringLiteral("Quality:"), "quality_label");
+  quality_label = label(Texts::tr("Quality:"), "quality_label");
   add_top(quality_label, Place::Centred, {0, 15, 5});
   quality_menu = option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu");
   add_top(quality_menu, Place::Centred, {0, 5, 5});
 
-  target_label = label(QStringLiteral("For:"), "target_label");
+  target_label = label(Texts::tr("For:"), "target_label");
   add_top(target_label, Place::Centred, {0, 15, 5});
   target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
                             target_name(Target::Free), "target_menu");
   add_top(target_menu, Place::Centred, {0, 5, 5});
 
-  cookies_label = label(QStringLiteral("Cookies from Browser:"), "cookies_label");
+  cookies_label = label(Texts::tr("Cookies from Browser:"), "cookies_label");
   add_top(cookies_label, Place::Centred, {0, 15, 5});
   cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
   add_top(cookies_menu, Place::Centred, {0, 5, 5});
 
-  output_dir_label = label(QStringLiteral("Output Directory:"), "output_dir_label");
+  output_dir_label = label(Texts::tr("Output Directory:"), "output_dir_label");
   add_top(output_dir_label, Place::Centred, {0, 15, 5});
-  output_dir_button = button(QStringLiteral("Select Directory"), "output_dir_button");
+  output_dir_button = button(Texts::tr("Select Directory"), "output_dir_button");
   connect(output_dir_button, &QPushButton::clicked, this, &VideoConverterGUI::select_output_dir);
   add_top(output_dir_button, Place::Centred, {0, 5, 5});
-  output_dir_path_label = display_line(NO_DIRECTORY, "output_dir_path_label");
+  output_dir_path_label = display_line(no_directory_text(), "output_dir_path_label");
   add_top(output_dir_path_label, Place::FullWidth, {20, 5, 5});
 
-  convert_button = button(QStringLiteral("Convert"), "convert_button");
+  convert_button = button(Texts::tr("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
   add_top(convert_button, Place::Centred, {0, 20, 5});
 
   // Made after the controls above, so that Tab reaches it after them.
-  run_status_ = new RunStatusView(READY);
-  status_ = READY;
+  run_status_ = new RunStatusView(ready_status());
+  status_ = ready_status();
   bottom->insertWidget(0, run_status_);
   status_label = run_status_->status_label;
   progress = run_status_->progress;
@@ -390,7 +395,7 @@ void VideoConverterGUI::toggle_mode() {
   const bool dark = mode_switch->isChecked();
   appearance::apply(dark);
   set_background(main_frame, dark ? appearance::DARK_FRAME : appearance::LIGHT_FRAME);
-  mode_label->setText(dark ? QStringLiteral("Dark Mode") : QStringLiteral("Light Mode"));
+  mode_label->setText(dark ? Texts::tr("Dark Mode") : Texts::tr("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control :
        std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
@@ -447,12 +452,13 @@ void VideoConverterGUI::offer_last_session() {
   if (left.isEmpty()) return;
   const QString question =
       left.size() == 1
-          ? QStringLiteral("'%1' was still to convert when Video Converter last closed. Put it back in the list?")
+          ? Texts::tr("'%1' was still to convert when Video Converter last closed. Put it back in the list?")
                 .arg(displayed_path(QFileInfo(left.first()).fileName()))
-          : QStringLiteral("%1 files were still to convert when Video Converter last closed. Put them back in "
-                           "the list?")
+          : Texts::tr(
+                "%1 files were still to convert when Video Converter last closed. Put them back in "
+                "the list?")
                 .arg(left.size());
-  if (!dialogs::ask(this, QStringLiteral("Video Converter"), question)) {
+  if (!dialogs::ask(this, Texts::tr("Video Converter"), question)) {
     queue_panel->keeper().forget_last_session();
     return;
   }
@@ -493,16 +499,16 @@ void VideoConverterGUI::show_selection() {
   const bool queue_shown = selection_.source() == InputSelection::Source::Files && files.size() > 1;
   if (queue_shown != queue_row_->isVisible()) show_queue(queue_shown);
   if (selection_.source() == InputSelection::Source::Address) {
-    filepath_label->set_full_text(USING_URL);
+    filepath_label->set_full_text(using_url_text());
   } else if (files.size() == 1) {
     filepath_label->set_full_text(files.first());
   } else if (files.isEmpty()) {
-    filepath_label->set_full_text(NO_FILE);
+    filepath_label->set_full_text(no_file_text());
   } else {
     QStringList names;
     for (const QString& path : files.mid(0, 2)) names << QFileInfo(path).fileName();
     if (files.size() > 2) names << QStringLiteral("...");
-    filepath_label->set_full_text(QStringLiteral("%1 files: %2").arg(files.size()).arg(names.join(u", "_s)),
+    filepath_label->set_full_text(Texts::tr("%1 files: %2").arg(files.size()).arg(names.join(u", "_s)),
                                   files.join(QLatin1Char('\n')));
   }
   update_check();
@@ -510,8 +516,8 @@ void VideoConverterGUI::show_selection() {
 
 // What the last run said belongs to the inputs before.
 void VideoConverterGUI::forget_last_run() {
-  if (run_->running() || status_ == READY) return;
-  set_status(READY);
+  if (run_->running() || status_ == ready_status()) return;
+  set_status(ready_status());
   set_progress(0);
 }
 
@@ -532,8 +538,8 @@ void VideoConverterGUI::show_queue(bool shown) {
 // Before the start: Convert's count, and with a queue the check line.
 void VideoConverterGUI::update_check() {
   const bool queue_shown = queue_row_->isVisible();
-  convert_button->setText(queue_shown ? QStringLiteral("Convert %1").arg(queue_model()->pending_rows().size())
-                                      : QStringLiteral("Convert"));
+  convert_button->setText(queue_shown ? Texts::tr("Convert %1").arg(queue_model()->pending_rows().size())
+                                      : Texts::tr("Convert"));
   if (queue_shown) queue_panel->update_check(output_dir_);
 }
 
@@ -649,13 +655,13 @@ bool VideoConverterGUI::eventFilter(QObject* watched, QEvent* event) {
 void VideoConverterGUI::convert() {
   const InputSelection::Source source = selection_.source();
   if (source == InputSelection::Source::Nothing) {
-    dialogs::show_box(this, dialogs::BoxKind::Error, QStringLiteral("Error"),
-                      QStringLiteral("Please select a file or enter a URL."));
+    dialogs::show_box(this, dialogs::BoxKind::Error, Texts::tr("Error"),
+                      Texts::tr("Please select a file or enter a URL."));
     return;
   }
   if (output_dir_.isEmpty()) {
-    dialogs::show_box(this, dialogs::BoxKind::Error, QStringLiteral("Error"),
-                      QStringLiteral("Please select an output directory."));
+    dialogs::show_box(this, dialogs::BoxKind::Error, Texts::tr("Error"),
+                      Texts::tr("Please select an output directory."));
     return;
   }
   if (source == InputSelection::Source::Address) {
@@ -664,17 +670,17 @@ void VideoConverterGUI::convert() {
   }
   QList<int> rows = queue_->pending_rows();
   if (rows.isEmpty() && queue_->rowCount() == 1 &&
-      dialogs::ask(this, QStringLiteral("Video Converter"),
-                   QStringLiteral("'%1' was converted already. Convert it again?")
+      dialogs::ask(this, Texts::tr("Video Converter"),
+                   Texts::tr("'%1' was converted already. Convert it again?")
                        .arg(displayed_path(QFileInfo(selection_.files().first()).fileName())))) {
     queue_->convert_again(0);
     rows = queue_->pending_rows();
   }
   if (rows.isEmpty()) {
     if (queue_->rowCount() > 1) {
-      dialogs::show_box(this, dialogs::BoxKind::Information, QStringLiteral("Nothing to convert"),
-                        QStringLiteral("Every file in the list is converted or imports as it is. To convert a "
-                                       "file again, choose Convert Again in its row's menu."));
+      dialogs::show_box(this, dialogs::BoxKind::Information, Texts::tr("Nothing to convert"),
+                        Texts::tr("Every file in the list is converted or imports as it is. To convert a "
+                                  "file again, choose Convert Again in its row's menu."));
     }
     return;
   }
@@ -685,8 +691,8 @@ bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
   const std::optional<qint64> total = queue_->total_bytes();
   const std::optional<qint64> free = free_bytes(output_dir_);
   if (rows.isEmpty() || !total || !free || *total <= *free) return true;
-  return dialogs::ask(this, QStringLiteral("Not enough room"),
-                      QStringLiteral("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
+  return dialogs::ask(this, Texts::tr("Not enough room"),
+                      Texts::tr("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
                           .arg(format_size(*total), format_size(*free), displayed_path(output_dir_)));
 }
 
@@ -713,7 +719,7 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
   converting_now_.clear();
   inputs_done_ = 0;
   set_running(true);
-  set_status(QStringLiteral("Starting..."));
+  set_status(Texts::tr("Starting..."));
   run_->start(requests);
   sleep_inhibitor_->hold();
 }
@@ -721,7 +727,7 @@ void VideoConverterGUI::start_run(const QList<int>& rows) {
 // The end of the run says what was stopped and what was kept.
 void VideoConverterGUI::cancel_conversion() {
   if (!run_->running()) return;
-  set_status(QStringLiteral("Cancellation requested..."));
+  set_status(Texts::tr("Cancellation requested..."));
   cancel_button->setEnabled(false);
   run_->stop();
 }
@@ -744,7 +750,7 @@ void VideoConverterGUI::toggle_pause() {
   run_status_->show_paused(pausing);
   if (pausing) {
     status_before_pause_ = status_;
-    set_status(QStringLiteral("Paused"));
+    set_status(Texts::tr("Paused"));
   } else {
     set_status(status_before_pause_);
   }
@@ -752,7 +758,7 @@ void VideoConverterGUI::toggle_pause() {
 
 void VideoConverterGUI::connect_run() {
   connect(run_, &RunController::downloading, this, [this] {
-    set_status(QStringLiteral("Downloading video..."));
+    set_status(Texts::tr("Downloading video..."));
     set_progress_busy(true);
   });
   connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
@@ -786,12 +792,12 @@ void VideoConverterGUI::connect_run() {
 // A queue says how many inputs are under way now and how many of all are done.
 void VideoConverterGUI::show_converting() {
   if (run_inputs_.size() == 1) {
-    set_status(QStringLiteral("Converting video..."));
+    set_status(Texts::tr("Converting video..."));
     return;
   }
   const auto running = static_cast<int>(converting_now_.size());
-  set_status(QStringLiteral("Converting %1 · %2 of %3 done")
-                 .arg(running == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(running))
+  set_status(Texts::tr("Converting %1 · %2 of %3 done")
+                 .arg(running == 1 ? Texts::tr("1 file") : Texts::tr("%1 files").arg(running))
                  .arg(inputs_done_)
                  .arg(run_inputs_.size()));
 }
@@ -848,8 +854,8 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
 
 bool VideoConverterGUI::may_close() {
   if (!run_->running() || closing_confirmed_) return true;
-  if (!dialogs::ask(this, QStringLiteral("Video Converter"),
-                    QStringLiteral("A conversion is running. Stop it and close?"))) {
+  if (!dialogs::ask(this, Texts::tr("Video Converter"),
+                    Texts::tr("A conversion is running. Stop it and close?"))) {
     return false;
   }
   run_->stop();

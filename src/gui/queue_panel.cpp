@@ -2,6 +2,7 @@
 #include "queue_panel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -22,6 +23,10 @@
 using namespace layout;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(QueuePanel)
+};
 
 // A column fitted to its texts stays within this; the person may widen it.
 constexpr int MOST_COLUMN_WIDTH = 260;
@@ -63,12 +68,12 @@ QueuePanel::QueuePanel(QWidget* parent)
                          2 * (view->frameWidth() + FOCUS_BORDER));
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : view->findChildren<QAbstractButton*>())
-    corner->setAccessibleName(QStringLiteral("Select all files"));
+    corner->setAccessibleName(Texts::tr("Select all files"));
   column->addWidget(view);
   auto* buttons = new QHBoxLayout;
-  remove_button = button(QStringLiteral("Remove"), "remove_button");
+  remove_button = button(Texts::tr("Remove"), "remove_button");
   connect(remove_button, &QPushButton::clicked, this, &QueuePanel::remove_selected_rows);
-  retry_button = button(QStringLiteral("Retry Failed"), "retry_button");
+  retry_button = button(Texts::tr("Retry Failed"), "retry_button");
   retry_button->hide();
   connect(retry_button, &QPushButton::clicked, this, &QueuePanel::retry_requested);
   // A long folder is elided, never widening the window.
@@ -108,7 +113,7 @@ void QueuePanel::choose(const QStringList& files) {
 
 void QueuePanel::add(const QStringList& files, const QStringList& gone) {
   model_->add_inputs(files + gone);
-  for (const QString& path : gone) model_->set_unreadable(path, QStringLiteral("the file is no longer there"));
+  for (const QString& path : gone) model_->set_unreadable(path, Texts::tr("the file is no longer there"));
   prober_->probe(model_->paths_to_probe());
 }
 
@@ -123,20 +128,20 @@ void QueuePanel::set_running(bool running) {
 void QueuePanel::update_check(const QString& output_dir) {
   const auto pending = model_->pending_rows().size();
   retry_button->setVisible(pending > 0 && model_->rowCount() > pending);
-  QString text = QStringLiteral("%1 files").arg(model_->rowCount());
+  QString text = Texts::tr("%1 files").arg(model_->rowCount());
   if (const QString tally = model_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
   const std::optional<qint64> total = model_->total_bytes();
-  if (total) text += QStringLiteral(" · %1 in all").arg(approximate_size(*total));
+  if (total) text += Texts::tr(" · %1 in all").arg(approximate_size(*total));
   const std::optional<qint64> free = output_dir.isEmpty() ? std::nullopt : free_bytes(output_dir);
-  if (free) text += QStringLiteral(" · %1 free").arg(format_size(*free));
+  if (free) text += Texts::tr(" · %1 free").arg(format_size(*free));
   const bool fits = !total || !free || *total <= *free;
-  if (!fits) text += QStringLiteral(" · does not fit");
+  if (!fits) text += Texts::tr(" · does not fit");
   // A warning stands out from the figures around it.
   QFont font = check_label->font();
   font.setBold(!fits);
   check_label->setFont(font);
   // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
-  check_label->set_full_text(text, free ? text + QStringLiteral(" in ") + output_dir : text);
+  check_label->set_full_text(text, free ? text + Texts::tr(" in ") + output_dir : text);
 }
 
 void QueuePanel::refit_columns() {
@@ -166,22 +171,26 @@ QMenu* QueuePanel::row_menu(int row) {
   menu->setPalette(dimmed);
   const QStringList outputs = model_->outputs(row);
   const QString log = model_->log_path(row);
-  menu->addAction(QStringLiteral("Open Output"), this, [this, outputs] {
-        dialogs::open_in_desktop(this, outputs.first());
-      })->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show in Folder"), this, [this, outputs] {
-        dialogs::open_in_desktop(this, directory_of(outputs.first()));
-      })->setEnabled(!outputs.isEmpty());
-  menu->addAction(QStringLiteral("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
+  menu->addAction(Texts::tr("Open Output"), this,
+                  [this, outputs] { dialogs::open_in_desktop(this, outputs.first()); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(Texts::tr("Show in Folder"), this,
+                  [this, outputs] { dialogs::open_in_desktop(this, directory_of(outputs.first())); })
+      ->setEnabled(!outputs.isEmpty());
+  menu->addAction(Texts::tr("Show Log"), this, [this, log] { show_log(log); })->setEnabled(!log.isEmpty());
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Convert Again"), this, [this, row] {
-        model_->convert_again(row);
-        emit changed();
-      })->setEnabled(!running_ && model_->state(row) == QueueModel::State::Converted);
-  menu->addAction(QStringLiteral("Remove"), this, [this, row] {
-        view->selectRow(row);
-        remove_selected_rows();
-      })->setEnabled(!running_);
+  menu->addAction(Texts::tr("Convert Again"), this,
+                  [this, row] {
+                    model_->convert_again(row);
+                    emit changed();
+                  })
+      ->setEnabled(!running_ && model_->state(row) == QueueModel::State::Converted);
+  menu->addAction(Texts::tr("Remove"), this,
+                  [this, row] {
+                    view->selectRow(row);
+                    remove_selected_rows();
+                  })
+      ->setEnabled(!running_);
   return menu;
 }
 

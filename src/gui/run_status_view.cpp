@@ -2,6 +2,7 @@
 #include "run_status_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,9 +14,13 @@
 using namespace layout;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(RunStatusView)
+};
 constexpr int PROGRESS_STEPS = 1000;
-const QStringList WHEN_DONE_CHOICES{QStringLiteral("Do nothing"), QStringLiteral("Quit"),
-                                    QStringLiteral("Suspend")};
+// In the order of WhenDone.
+QStringList when_done_choices() { return {Texts::tr("Do nothing"), Texts::tr("Quit"), Texts::tr("Suspend")}; }
 }  // namespace
 
 RunStatusView::RunStatusView(const QString& status, QWidget* parent) : QWidget(parent) {
@@ -26,10 +31,10 @@ RunStatusView::RunStatusView(const QString& status, QWidget* parent) : QWidget(p
   auto* buttons = new QWidget;
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
-  cancel_button = button(QStringLiteral("Cancel"), "cancel_button");
-  pause_button = button(QStringLiteral("Pause"), "pause_button");
-  QLabel* when_done_label = label(QStringLiteral("When done:"), "when_done_label");
-  when_done_menu = option_menu(WHEN_DONE_CHOICES, WHEN_DONE_CHOICES.first(), "when_done_menu");
+  cancel_button = button(Texts::tr("Cancel"), "cancel_button");
+  pause_button = button(Texts::tr("Pause"), "pause_button");
+  QLabel* when_done_label = label(Texts::tr("When done:"), "when_done_label");
+  when_done_menu = option_menu(when_done_choices(), when_done_choices().first(), "when_done_menu");
   row->addWidget(cancel_button);
   row->addWidget(pause_button);
   row->addSpacing(15);
@@ -54,12 +59,12 @@ void RunStatusView::set_status(const QString& text) { status_label->set_full_tex
 void RunStatusView::set_running(bool running) {
   cancel_button->setEnabled(running);
   pause_button->setEnabled(running);
-  pause_button->setText(QStringLiteral("Pause"));
+  pause_button->setText(Texts::tr("Pause"));
 }
 
 void RunStatusView::show_paused(bool paused) {
-  pause_button->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  if (paused) progress->setFormat(QStringLiteral("%p%  ·  paused"));
+  pause_button->setText(paused ? Texts::tr("Resume") : Texts::tr("Pause"));
+  if (paused) progress->setFormat(Texts::tr("%p%  ·  paused"));
 }
 
 void RunStatusView::set_busy(bool busy) {
@@ -72,7 +77,7 @@ void RunStatusView::set_fraction(double fraction) {
 }
 
 void RunStatusView::show_time_left(std::optional<double> seconds_left) {
-  progress->setFormat(seconds_left ? QStringLiteral("%p%  ·  %1 left").arg(format_clock(*seconds_left))
+  progress->setFormat(seconds_left ? Texts::tr("%p%  ·  %1 left").arg(format_clock(*seconds_left))
                                    : QStringLiteral("%p%"));
   progress->setTextVisible(true);
 }

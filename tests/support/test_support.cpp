@@ -2,7 +2,6 @@
 #include "test_support.h"
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -299,37 +298,28 @@ QString HttpServer::url(const QString& name) const {
 
 namespace {
 
-// Orphans of the test's children are reparented to the test rather than to init, so they stay
-// among its descendants.
-const bool ADOPTS_ORPHANS = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+// Every process this test starts, and every process those start, inherits this mark in its
+// environment; it stays with a process whose parent died.
+const QByteArray RUN_MARK = [] {
+  const QByteArray mark = QByteArray::number(::getpid());
+  ::setenv("VIDEO_CONVERTER_TEST_RUN", mark.constData(), 1);
+  return "VIDEO_CONVERTER_TEST_RUN=" + mark;
+}();
 
-pid_t parent_of(pid_t pid) {
-  QFile stat(QString("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  // "pid (name) state ppid ...": the name may hold spaces and parentheses.
-  const QByteArray line = stat.readAll();
-  return line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt();
-}
-
-bool descends_from_this_test(pid_t pid) {
-  const pid_t self = ::getpid();
-  for (int depth = 0; pid > 1 && depth < 64; ++depth) {
-    pid = parent_of(pid);
-    if (pid == self) return true;
-  }
-  return false;
+bool started_by_this_test(const QString& pid) {
+  QFile environment("/proc/" + pid + "/environ");
+  return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(RUN_MARK);
 }
 
 }  // namespace
 
 QList<pid_t> processes_with(const QString& text) {
-  if (!ADOPTS_ORPHANS) qWarning("this test cannot adopt orphans: what a killed program leaves goes unseen");
   QList<pid_t> found;
   for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     const pid_t pid = name.toInt();
     QFile cmdline("/proc/" + name + "/cmdline");
     if (pid > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8()) &&
-        descends_from_this_test(pid)) {
+        started_by_this_test(name)) {
       found << pid;
     }
   }

@@ -133,9 +133,9 @@ class HttpServer {
   QString failure_;
 };
 
-// This test's own processes, its children and theirs, whose command line contains the text. A
-// process whose parent died counts too: the test adopts it, so what a killed program left
-// behind is found, and nothing that other programs on the machine run.
+// The processes this test started, and those they started, whose command line contains the
+// text: also one whose parent died, so what a killed program left behind is found, and nothing
+// that other programs on the machine run.
 QList<pid_t> processes_with(const QString& text);
 // True while any of those runs.
 bool process_running_with(const QString& text);

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+void install_translations(const QLocale& locale) {
+  // A second call replaces the words of the first.
+  static std::vector<std::unique_ptr<QTranslator>> installed;
+  for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
+  installed.clear();
+  // Ours are built into the program; Qt's come with Qt.
+  const std::pair<QString, QString> catalogues[] = {
+      {u"video-converter"_s, u":/i18n"_s},
+      {u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+  };
+  for (const auto& [name, folder] : catalogues) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, name, u"_"_s, folder)) {
+      QCoreApplication::installTranslator(translator.get());
+      installed.push_back(std::move(translator));
+    }
+  }
+}

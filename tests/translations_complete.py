@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Fails when a text in the code has no translation in a shipped language, or a translation
+whose placeholders (%1, %n, %p%) differ from its source's.
+
+Usage: translations_complete.py LUPDATE SOURCE_DIR
+Runs lupdate over the sources into copies of SOURCE_DIR/translations/*.ts, so a text added to
+the code since the last update shows up as unfinished; the shipped files are left as they are.
+"""
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+PLACEHOLDER = re.compile(r"%(?:\d+|n|p%)")
+
+
+def problems_in(ts_path):
+    found = []
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            forms = [form.text or "" for form in translation.iter("numerusform")] or [translation.text or ""]
+            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not all(forms):
+                found.append(f"{name}: no translation of {source!r}")
+                continue
+            wanted = sorted(set(PLACEHOLDER.findall(source)))
+            for form in forms:
+                if sorted(set(PLACEHOLDER.findall(form))) != wanted:
+                    found.append(f"{name}: {form!r} has other placeholders than {source!r}")
+    return found
+
+
+def main():
+    lupdate, source_dir = sys.argv[1], sys.argv[2]
+    shipped = sorted(glob.glob(os.path.join(source_dir, "translations", "*.ts")))
+    if not shipped:
+        sys.exit("no translations found")
+    code = [os.path.join(source_dir, part) for part in ("engine", "gui", "cli")]
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for ts_path in shipped:
+            copy = os.path.join(scratch, os.path.basename(ts_path))
+            shutil.copy(ts_path, copy)
+            subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *code, "-ts", copy],
+                           check=True)
+            problems += [f"{os.path.basename(ts_path)}: {problem}" for problem in problems_in(copy)]
+    for problem in problems:
+        print(problem)
+    print(f"{len(shipped)} languages checked, {len(problems)} problems")
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()

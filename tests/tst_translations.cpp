@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Started with LANG=de_DE.UTF-8 and no LANGUAGE or LC_ALL, as a German desktop starts programs.
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs.h"
+#include "main_window.h"
+#include "test_support.h"
+#include "translations.h"
+
+using namespace test_support;
+
+class TestTranslations : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<FirstLaunchSettings> settings_;
+  std::unique_ptr<OwnStateFolders> state_;
+
+  // The window's words in the language the program speaks now.
+  QStringList window_words() {
+    VideoConverterGUI gui;
+    gui.show();
+    return {gui.convert_button->text(), gui.browse_button->text(), gui.quality_label->text(),
+            gui.output_dir_label->text()};
+  }
+
+ private slots:
+  void initTestCase() { dialogs::enable_test_mode(); }
+
+  void init() {
+    settings_ = std::make_unique<FirstLaunchSettings>();
+    state_ = std::make_unique<OwnStateFolders>();
+  }
+
+  void the_window_speaks_the_desktop_language() {
+    install_translations();
+    QCOMPARE(window_words(), QStringList({"Konvertieren", "Durchsuchen", "Qualität:", "Ausgabeordner:"}));
+  }
+
+  void the_window_speaks_each_language_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"Konvertieren", "Durchsuchen", "Qualität:", "Ausgabeordner:"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"Convertir", "Parcourir", "Qualité :", "Dossier de sortie :"};
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{"Convertir", "Examinar", "Calidad:", "Carpeta de salida:"};
+    QTest::newRow("Swiss German") << "de_CH"
+                                  << QStringList{"Konvertieren", "Durchsuchen",
+                                                 "Qualität:", "Ausgabeordner:"};
+    QTest::newRow("none of them: English")
+        << "ja_JP" << QStringList{"Convert", "Browse", "Quality:", "Output Directory:"};
+  }
+  void the_window_speaks_each_language() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, words);
+    install_translations(QLocale(locale));
+    QCOMPARE(window_words(), words);
+  }
+
+  void help_speaks_the_language_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("German, from the desktop")
+        << "" << QStringList{"Aufruf:", "Optionen:", "Konvertiert Videodateien"};
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << QStringList{"Utilisation :", "Options :", "Convertit des fichiers vidéo"};
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << QStringList{"Uso:", "Opciones:", "Convierte archivos de vídeo"};
+    QTest::newRow("English") << "C.UTF-8" << QStringList{"Usage:", "Options:", "Converts video files"};
+  }
+  void help_speaks_the_language() {
+    QFETCH(QString, lang);
+    QFETCH(QStringList, expected);
+    QProcess cli;
+    if (!lang.isEmpty()) {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("LANG", lang);
+      cli.setProcessEnvironment(environment);
+    }
+    cli.start(VIDEO_CONVERTER_CLI, {"--help"});
+    QVERIFY(cli.waitForFinished(60000));
+    const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+    for (const QString& words : expected) QVERIFY2(help.contains(words), qPrintable(help));
+  }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
