@@ -324,7 +324,7 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
   const std::optional<qint64> free = free_bytes(output_dir);
   print_result(
       Texts::tr("In all: %1 to write, %2 free in %3")
-          .arg(approximate_size(total), free ? format_size(*free) : QStringLiteral("unknown"), output_dir));
+          .arg(approximate_size(total), free ? format_size(*free) : Texts::tr("unknown"), output_dir));
   return all_read;
 }
 

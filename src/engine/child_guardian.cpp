@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
@@ -18,6 +19,10 @@
 #include "diagnostics.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ChildGuardian)
+};
 
 constexpr int MAX_GROUPS = 1024;
 constexpr int MAX_FILES = 64;
@@ -169,8 +174,8 @@ void send(Kind kind, const void* body, size_t size) {
   ::close(write_end);
   write_end = -1;
   print_warning(
-      QStringLiteral("Warning: The child guardian has gone; should this program be killed, the "
-                     "programs it started may go on running."));
+      Texts::tr("Warning: The child guardian has gone; should this program be killed, the "
+                "programs it started may go on running."));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion_run.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "converter.h"
@@ -13,6 +14,10 @@
 #include "working_files.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ConversionRun)
+};
 
 QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
   if (request.url.isEmpty()) return request.input_path;
@@ -59,7 +64,7 @@ ConvertedFile convert_download(const QString& download, const RunRequest& reques
       throw;
     }
     Failure kept = failure.failure();
-    kept.addition = QStringLiteral("The downloaded video is kept as '%1'.").arg(download);
+    kept.addition = Texts::tr("The downloaded video is kept as '%1'.").arg(download);
     throw RunFailure(kept);
   }
 }

@@ -3,11 +3,11 @@
 
 #include <sys/stat.h>
 
-#include <deque>
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <deque>
 
 #include "diagnostics.h"
 #include "early_writeback.h"
@@ -23,12 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Converter)
+};
+
 constexpr int LOG_TAIL_LINES = 10;
 
 QString free_output_path(const QString& first_path) {
   return free_path(first_path, [&first_path](const QString& next) {
-    print_warning(
-        QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first_path, next));
+    print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(first_path, next));
   });
 }
 
@@ -47,8 +50,8 @@ QStringList report_ffmpeg_failure(const ToolExitError& error, const QString& log
 }
 
 QString exit_reason(const ToolExitError& error) {
-  return error.exit_status < 0 ? QStringLiteral("ffmpeg was killed by signal %1.").arg(-error.exit_status)
-                               : QStringLiteral("ffmpeg stopped with exit status %1.").arg(error.exit_status);
+  return error.exit_status < 0 ? Texts::tr("ffmpeg was killed by signal %1.").arg(-error.exit_status)
+                               : Texts::tr("ffmpeg stopped with exit status %1.").arg(error.exit_status);
 }
 
 [[noreturn]] void fail(const Failure& failure) {
@@ -62,16 +65,16 @@ const VideoStream& picture_of(const QString& input_file_path, const MediaInfo& m
   const VideoStream* picture = media.picture();
   if (!picture) {
     print_error(QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
-    throw RunFailure(Failure{.what = QStringLiteral("Could not convert"),
+    throw RunFailure(Failure{.what = Texts::tr("Could not convert"),
                              .file = input_file_path,
-                             .detail = QStringLiteral("it holds no video stream")});
+                             .detail = Texts::tr("it holds no video stream")});
   }
   const std::pair<const char*, int> sizes[] = {{"width", picture->width}, {"height", picture->height}};
   for (const auto& [entry, size] : sizes) {
     if (size <= 0) {
-      const QString failure = QStringLiteral("missing entry '%1'").arg(QLatin1String(entry));
+      const QString failure = Texts::tr("missing entry '%1'").arg(QLatin1String(entry));
       print_error(u"Error parsing video stream info: "_s + failure);
-      throw RunFailure(Failure{.what = QStringLiteral("Could not read the video stream of"),
+      throw RunFailure(Failure{.what = Texts::tr("Could not read the video stream of"),
                                .file = input_file_path,
                                .detail = failure});
     }
@@ -85,7 +88,7 @@ std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::
   qint64 available = 0;
   std::unique_ptr<SpaceReservation> reservation = SpaceReservation::take(output_dir, *needed, &available);
   if (!reservation) {
-    fail(QStringLiteral("Not enough space: needs about %1, %2 free on %3.")
+    fail(Texts::tr("Not enough space: needs about %1, %2 free on %3.")
              .arg(format_size(*needed), format_size(available),
                   output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
   }
@@ -121,7 +124,7 @@ QString failure_reason(const ToolExitError& error, const QStringList& log_tail, 
   const bool disk_full = std::any_of(log_tail.begin(), log_tail.end(), [](const QString& line) {
     return line.contains(QLatin1String("No space left on device"));
   });
-  if (disk_full) return reason.chopped(1) + QStringLiteral(": the disk is full.");
+  if (disk_full) return reason.chopped(1) + Texts::tr(": the disk is full.");
   const QString error_line = encoder_error_line(log_tail, file_arguments);
   if (error_line.isEmpty()) return reason;
   return reason.chopped(1) + QStringLiteral(": ") + error_line +
@@ -138,7 +141,7 @@ QString shortfall_of(const QString& progress_file, std::optional<double> duratio
   const double seconds = *reached / 1e6;
   const double missing = *duration - seconds;
   if (missing <= TOLERATED_SECONDS || missing <= *duration * TOLERATED_SHARE) return {};
-  return QStringLiteral("only %1 s of %2 s could be read; the input may be damaged")
+  return Texts::tr("only %1 s of %2 s could be read; the input may be damaged")
       .arg(seconds, 0, 'f', 1)
       .arg(*duration, 0, 'f', 1);
 }
@@ -150,15 +153,16 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
   try {
     named = unfinished.finish(announced, first_path, input_file_path);
   } catch (const ToolError& error) {
-    fail(Failure{.what = QStringLiteral("ffmpeg finished, but its output could not be saved as"),
+    fail(Failure{.what = Texts::tr("ffmpeg finished, but its output could not be saved as"),
                  .file = announced,
                  .detail = error.description()});
   }
   if (directory_of(named) != directory_of(announced)) {
-    print_warning(QStringLiteral("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
+    print_warning(
+        Texts::tr("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
   } else if (named != announced) {
     print_warning(
-        QStringLiteral("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
+        Texts::tr("Warning: Output file '%1' appeared meanwhile. Using '%2'.").arg(announced, named));
   }
   return named;
 }
@@ -249,7 +253,8 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
     // Whoever reads the log of a failure can run the same command again. A log that cannot take
     // even that line could not tell why the encoder failed.
     if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
-      throw ToolError(QStringLiteral("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString()));
+      throw ToolError(
+          Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString()));
     }
     const EarlyWriteback writeback(outputs.front().path());
     run_tool(command, log, stop);
@@ -266,7 +271,7 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
     throw RunFailure(Failure{.what = failure_reason(error, tail, files_opened), .log_path = files.log, .encoder_log_tail = tail});
   } catch (const ToolNotFound&) {
     remove_all(outputs);
-    fail(QStringLiteral("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
+    fail(Texts::tr("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
   } catch (const ToolError& error) {
     remove_all(outputs);
     print_error(u"An unexpected error occurred: "_s + error.description());
@@ -306,7 +311,7 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
     // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
-  if (names.front().shortened) command.notes << QStringLiteral("name shortened to fit the file system");
+  if (names.front().shortened) command.notes << Texts::tr("name shortened to fit the file system");
   const std::unique_ptr<SpaceReservation> space =
       reserve_space(directory_of(names.front().path), estimate_output_bytes(command, media));
 
@@ -324,7 +329,7 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   }
   run_encoder(arguments, outputs, files, stop);
   if (!(state_of(input_file_path) == input_before)) {
-    command.notes << QStringLiteral("the input changed while it was read; convert it again when it is complete");
+    command.notes << Texts::tr("the input changed while it was read; convert it again when it is complete");
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
   // An error line, though the run goes on: the run's end tells the same shortfall.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -23,6 +24,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Downloader)
+};
 
 const QString FORMAT_SELECTOR = QStringLiteral("bestvideo[ext!=webm]+bestaudio[ext!=webm]/best[ext!=webm]");
 // yt-dlp's own sanitising of the title, cut to a length that leaves room in a file name for the
@@ -74,7 +79,7 @@ QString reason_of(const ToolExitError& error) {
 
 [[noreturn]] void fail(const QString& line, const QString& reason) {
   print_error(line);
-  throw RunFailure(Failure{.what = QStringLiteral("Download failed"), .detail = reason});
+  throw RunFailure(Failure{.what = Texts::tr("Download failed"), .detail = reason});
 }
 
 const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");
@@ -147,7 +152,7 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
   if (::stat(encode_path(directory).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
     fail(QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
              .arg(directory),
-         QStringLiteral("'%1' is not a folder.").arg(directory));
+         Texts::tr("'%1' is not a folder.").arg(directory));
   }
   try {
     // yt-dlp works in a folder of this run's own, where nothing can be overwritten or resumed by
@@ -159,7 +164,7 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
     if (downloaded.isEmpty() || ::stat(encode_path(downloaded).constData(), &status) != 0 ||
         !S_ISREG(status.st_mode)) {
       fail(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),
-           QStringLiteral("yt-dlp did not report the file it downloaded."));
+           Texts::tr("yt-dlp did not report the file it downloaded."));
     }
     const QString target = join_path(directory, last_component(downloaded));
     return move_to_free_name(downloaded, free_path(target), target);
@@ -168,7 +173,7 @@ QString fetch_video(const QString& url, const QString& output_dir, const QString
     fail(u"yt-dlp Stderr: "_s + error.standard_error, reason_of(error));
   } catch (const ToolNotFound&) {
     fail(QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."),
-         QStringLiteral("yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
+         Texts::tr("yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
   } catch (const ToolStopped&) {
     print_error(QStringLiteral("Download stopped."));
     throw;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encoder_command.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <tuple>
@@ -13,6 +14,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(EncoderCommand)
+};
 
 const QString DEEP_PCM_CODEC = QStringLiteral("pcm_s24le");
 const QString FLOAT_PCM_CODEC = QStringLiteral("pcm_f32le");
@@ -27,7 +32,7 @@ QString chosen_profile(const VideoStream& video, const QString& quality_level, Q
     return HIGH_BIT_DEPTH_PROFILE;
   }
   if (config::dnxhd_pix_fmt(profile) == config::DEFAULT_VIDEO_PIX_FMT) {
-    *notes << QStringLiteral("10-bit input made 8-bit at %1 quality").arg(quality_level);
+    *notes << Texts::tr("10-bit input made 8-bit at %1 quality").arg(quality_level);
   }
   return profile;
 }
@@ -137,10 +142,14 @@ QStringList title_options(const std::vector<AudioStream>& tracks) {
 }
 
 QString ordinal(int position) {
-  static const char* const ORDINALS[] = {"first", "second", "third", "fourth", "fifth",
-                                         "sixth", "seventh", "eighth", "ninth", "tenth"};
-  return position < int(std::size(ORDINALS)) ? QLatin1String(ORDINALS[position])
-                                             : QStringLiteral("number %1").arg(position + 1);
+  static const char* const ORDINALS[] = {
+      QT_TRANSLATE_NOOP("EncoderCommand", "first"),   QT_TRANSLATE_NOOP("EncoderCommand", "second"),
+      QT_TRANSLATE_NOOP("EncoderCommand", "third"),   QT_TRANSLATE_NOOP("EncoderCommand", "fourth"),
+      QT_TRANSLATE_NOOP("EncoderCommand", "fifth"),   QT_TRANSLATE_NOOP("EncoderCommand", "sixth"),
+      QT_TRANSLATE_NOOP("EncoderCommand", "seventh"), QT_TRANSLATE_NOOP("EncoderCommand", "eighth"),
+      QT_TRANSLATE_NOOP("EncoderCommand", "ninth"),   QT_TRANSLATE_NOOP("EncoderCommand", "tenth")};
+  return position < int(std::size(ORDINALS)) ? Texts::tr(ORDINALS[position])
+                                             : Texts::tr("number %1").arg(position + 1);
 }
 
 }  // namespace
@@ -151,7 +160,7 @@ QStringList left_out_notes(const MediaInfo& media) {
   for (size_t position = 0; position < media.video.size(); ++position) {
     const VideoStream& video = media.video[position];
     if (int(position) == chosen || video.cover_picture) continue;
-    notes << QStringLiteral("%1 video stream, %2x%3, not carried")
+    notes << Texts::tr("%1 video stream, %2x%3, not carried")
                  .arg(ordinal(int(position)))
                  .arg(video.shown_width())
                  .arg(video.shown_height());
@@ -193,7 +202,7 @@ void encode_with_alpha(EncoderCommand& command) {
   command.profile = PRORES_4444_PROFILE;
   command.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
                     << u"yuva444p10le"_s;
-  command.notes << QStringLiteral("alpha kept as ProRes 4444");
+  command.notes << Texts::tr("alpha kept as ProRes 4444");
 }
 
 void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const EncodeSettings& settings) {
@@ -238,14 +247,14 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     command.arguments << u"-c:v"_s << u"copy"_s;
     command.frame_rate = input_rate(video);
     // A sound-only plan says so in its reason.
-    if (settings.plan != Plan::Kind::SoundOnly) command.notes << QStringLiteral("video copied");
+    if (settings.plan != Plan::Kind::SoundOnly) command.notes << Texts::tr("video copied");
   } else {
     const PictureTiming timing = picture_timing(video);
     QStringList filters = timing.filters;
     const auto [width, height] = encodable_size(video);
     if (width != command.width || height != command.height) {
       filters << QStringLiteral("scale=%1:%2").arg(width).arg(height);
-      command.notes << QStringLiteral("enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes")
+      command.notes << Texts::tr("enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes")
                            .arg(command.width)
                            .arg(command.height)
                            .arg(width)
@@ -288,6 +297,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
   EncoderCommand command;
   command.arguments = encoder_start(input_path, progress_path) + wav_of_track(0);
   for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
-  if (media.audio.size() > 1) command.notes << QStringLiteral("one WAV for each of its %1 sound tracks").arg(media.audio.size());
+  if (media.audio.size() > 1)
+    command.notes << Texts::tr("one WAV for each of its %1 sound tracks").arg(media.audio.size());
   return command;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_preview.h"
 
+#include <QCoreApplication>
+
 #include "encoder_command.h"
 #include "output_size.h"
 #include "progress_reader.h"
@@ -8,6 +10,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(InputPreview)
+};
 
 // The profile as the editor names it: "dnxhr_sq" is "DNxHR SQ".
 QString profile_name(const QString& profile) {
@@ -26,7 +32,7 @@ QString found_text(const MediaInfo& media) {
     if (const std::optional<double> rate = parse_rate(video->average_rate))
       found << rate_text(*rate, 2) + u" fps"_s;
   } else {
-    found << QStringLiteral("sound");
+    found << Texts::tr("sound");
   }
   if (media.duration) found << format_clock(*media.duration);
   return found.join(QStringLiteral(" · "));
@@ -36,11 +42,11 @@ QString found_text(const MediaInfo& media) {
 QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, const EncoderCommand& command) {
   switch (plan) {
     case Plan::Kind::SoundOnly:
-      return QStringLiteral("sound only");
+      return Texts::tr("sound only");
     case Plan::Kind::SoundFile:
       return QStringLiteral("WAV");
     case Plan::Kind::Rewrapped:
-      return QStringLiteral("rewrap");
+      return Texts::tr("rewrap");
     case Plan::Kind::AsItIs:
     case Plan::Kind::Converted:
       break;
@@ -54,7 +60,7 @@ QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, con
 InputPreview preview_input(const MediaInfo& media, const QString& quality_level, Target target,
                            const QString& input_path) {
   const std::optional<Plan> plan = plan_for(media, target, input_path);
-  if (!plan) return {QStringLiteral("no video stream"), QStringLiteral("nothing to convert"), std::nullopt, plan};
+  if (!plan) return {Texts::tr("no video stream"), Texts::tr("nothing to convert"), std::nullopt, plan};
   if (plan->kind == Plan::Kind::AsItIs) {
     return {found_text(media), ready_text(target), 0, plan};
   }

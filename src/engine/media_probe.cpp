@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtEndian>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <cstdlib>
 #include <map>
 
@@ -26,6 +27,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(MediaProbe)
+};
 
 // ffprobe writes some numbers as JSON numbers and others as text.
 qint64 number_of(const QJsonValue& value) {
@@ -132,7 +137,7 @@ QString without_file_name(const QString& reason, const QString& file_path) {
 }
 
 [[noreturn]] void fail_to_read(const QString& file_path, const QString& reason) {
-  const Failure failure{.what = QStringLiteral("Could not read"), .file = file_path, .detail = reason};
+  const Failure failure{.what = Texts::tr("Could not read"), .file = file_path, .detail = reason};
   print_error(u"Error: "_s + failure.reason());
   throw RunFailure(failure);
 }
@@ -241,11 +246,11 @@ MediaInfo parse_media_info(const QByteArray& json) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
-    throw ToolError(QStringLiteral("ffprobe output is not valid JSON: %1 at offset %2")
+    throw ToolError(Texts::tr("ffprobe output is not valid JSON: %1 at offset %2")
                         .arg(error.errorString())
                         .arg(error.offset));
   }
-  if (!document.isObject()) throw ToolError(QStringLiteral("ffprobe output is not a JSON object"));
+  if (!document.isObject()) throw ToolError(Texts::tr("ffprobe output is not a JSON object"));
   MediaInfo media;
   std::map<int, double> video_time_bases;
   for (const QJsonValue& value : document.object().value(QLatin1String("streams")).toArray()) {
@@ -298,7 +303,7 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
   struct stat status {};
   if (::stat(encode_path(input_file_path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    fail_to_read(input_file_path, QStringLiteral("not a regular file"));
+    fail_to_read(input_file_path, Texts::tr("not a regular file"));
   }
   try {
     MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));

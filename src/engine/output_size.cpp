@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <list>
@@ -12,6 +13,10 @@
 #include "system_path.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(OutputSize)
+};
 
 // Read off the encoder's output at 1920x1080 and 3840x2160, the same at both. ProRes varies with
 // the picture, so its figure is Apple's target rate for 4444 (330 Mb/s at 1080p29.97).
@@ -144,11 +149,11 @@ void SpaceReservation::fill_with(const QString& file) {
 QString format_size(qint64 bytes) {
   constexpr double MEGABYTE = 1e6;
   constexpr double GIGABYTE = 1e9;
-  if (bytes >= GIGABYTE) return QStringLiteral("%1 GB").arg(bytes / GIGABYTE, 0, 'f', 1);
-  return QStringLiteral("%1 MB").arg(std::llround(bytes / MEGABYTE));
+  if (bytes >= GIGABYTE) return Texts::tr("%1 GB").arg(bytes / GIGABYTE, 0, 'f', 1);
+  return Texts::tr("%1 MB").arg(std::llround(bytes / MEGABYTE));
 }
 
 QString approximate_size(qint64 bytes) {
   constexpr qint64 HALF_A_MEGABYTE = 500'000;
-  return bytes < HALF_A_MEGABYTE ? QStringLiteral("under 1 MB") : QStringLiteral("about ") + format_size(bytes);
+  return bytes < HALF_A_MEGABYTE ? Texts::tr("under 1 MB") : Texts::tr("about %1").arg(format_size(bytes));
 }

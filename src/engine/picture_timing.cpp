@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_timing.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(PictureTiming)
+};
+
 QString progressive_rate_text(std::optional<double> rate) {
-  return rate ? QStringLiteral(" at %1p").arg(rate_text(*rate, 3)) : QString();
+  return rate ? Texts::tr(" at %1p").arg(rate_text(*rate, 3)) : QString();
 }
 
 // Outputs carry frames, not fields, so true fields become one frame each. Progressive pictures stored
@@ -17,15 +23,14 @@ PictureTiming field_timing(const VideoStream& video) {
       video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
   switch (content) {
     case FieldAnalysis::Content::Progressive:
-      return {
-          {u"setfield=prog"_s},
-          rate,
-          QStringLiteral("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
+      return {{u"setfield=prog"_s},
+              rate,
+              Texts::tr("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
     case FieldAnalysis::Content::Telecined: {
       const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
       return {{u"fieldmatch"_s, u"bwdif=mode=send_frame:deint=interlaced"_s, u"decimate"_s},
               film_rate,
-              QStringLiteral("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
+              Texts::tr("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
     }
     case FieldAnalysis::Content::Interlaced:
       break;
@@ -33,8 +38,8 @@ PictureTiming field_timing(const VideoStream& video) {
   const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
   return {{u"bwdif=mode=send_field"_s},
           field_rate,
-          field_rate ? QStringLiteral("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
-                     : QStringLiteral("deinterlaced")};
+          field_rate ? Texts::tr("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
+                     : Texts::tr("deinterlaced")};
 }
 
 // A timeline wants a frame in every slot: a missing one is filled by the frame before it, and
@@ -45,13 +50,13 @@ PictureTiming frame_timing(const VideoStream& video) {
       const double rate = *parse_rate(video.nominal_rate);
       return {{u"fps="_s + video.nominal_rate},
               rate,
-              QStringLiteral("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
+              Texts::tr("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
     }
     case FrameTiming::Kind::Irregular: {
       const double rate = *parse_rate(video.timing.steady_rate);
       return {{u"fps="_s + video.timing.steady_rate},
               rate,
-              QStringLiteral("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
+              Texts::tr("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
     }
     case FrameTiming::Kind::Constant:
       return {{}, parse_rate(video.nominal_rate), {}};

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Plan)
+};
 
 struct CodecName {
   const char* codec;
@@ -28,7 +33,7 @@ QString shown_codec(const QString& codec) {
 }
 
 QString edition(Target target) {
-  return target == Target::Studio ? QStringLiteral("Studio") : QStringLiteral("the free edition");
+  return target == Target::Studio ? QStringLiteral("Studio") : Texts::tr("the free edition");
 }
 
 bool is_steady(const VideoStream& video) {
@@ -88,24 +93,26 @@ Plan converted_plan(const VideoStream& video, const std::vector<AudioStream>& tr
   const QString codec = shown_codec(video.codec_name);
   switch (reading) {
     case Reading::ReadButUneven:
-      return {Plan::Kind::Converted,
-              QStringLiteral("%1 video with uneven frame times: copied, it would keep them; converted").arg(codec)};
+      return {
+          Plan::Kind::Converted,
+          Texts::tr("%1 video with uneven frame times: copied, it would keep them; converted").arg(codec)};
     case Reading::ReadButInterlaced:
       return {Plan::Kind::Converted,
-              QStringLiteral("interlaced %1 video: copied, it would keep its fields; converted").arg(codec)};
+              Texts::tr("interlaced %1 video: copied, it would keep its fields; converted").arg(codec)};
     case Reading::ReadButLayout:
       return {Plan::Kind::Converted,
-              QStringLiteral("%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted")
+              Texts::tr("%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted")
                   .arg(codec, video.pix_fmt)};
     case Reading::Read:
     case Reading::NotRead:
       break;
   }
   if (const AudioStream* unread = unread_track(tracks)) {
-    return {Plan::Kind::Converted, QStringLiteral("%1 video, %2 audio: %3 reads neither; both converted")
+    return {Plan::Kind::Converted, Texts::tr("%1 video, %2 audio: %3 reads neither; both converted")
                                        .arg(codec, shown_codec(unread->codec_name), edition(target))};
   }
-  return {Plan::Kind::Converted, QStringLiteral("%1 video: %2 does not read it; converted").arg(codec, edition(target))};
+  return {Plan::Kind::Converted,
+          Texts::tr("%1 video: %2 does not read it; converted").arg(codec, edition(target))};
 }
 
 Plan picture_plan(const MediaInfo& media, Target target, const QString& path) {
@@ -114,15 +121,17 @@ Plan picture_plan(const MediaInfo& media, Target target, const QString& path) {
   const Reading reading = how_read(video, target);
   if (reading != Reading::Read) return converted_plan(video, media.audio, target, reading);
   if (const AudioStream* unread = unread_track(media.audio)) {
-    return {Plan::Kind::SoundOnly, QStringLiteral("%1 video is read by %2; %3 audio is not: sound converted, video kept")
-                                       .arg(codec, edition(target), shown_codec(unread->codec_name))};
-  }
-  const QString contents = media.audio.empty() ? codec + QStringLiteral(", no sound") : codec + QStringLiteral(" and PCM");
-  if (!is_read_container(media, target, path)) {
     return {Plan::Kind::SoundOnly,
-            QStringLiteral("%1 in a .%2 file: rewrapped as a MOV, nothing converted").arg(contents, extension_of(path))};
+            Texts::tr("%1 video is read by %2; %3 audio is not: sound converted, video kept")
+                .arg(codec, edition(target), shown_codec(unread->codec_name))};
   }
-  return {Plan::Kind::AsItIs, contents + QStringLiteral(": imports as it is")};
+  const QString contents =
+      media.audio.empty() ? Texts::tr("%1, no sound").arg(codec) : Texts::tr("%1 and PCM").arg(codec);
+  if (!is_read_container(media, target, path)) {
+    return {Plan::Kind::SoundOnly, Texts::tr("%1 in a .%2 file: rewrapped as a MOV, nothing converted")
+                                       .arg(contents, extension_of(path))};
+  }
+  return {Plan::Kind::AsItIs, Texts::tr("%1: imports as it is").arg(contents)};
 }
 
 // WAV, AIFF and MP3 files are read by both editions as they are.
@@ -131,14 +140,15 @@ Plan sound_plan(const MediaInfo& media, Target target) {
   const bool mp3_file = has_format(media, "mp3");
   if (read_file || mp3_file) {
     const QString kind = mp3_file ? QStringLiteral("MP3") : has_format(media, "wav") ? QStringLiteral("WAV") : QStringLiteral("AIFF");
-    return {Plan::Kind::AsItIs, kind + QStringLiteral(" sound: imports as it is")};
+    return {Plan::Kind::AsItIs, Texts::tr("%1 sound: imports as it is").arg(kind)};
   }
   const QString codec = shown_codec(media.audio.front().codec_name);
   if (is_pcm(media.audio.front().codec_name)) {
-    return {Plan::Kind::SoundFile, QStringLiteral("PCM sound in a file the editor does not open: rewrapped as WAV")};
+    return {Plan::Kind::SoundFile,
+            Texts::tr("PCM sound in a file the editor does not open: rewrapped as WAV")};
   }
   return {Plan::Kind::SoundFile,
-          QStringLiteral("%1 sound: %2 does not read it; converted to WAV").arg(codec, edition(target))};
+          Texts::tr("%1 sound: %2 does not read it; converted to WAV").arg(codec, edition(target))};
 }
 
 // Browsers and phones play H.264 of 8 bits and 4:2:0 with AAC sound everywhere; a picture in
@@ -165,28 +175,31 @@ Plan web_converted_plan(const VideoStream& video, Playing playing, const AudioSt
   if (video.is_hdr()) {
     const QString transfer = video.color_transfer == QLatin1String("smpte2084") ? QStringLiteral("PQ") : QStringLiteral("HLG");
     return {Plan::Kind::Converted,
-            QStringLiteral("%1 HDR %2 video: converted to H.265 Main 10, HDR kept").arg(transfer, codec)};
+            Texts::tr("%1 HDR %2 video: converted to H.265 Main 10, HDR kept").arg(transfer, codec)};
   }
   switch (playing) {
     case Playing::Interlaced:
-      return {Plan::Kind::Converted, QStringLiteral("interlaced H.264 video: players would show its fields; converted")};
+      return {Plan::Kind::Converted,
+              Texts::tr("interlaced H.264 video: players would show its fields; converted")};
     case Playing::Uneven:
-      return {Plan::Kind::Converted, QStringLiteral("H.264 video with uneven frame times: converted to a steady rate")};
+      return {Plan::Kind::Converted,
+              Texts::tr("H.264 video with uneven frame times: converted to a steady rate")};
     case Playing::Layout:
       return {Plan::Kind::Converted,
-              QStringLiteral("H.264 video in %1: phones play 8-bit 4:2:0 only; converted").arg(video.pix_fmt)};
+              Texts::tr("H.264 video in %1: phones play 8-bit 4:2:0 only; converted").arg(video.pix_fmt)};
     case Playing::Turned:
-      return {Plan::Kind::Converted,
-              QStringLiteral("H.264 video stored turned: some players would show it on its side; converted upright")};
+      return {
+          Plan::Kind::Converted,
+          Texts::tr("H.264 video stored turned: some players would show it on its side; converted upright")};
     case Playing::Plays:
     case Playing::NotPlayed:
       break;
   }
   if (unplayed) {
-    return {Plan::Kind::Converted, QStringLiteral("%1 video, %2 audio: converted to H.264 and AAC")
+    return {Plan::Kind::Converted, Texts::tr("%1 video, %2 audio: converted to H.264 and AAC")
                                        .arg(codec, shown_codec(unplayed->codec_name))};
   }
-  return {Plan::Kind::Converted, QStringLiteral("%1 video: converted to H.264").arg(codec)};
+  return {Plan::Kind::Converted, Texts::tr("%1 video: converted to H.264").arg(codec)};
 }
 
 // An MP4 plays as it is when its index comes before the pictures, so that playing starts while
@@ -197,20 +210,23 @@ Plan web_plan(const MediaInfo& media, const QString& path) {
   const AudioStream* unplayed = unplayed_track(media.audio);
   if (playing != Playing::Plays || video.is_hdr()) return web_converted_plan(video, playing, unplayed);
   if (unplayed) {
-    return {Plan::Kind::SoundOnly, QStringLiteral("H.264 video plays everywhere; %1 audio does not: sound converted to "
-                                                  "AAC, video kept")
-                                       .arg(shown_codec(unplayed->codec_name))};
+    return {Plan::Kind::SoundOnly,
+            Texts::tr("H.264 video plays everywhere; %1 audio does not: sound converted to "
+                      "AAC, video kept")
+                .arg(shown_codec(unplayed->codec_name))};
   }
-  const QString contents = media.audio.empty() ? QStringLiteral("H.264, no sound") : QStringLiteral("H.264 and AAC");
+  const QString contents = media.audio.empty() ? Texts::tr("H.264, no sound") : Texts::tr("H.264 and AAC");
   const QString extension = extension_of(path);
   const bool mp4 = has_format(media, "mov") && (extension == QLatin1String("mp4") || extension == QLatin1String("m4v"));
-  if (mp4 && media.index_in_front) return {Plan::Kind::AsItIs, contents + QStringLiteral(" in an MP4: plays as it is")};
+  if (mp4 && media.index_in_front)
+    return {Plan::Kind::AsItIs, Texts::tr("%1 in an MP4: plays as it is").arg(contents)};
   if (mp4) {
     return {Plan::Kind::Rewrapped,
-            contents + QStringLiteral(" with the index at the end: rewrapped with it in front, nothing converted")};
+            Texts::tr("%1 with the index at the end: rewrapped with it in front, nothing converted")
+                .arg(contents)};
   }
   return {Plan::Kind::Rewrapped,
-          QStringLiteral("%1 in a .%2 file: rewrapped as an MP4, nothing converted").arg(contents, extension)};
+          Texts::tr("%1 in a .%2 file: rewrapped as an MP4, nothing converted").arg(contents, extension)};
 }
 
 struct TargetWords {
@@ -221,7 +237,7 @@ struct TargetWords {
 
 constexpr TargetWords TARGETS[] = {{Target::Free, "free", "DaVinci Resolve"},
                                    {Target::Studio, "studio", "DaVinci Resolve Studio"},
-                                   {Target::Web, "web", "Web and phones (MP4)"}};
+                                   {Target::Web, "web", QT_TRANSLATE_NOOP("Plan", "Web and phones (MP4)")}};
 
 const TargetWords& words_of(Target target) {
   return *std::find_if(std::begin(TARGETS), std::end(TARGETS),
@@ -245,7 +261,7 @@ std::optional<Target> target_from_option(const QString& option) {
 
 QString target_option(Target target) { return QLatin1String(words_of(target).option); }
 
-QString target_name(Target target) { return QLatin1String(words_of(target).name); }
+QString target_name(Target target) { return Texts::tr(words_of(target).name); }
 
 std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QString& input_path) {
   if (media.picture()) return target == Target::Web ? web_plan(media, input_path) : picture_plan(media, target, input_path);
@@ -255,26 +271,26 @@ std::optional<Plan> plan_for(const MediaInfo& media, Target target, const QStrin
 }
 
 QString why_no_plan(const MediaInfo& media) {
-  return media.audio.empty() ? QStringLiteral("neither picture nor sound")
-                             : QStringLiteral("sound alone, no picture to make a video of");
+  return media.audio.empty() ? Texts::tr("neither picture nor sound")
+                             : Texts::tr("sound alone, no picture to make a video of");
 }
 
 QString ready_text(Target target) {
-  return target == Target::Web ? QStringLiteral("ready: plays as it is") : QStringLiteral("ready: imports as it is");
+  return target == Target::Web ? Texts::tr("ready: plays as it is") : Texts::tr("ready: imports as it is");
 }
 
 QString plan_label(Plan::Kind kind) {
   switch (kind) {
     case Plan::Kind::AsItIs:
-      return QStringLiteral("as it is");
+      return Texts::tr("as it is");
     case Plan::Kind::SoundOnly:
-      return QStringLiteral("sound only");
+      return Texts::tr("sound only");
     case Plan::Kind::Converted:
-      return QStringLiteral("convert");
+      return Texts::tr("convert");
     case Plan::Kind::SoundFile:
-      return QStringLiteral("to WAV");
+      return Texts::tr("to WAV");
     case Plan::Kind::Rewrapped:
-      return QStringLiteral("rewrap");
+      return Texts::tr("rewrap");
   }
   return {};
 }

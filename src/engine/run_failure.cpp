@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_failure.h"
 
+#include <QCoreApplication>
+
 #include "output_naming.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Failure)
+};
 
 QString with_addition(QString sentence, const QString& addition) {
   if (!addition.isEmpty()) sentence += QLatin1Char(' ') + addition;
@@ -13,7 +19,7 @@ QString with_addition(QString sentence, const QString& addition) {
 }  // namespace
 
 QString Failure::reason() const {
-  QString sentence = file.isEmpty() ? what : QStringLiteral("%1 '%2'").arg(what, file);
+  QString sentence = file.isEmpty() ? what : Texts::tr("%1 '%2'").arg(what, file);
   if (!detail.isEmpty()) sentence += QStringLiteral(": ") + detail;
   return with_addition(sentence, addition);
 }

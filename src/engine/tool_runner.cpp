@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,10 +27,16 @@ using namespace Qt::StringLiterals;
 
 extern char** environ;
 
+namespace {
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ToolRunner)
+};
+}  // namespace
+
 ToolError::ToolError(const QString& description) : std::runtime_error(description.toStdString()) {}
 
 ToolNotFound::ToolNotFound(const QString& program)
-    : ToolError(QStringLiteral("No such program: '%1'").arg(program)), program(program) {}
+    : ToolError(Texts::tr("No such program: '%1'").arg(program)), program(program) {}
 
 ToolExitError::ToolExitError(const QString& description, int exit_status, QString standard_output,
                              QString standard_error)
@@ -39,7 +46,7 @@ ToolExitError::ToolExitError(const QString& description, int exit_status, QStrin
       standard_error(std::move(standard_error)) {}
 
 ToolStopped::ToolStopped(const QString& command)
-    : ToolError(QStringLiteral("Command '%1' was stopped.").arg(command)) {}
+    : ToolError(Texts::tr("Command '%1' was stopped.").arg(command)) {}
 
 ToolOutput ToolResult::get() const {
   if (failure) std::rethrow_exception(failure);
@@ -108,7 +115,7 @@ pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd
   posix_spawnattr_destroy(&attributes);
   if (error == ENOENT) throw ToolNotFound(command.first());
   if (error != 0)
-    throw ToolError(QStringLiteral("Could not start '%1': %2")
+    throw ToolError(Texts::tr("Could not start '%1': %2")
                         .arg(command.first(), QString::fromLocal8Bit(std::strerror(error))));
   child_guardian::watch(pid);
   return pid;
@@ -190,13 +197,13 @@ class Child {
     try {
       if (stopped_) throw ToolStopped(describe_command(command_));
       if (WIFSIGNALED(status_)) {
-        throw ToolExitError(QStringLiteral("Command '%1' died with signal %2.")
+        throw ToolExitError(Texts::tr("Command '%1' died with signal %2.")
                                 .arg(describe_command(command_))
                                 .arg(WTERMSIG(status_)),
                             -WTERMSIG(status_), output.standard_output, output.standard_error);
       }
       if (WEXITSTATUS(status_) != 0) {
-        throw ToolExitError(QStringLiteral("Command '%1' returned non-zero exit status %2.")
+        throw ToolExitError(Texts::tr("Command '%1' returned non-zero exit status %2.")
                                 .arg(describe_command(command_))
                                 .arg(WEXITSTATUS(status_)),
                             WEXITSTATUS(status_), output.standard_output, output.standard_error);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -20,6 +21,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(UnfinishedFile)
+};
 
 // The hidden name's own part, shortened where the final name is so long that the hidden one
 // would not fit the file system's limit, for the final name must never be refused for it.
@@ -51,7 +56,7 @@ QString create_exclusively(int folder_fd, const QString& folder, const QString& 
       return name;
     }
     if (errno != EEXIST) {
-      throw ToolError(QStringLiteral("Could not create a file in '%1': %2").arg(folder, error_text()));
+      throw ToolError(Texts::tr("Could not create a file in '%1': %2").arg(folder, error_text()));
     }
   }
 }
@@ -63,8 +68,8 @@ void date_like(int folder_fd, const QString& name, const QString& path, const QS
     const struct timespec times[2] = {{0, UTIME_NOW}, source.st_mtim};
     if (::utimensat(folder_fd, encode_path(name).constData(), times, 0) == 0) return;
   }
-  print_warning(QStringLiteral("Warning: Could not give '%1' the date of '%2': %3")
-                  .arg(path, dated_like, error_text()));
+  print_warning(
+      Texts::tr("Warning: Could not give '%1' the date of '%2': %3").arg(path, dated_like, error_text()));
 }
 
 // On disk before it gets its name, so that a crash right after cannot leave the name holding
@@ -94,7 +99,7 @@ QByteArray absolute_bytes(const QString& path) {
 int open_folder(const QString& folder) {
   const int fd = ::open(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw ToolError(QStringLiteral("Could not open the folder '%1': %2").arg(folder, error_text()));
+  if (fd < 0) throw ToolError(Texts::tr("Could not open the folder '%1': %2").arg(folder, error_text()));
   return fd;
 }
 
@@ -136,7 +141,7 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
     const QString left = path_;
     struct stat status {};
     if (remove() || ::fstatat(folder_fd_, encode_path(name_).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) throw;
-    throw ToolError(QStringLiteral("%1; the finished encode could not be removed either and is left as '%2'")
+    throw ToolError(Texts::tr("%1; the finished encode could not be removed either and is left as '%2'")
                         .arg(error.description(), left));
   }
 }

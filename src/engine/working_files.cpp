@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <algorithm>
@@ -24,6 +25,10 @@
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(WorkingFiles)
+};
+
 // Enough to find the failures of a day's batch, few enough never to matter on a disk.
 constexpr size_t KEPT_LOGS = 100;
 // The input's part of a log's name; a longer one is shortened in its middle.
@@ -41,12 +46,14 @@ QString private_folder(const QString& path) {
   QDir().mkpath(directory_of(path));
   const QByteArray bytes = encode_path(path);
   if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST) {
-    throw RunFailure(Failure{.what = QStringLiteral("Could not create the folder"), .file = path, .detail = error_text()});
+    throw RunFailure(
+        Failure{.what = Texts::tr("Could not create the folder"), .file = path, .detail = error_text()});
   }
   struct stat status {};
   if (::lstat(bytes.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
-    throw RunFailure(QStringLiteral("'%1' is not a folder of your own, so the encoder's files cannot be kept there.")
-                         .arg(path));
+    throw RunFailure(
+        Texts::tr("'%1' is not a folder of your own, so the encoder's files cannot be kept there.")
+            .arg(path));
   }
   if ((status.st_mode & 077) != 0) ::chmod(bytes.constData(), 0700);
   return path;
@@ -65,7 +72,7 @@ QString create_fresh(const QString& start, const QString& suffix) {
   QByteArray name = encode_path(start + QStringLiteral("XXXXXX") + suffix);
   const int fd = ::mkostemps(name.data(), static_cast<int>(encode_path(suffix).size()), O_CLOEXEC);
   if (fd < 0) {
-    throw RunFailure(Failure{.what = QStringLiteral("Could not create the encoder's files in"),
+    throw RunFailure(Failure{.what = Texts::tr("Could not create the encoder's files in"),
                              .file = directory_of(start),
                              .detail = error_text()});
   }

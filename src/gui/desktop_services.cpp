@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_services.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QVariantMap>
+
+namespace {
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Desktop)
+};
+}  // namespace
 
 namespace desktop {
 
@@ -35,8 +42,8 @@ void SleepInhibitor::hold() {
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-  call << QStringLiteral("sleep:idle") << QStringLiteral("Video Converter")
-       << QStringLiteral("Converting videos") << QStringLiteral("block");
+  call << QStringLiteral("sleep:idle") << QStringLiteral("Video Converter") << Texts::tr("Converting videos")
+       << QStringLiteral("block");
   auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, request](QDBusPendingCallWatcher* answer) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 namespace dialogs {
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
 struct TestAnswers {
   bool enabled = false;
   QList<QStringList> file_names;
@@ -48,7 +53,7 @@ QStringList choose_files(QWidget* parent) {
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   // "Videos" by content type first, and every file besides, for what the desktop does not know.
-  dialog.setNameFilters({QStringLiteral("Videos (%1)").arg(video_globs()), QStringLiteral("All files (*)")});
+  dialog.setNameFilters({Texts::tr("Videos (%1)").arg(video_globs()), Texts::tr("All files (*)")});
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -83,16 +88,15 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
   QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
   QPushButton* open = nullptr;
   if (!folder.isEmpty()) {
-    open = box.addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
-    open->setToolTip(QStringLiteral("Show %1 in the file manager").arg(displayed_path(folder)));
+    open = box.addButton(Texts::tr("Open Folder"), QMessageBox::ActionRole);
+    open->setToolTip(Texts::tr("Show %1 in the file manager").arg(displayed_path(folder)));
   }
   for (const QString& log : logs) {
     const QString log_path = QFileInfo(log).absoluteFilePath();
-    QPushButton* show =
-        box.addButton(logs.size() == 1 ? QStringLiteral("Show Log")
-                                       : QStringLiteral("Show Log: %1").arg(QFileInfo(log).fileName()),
-                      QMessageBox::ActionRole);
-    show->setToolTip(QStringLiteral("Show %1").arg(displayed_path(log_path)));
+    QPushButton* show = box.addButton(
+        logs.size() == 1 ? Texts::tr("Show Log") : Texts::tr("Show Log: %1").arg(QFileInfo(log).fileName()),
+        QMessageBox::ActionRole);
+    show->setToolTip(Texts::tr("Show %1").arg(displayed_path(log_path)));
     // The box stays open, so that every log and the folder remain in reach.
     show->disconnect();
     QObject::connect(show, &QPushButton::clicked, &box, [&box, log_path] { LogViewer(log_path, &box).exec(); });
@@ -105,8 +109,8 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
 
 void open_in_desktop(QWidget* parent, const QString& path) {
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-  show_box(parent, BoxKind::Information, QStringLiteral("Nothing to open it with"),
-           QStringLiteral("This desktop has no program that opens '%1'.").arg(path));
+  show_box(parent, BoxKind::Information, Texts::tr("Nothing to open it with"),
+           Texts::tr("This desktop has no program that opens '%1'.").arg(path));
 }
 
 bool ask(QWidget* parent, const QString& title, const QString& text) {

@@ -169,7 +169,7 @@ void VideoConverterGUI::build_widgets() {
   footer_frame = named(new QFrame, "footer_frame");
   auto* footer_layout = new QHBoxLayout(footer_frame);
   footer_layout->setContentsMargins(10, 0, 10, 0);
-  nickname_label = label(QStringLiteral("by quelbany"), "nickname_label");
+  nickname_label = label(Texts::tr("by quelbany"), "nickname_label");
   gitea_link = label(QStringLiteral(VC_PROJECT_URL), "gitea_link");
   QFont link_font(QStringLiteral("sans-serif"), 12);
   link_font.setUnderline(true);
@@ -283,43 +283,57 @@ void VideoConverterGUI::describe_controls() {
     const char* name;
     const char* tooltip;
   } controls[] = {
-      {mode_switch, "Dark mode", "Switch between the dark and the light appearance"},
-      {filepath_label, "Chosen video files", nullptr},
-      {queue_view, "Files to convert", nullptr},
-      {remove_button, "Remove the selected files", "Take the selected files out of the queue (Delete)"},
-      {retry_button, "Retry the failed files", "Convert again the files that failed or were stopped"},
-      {check_label, "Room for the outputs", nullptr},
-      {browse_button, "Browse for video files", "Choose one or more video files to convert (Ctrl+O)"},
-      {url_entry, "Web address of a video", "A web address to download and convert; Return converts it"},
-      {quality_menu, "Quality", nullptr},
-      {target_menu, "Editor", nullptr},
-      {cookies_menu, "Cookies from browser",
-       "The browser whose cookies yt-dlp may use, for videos that need a login"},
-      {output_dir_button, "Select output directory", "Choose the folder for the converted files"},
-      {output_dir_path_label, "Output directory", nullptr},
-      {convert_button, "Convert", "Convert the chosen files or the web address (Ctrl+Return)"},
-      {cancel_button, "Cancel", "Stop the conversion and remove its unfinished output"},
-      {pause_button, "Pause", "Hold the conversion still, freeing the processor; Resume goes on from there"},
-      {when_done_menu, "When done",
-       "What happens once this conversion has ended by itself: nothing, quit the program (a "
-       "notification says how it ended) or suspend the computer"},
-      {progress, "Progress", nullptr},
-      {status_label, "Status", nullptr},
-      {gitea_link, "Project page", "Open the project page in the browser"},
+      {mode_switch, QT_TRANSLATE_NOOP("MainWindow", "Dark mode"),
+       QT_TRANSLATE_NOOP("MainWindow", "Switch between the dark and the light appearance")},
+      {filepath_label, QT_TRANSLATE_NOOP("MainWindow", "Chosen video files"), nullptr},
+      {queue_view, QT_TRANSLATE_NOOP("MainWindow", "Files to convert"), nullptr},
+      {remove_button, QT_TRANSLATE_NOOP("MainWindow", "Remove the selected files"),
+       QT_TRANSLATE_NOOP("MainWindow", "Take the selected files out of the queue (Delete)")},
+      {retry_button, QT_TRANSLATE_NOOP("MainWindow", "Retry the failed files"),
+       QT_TRANSLATE_NOOP("MainWindow", "Convert again the files that failed or were stopped")},
+      {check_label, QT_TRANSLATE_NOOP("MainWindow", "Room for the outputs"), nullptr},
+      {browse_button, QT_TRANSLATE_NOOP("MainWindow", "Browse for video files"),
+       QT_TRANSLATE_NOOP("MainWindow", "Choose one or more video files to convert (Ctrl+O)")},
+      {url_entry, QT_TRANSLATE_NOOP("MainWindow", "Web address of a video"),
+       QT_TRANSLATE_NOOP("MainWindow", "A web address to download and convert; Return converts it")},
+      {quality_menu, QT_TRANSLATE_NOOP("MainWindow", "Quality"), nullptr},
+      {target_menu, QT_TRANSLATE_NOOP("MainWindow", "Editor"), nullptr},
+      {cookies_menu, QT_TRANSLATE_NOOP("MainWindow", "Cookies from browser"),
+       QT_TRANSLATE_NOOP("MainWindow",
+                         "The browser whose cookies yt-dlp may use, for videos that need a login")},
+      {output_dir_button, QT_TRANSLATE_NOOP("MainWindow", "Select output directory"),
+       QT_TRANSLATE_NOOP("MainWindow", "Choose the folder for the converted files")},
+      {output_dir_path_label, QT_TRANSLATE_NOOP("MainWindow", "Output directory"), nullptr},
+      {convert_button, QT_TRANSLATE_NOOP("MainWindow", "Convert"),
+       QT_TRANSLATE_NOOP("MainWindow", "Convert the chosen files or the web address (Ctrl+Return)")},
+      {cancel_button, QT_TRANSLATE_NOOP("MainWindow", "Cancel"),
+       QT_TRANSLATE_NOOP("MainWindow", "Stop the conversion and remove its unfinished output")},
+      {pause_button, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
+       QT_TRANSLATE_NOOP("MainWindow",
+                         "Hold the conversion still, freeing the processor; Resume goes on from there")},
+      {when_done_menu, QT_TRANSLATE_NOOP("MainWindow", "When done"),
+       QT_TRANSLATE_NOOP(
+           "MainWindow",
+           "What happens once this conversion has ended by itself: nothing, quit the program (a "
+           "notification says how it ended) or suspend the computer")},
+      {progress, QT_TRANSLATE_NOOP("MainWindow", "Progress"), nullptr},
+      {status_label, QT_TRANSLATE_NOOP("MainWindow", "Status"), nullptr},
+      {gitea_link, QT_TRANSLATE_NOOP("MainWindow", "Project page"),
+       QT_TRANSLATE_NOOP("MainWindow", "Open the project page in the browser")},
   };
   for (const auto& control : controls) {
-    control.widget->setAccessibleName(QString::fromUtf8(control.name));
-    if (control.tooltip) control.widget->setToolTip(QString::fromUtf8(control.tooltip));
+    control.widget->setAccessibleName(Texts::tr(control.name));
+    if (control.tooltip) control.widget->setToolTip(Texts::tr(control.tooltip));
   }
-  quality_menu->setToolTip(QStringLiteral(
-      "What each level gives, for video up to 1080 lines (taller video gets the next profile up):\n"
-      "low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30\n"
-      "medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute\n"
-      "high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute\n"
-      "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute\n"
-      "10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.\n"
-      "DNxHD, DNxHR and ProRes video is copied as it is, whatever the level."));
-  target_menu->setToolTip(QStringLiteral(
+  quality_menu->setToolTip(
+      Texts::tr("What each level gives, for video up to 1080 lines (taller video gets the next profile up):\n"
+                "low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30\n"
+                "medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute\n"
+                "high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute\n"
+                "archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute\n"
+                "10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.\n"
+                "DNxHD, DNxHR and ProRes video is copied as it is, whatever the level."));
+  target_menu->setToolTip(Texts::tr(
       "What the files are for; only what it cannot read or play is converted.\n"
       "DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).\n"
       "DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queue_model.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSet>
@@ -9,6 +10,10 @@
 #include "system_path.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(QueueModel)
+};
 
 QString output_names(const RunEnd& end) {
   QStringList names;
@@ -84,29 +89,28 @@ bool QueueModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int 
 
 QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QStringList HEADERS{QStringLiteral("File"), QStringLiteral("Found"), QStringLiteral("Output"),
-                                   QStringLiteral("State")};
-  return HEADERS.value(section);
+  const QStringList headers{Texts::tr("File"), Texts::tr("Found"), Texts::tr("Output"), Texts::tr("State")};
+  return headers.value(section);
 }
 
 QString QueueModel::state_text(const Row& row) const {
   switch (row.state) {
     case State::Reading:
-      return QStringLiteral("reading...");
+      return Texts::tr("reading...");
     case State::Unreadable:
-      return QStringLiteral("cannot be read: %1").arg(row.detail);
+      return Texts::tr("cannot be read: %1").arg(row.detail);
     case State::Waiting:
-      return QStringLiteral("waiting");
+      return Texts::tr("waiting");
     case State::Ready:
       return ready_text(target_);
     case State::Converting:
-      return QStringLiteral("converting %1%").arg(row.percent);
+      return Texts::tr("converting %1%").arg(row.percent);
     case State::Converted:
-      return QStringLiteral("converted: %1").arg(row.detail);
+      return Texts::tr("converted: %1").arg(row.detail);
     case State::Failed:
-      return QStringLiteral("failed: %1").arg(row.detail);
+      return Texts::tr("failed: %1").arg(row.detail);
     case State::Stopped:
-      return row.detail.isEmpty() ? QStringLiteral("stopped") : row.detail;
+      return row.detail.isEmpty() ? Texts::tr("stopped") : row.detail;
   }
   return {};
 }
@@ -270,7 +274,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       row.state = end.ready_as_it_was() ? State::Ready : State::Converted;
-      row.detail = output_names(end) + end.remarks_in_brackets(QStringLiteral("but "));
+      row.detail = output_names(end) + end.remarks_in_brackets(Texts::tr("but "));
       break;
     case RunEnd::Outcome::Failed:
       row.state = State::Failed;
@@ -282,7 +286,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
       break;
     case RunEnd::Outcome::NotStarted:
       row.state = State::Stopped;
-      row.detail = QStringLiteral("not started");
+      row.detail = Texts::tr("not started");
       break;
   }
   changed(index);
@@ -325,22 +329,23 @@ std::optional<qint64> QueueModel::total_bytes() const {
 }
 
 QString QueueModel::plan_tally() const {
-  static const std::pair<Plan::Kind, const char*> WORDS[] = {{Plan::Kind::Converted, "to convert"},
-                                                             {Plan::Kind::SoundOnly, "sound only"},
-                                                             {Plan::Kind::SoundFile, "to WAV"},
-                                                             {Plan::Kind::Rewrapped, "to rewrap"},
-                                                             {Plan::Kind::AsItIs, "ready"}};
+  static const std::pair<Plan::Kind, const char*> WORDS[] = {
+      {Plan::Kind::Converted, QT_TRANSLATE_NOOP("QueueModel", "to convert")},
+      {Plan::Kind::SoundOnly, QT_TRANSLATE_NOOP("QueueModel", "sound only")},
+      {Plan::Kind::SoundFile, QT_TRANSLATE_NOOP("QueueModel", "to WAV")},
+      {Plan::Kind::Rewrapped, QT_TRANSLATE_NOOP("QueueModel", "to rewrap")},
+      {Plan::Kind::AsItIs, QT_TRANSLATE_NOOP("QueueModel", "ready")}};
   // What is done is told apart from what is still to do.
   const auto converted = std::count_if(rows_.begin(), rows_.end(), [](const Row& row) {
     return row.state == State::Converted;
   });
   QStringList tally;
-  if (converted > 0) tally << QStringLiteral("%1 converted").arg(converted);
+  if (converted > 0) tally << Texts::tr("%1 converted").arg(converted);
   for (const auto& [kind, words] : WORDS) {
     const auto count = std::count_if(rows_.begin(), rows_.end(), [kind = kind](const Row& row) {
       return row.state != State::Converted && row.preview.plan && row.preview.plan->kind == kind;
     });
-    if (count > 0) tally << QStringLiteral("%1 %2").arg(count).arg(QLatin1String(words));
+    if (count > 0) tally << Texts::tr("%1 %2").arg(count).arg(Texts::tr(words));
   }
   return tally.join(QStringLiteral(", "));
 }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChildGuardian</name>
+    <message>
+        <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
+        <translation>Warnung: Der Wächter der Kindprozesse ist fort; wird dieses Programm beendet, laufen die von ihm gestarteten Programme womöglich weiter.</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>downloading</source>
@@ -149,6 +156,310 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>--jobs needs a whole number from 1, not '%1'</source>
         <translation>--jobs braucht eine ganze Zahl ab 1, nicht '%1'</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts videos into MOV files with DNxHR video and PCM audio that DaVinci Resolve imports directly.</source>
+        <translation>Konvertiert Videos in MOV-Dateien mit DNxHR-Video und PCM-Ton, die DaVinci Resolve direkt importiert.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Video files to convert.</source>
+        <translation>Zu konvertierende Videodateien.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRun</name>
+    <message>
+        <source>The downloaded video is kept as '%1'.</source>
+        <translation>Das heruntergeladene Video bleibt als '%1' erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
+        <translation>Warnung: Ausgabedatei '%1' existiert bereits. Versuche '%2'.</translation>
+    </message>
+    <message>
+        <source>ffmpeg was killed by signal %1.</source>
+        <translation>ffmpeg wurde durch Signal %1 beendet.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1.</source>
+        <translation>ffmpeg endete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>Could not convert</source>
+        <translation>Fehler beim Konvertieren von</translation>
+    </message>
+    <message>
+        <source>it holds no video stream</source>
+        <translation>sie enthält keine Videospur</translation>
+    </message>
+    <message>
+        <source>missing entry '%1'</source>
+        <translation>Eintrag '%1' fehlt</translation>
+    </message>
+    <message>
+        <source>Could not read the video stream of</source>
+        <translation>Konnte die Videospur nicht lesen von</translation>
+    </message>
+    <message>
+        <source>Not enough space: needs about %1, %2 free on %3.</source>
+        <translation>Nicht genug Platz: braucht etwa %1, %2 frei auf %3.</translation>
+    </message>
+    <message>
+        <source>: the disk is full.</source>
+        <translation>: der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be read; the input may be damaged</source>
+        <translation>nur %1 s von %2 s waren lesbar; die Eingabe ist vielleicht beschädigt</translation>
+    </message>
+    <message>
+        <source>ffmpeg finished, but its output could not be saved as</source>
+        <translation>ffmpeg ist fertig, aber seine Ausgabe ließ sich nicht speichern als</translation>
+    </message>
+    <message>
+        <source>Warning: The output folder was renamed meanwhile; the output is '%1'.</source>
+        <translation>Warnung: Der Ausgabeordner wurde inzwischen umbenannt; die Ausgabe ist '%1'.</translation>
+    </message>
+    <message>
+        <source>Warning: Output file '%1' appeared meanwhile. Using '%2'.</source>
+        <translation>Warnung: Ausgabedatei '%1' ist inzwischen entstanden. Verwende '%2'.</translation>
+    </message>
+    <message>
+        <source>Could not write the encoder's log '%1': %2</source>
+        <translation>Konnte das Protokoll des Encoders '%1' nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.</source>
+        <translation>FFmpeg nicht gefunden. Bitte sicherstellen, dass FFmpeg installiert und im PATH ist.</translation>
+    </message>
+    <message>
+        <source>name shortened to fit the file system</source>
+        <translation>Name gekürzt, damit er ins Dateisystem passt</translation>
+    </message>
+    <message>
+        <source>the input changed while it was read; convert it again when it is complete</source>
+        <translation>die Eingabe änderte sich beim Lesen; erneut konvertieren, wenn sie vollständig ist</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Converting videos</source>
+        <translation>Videos werden konvertiert</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>Videos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show %1 in the file manager</source>
+        <translation>%1 im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Protokoll zeigen</translation>
+    </message>
+    <message>
+        <source>Show Log: %1</source>
+        <translation>Protokoll zeigen: %1</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+    <message>
+        <source>Nothing to open it with</source>
+        <translation>Kein Programm zum Öffnen</translation>
+    </message>
+    <message>
+        <source>This desktop has no program that opens '%1'.</source>
+        <translation>Auf diesem Desktop öffnet kein Programm '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder.</source>
+        <translation>'%1' ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>yt-dlp did not report the file it downloaded.</source>
+        <translation>yt-dlp hat die heruntergeladene Datei nicht genannt.</translation>
+    </message>
+    <message>
+        <source>yt-dlp not found. Please ensure yt-dlp is installed and in your PATH.</source>
+        <translation>yt-dlp nicht gefunden. Bitte sicherstellen, dass yt-dlp installiert und im PATH ist.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommand</name>
+    <message>
+        <source>10-bit input made 8-bit at %1 quality</source>
+        <translation>10-Bit-Eingabe in Qualität %1 auf 8 Bit gebracht</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritte</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierte</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünfte</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sechste</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>siebte</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>achte</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>neunte</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>zehnte</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 video stream, %2x%3, not carried</source>
+        <translation>%1 Videospur, %2x%3, nicht übernommen</translation>
+    </message>
+    <message>
+        <source>alpha kept as ProRes 4444</source>
+        <translation>Alphakanal als ProRes 4444 erhalten</translation>
+    </message>
+    <message>
+        <source>video copied</source>
+        <translation>Video kopiert</translation>
+    </message>
+    <message>
+        <source>enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes</source>
+        <translation>von %1x%2 auf %3x%4 vergrößert, die kleinste Größe, die DNxHR annimmt</translation>
+    </message>
+    <message>
+        <source>one WAV for each of its %1 sound tracks</source>
+        <translation>eine WAV-Datei für jede ihrer %1 Tonspuren</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>%1 '%2'</source>
+        <translation>%1 '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>InputPreview</name>
+    <message>
+        <source>sound only</source>
+        <translation>nur Ton</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>keine Videospur</translation>
+    </message>
+    <message>
+        <source>nothing to convert</source>
+        <translation>nichts zu konvertieren</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>umverpacken</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewer</name>
+    <message>
+        <source>The log cannot be read: %1</source>
+        <translation>Das Protokoll ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]
+</source>
+        <translation>[die ersten %1 sind ausgelassen; „Im Editor öffnen“ zeigt sie]
+</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the whole log</source>
+        <translation>Das ganze Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Open in Editor</source>
+        <translation>Im Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -309,6 +620,467 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>A conversion is running. Stop it and close?</source>
         <translation>Eine Konvertierung läuft. Abbrechen und schließen?</translation>
     </message>
+    <message>
+        <source>by quelbany</source>
+        <translation>von quelbany</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Switch between the dark and the light appearance</source>
+        <translation>Zwischen dunklem und hellem Aussehen wechseln</translation>
+    </message>
+    <message>
+        <source>Chosen video files</source>
+        <translation>Gewählte Videodateien</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Zu konvertierende Dateien</translation>
+    </message>
+    <message>
+        <source>Remove the selected files</source>
+        <translation>Die ausgewählten Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Take the selected files out of the queue (Delete)</source>
+        <translation>Die ausgewählten Dateien aus der Warteschlange nehmen (Entf)</translation>
+    </message>
+    <message>
+        <source>Retry the failed files</source>
+        <translation>Die fehlgeschlagenen Dateien wiederholen</translation>
+    </message>
+    <message>
+        <source>Convert again the files that failed or were stopped</source>
+        <translation>Die fehlgeschlagenen oder abgebrochenen Dateien erneut konvertieren</translation>
+    </message>
+    <message>
+        <source>Room for the outputs</source>
+        <translation>Platz für die Ausgaben</translation>
+    </message>
+    <message>
+        <source>Browse for video files</source>
+        <translation>Videodateien suchen</translation>
+    </message>
+    <message>
+        <source>Choose one or more video files to convert (Ctrl+O)</source>
+        <translation>Eine oder mehrere Videodateien zum Konvertieren wählen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Web address of a video</source>
+        <translation>Webadresse eines Videos</translation>
+    </message>
+    <message>
+        <source>A web address to download and convert; Return converts it</source>
+        <translation>Eine Webadresse zum Herunterladen und Konvertieren; die Eingabetaste konvertiert sie</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Schnittprogramm</translation>
+    </message>
+    <message>
+        <source>Cookies from browser</source>
+        <translation>Cookies aus Browser</translation>
+    </message>
+    <message>
+        <source>The browser whose cookies yt-dlp may use, for videos that need a login</source>
+        <translation>Der Browser, dessen Cookies yt-dlp verwenden darf, für Videos, die eine Anmeldung brauchen</translation>
+    </message>
+    <message>
+        <source>Select output directory</source>
+        <translation>Ausgabeordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the converted files</source>
+        <translation>Den Ordner für die konvertierten Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Output directory</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files or the web address (Ctrl+Return)</source>
+        <translation>Die gewählten Dateien oder die Webadresse konvertieren (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the conversion and remove its unfinished output</source>
+        <translation>Die Konvertierung abbrechen und ihre unfertige Ausgabe entfernen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
+        <translation>Die Konvertierung anhalten und den Prozessor freigeben; „Fortsetzen“ macht dort weiter</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>What happens once this conversion has ended by itself: nothing, quit the program (a notification says how it ended) or suspend the computer</source>
+        <translation>Was geschieht, wenn diese Konvertierung von selbst geendet hat: nichts, das Programm beenden (eine Benachrichtigung sagt, wie sie endete) oder den Rechner in den Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Projektseite</translation>
+    </message>
+    <message>
+        <source>Open the project page in the browser</source>
+        <translation>Die Projektseite im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>What each level gives, for video up to 1080 lines (taller video gets the next profile up):
+low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30
+medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute
+high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute
+archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
+10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
+DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
+        <translation>Was jede Stufe liefert, für Video bis 1080 Zeilen (höheres Video bekommt das nächsthöhere Profil):
+low: DNxHR LB, 8 Bit 4:2:2, etwa 350 MB pro Minute 1080p30
+medium: DNxHR SQ, 8 Bit 4:2:2, etwa 1,1 GB pro Minute
+high: DNxHR HQ, 8 Bit 4:2:2, etwa 1,7 GB pro Minute
+archive: DNxHR HQX, 10 Bit 4:2:2, etwa 1,7 GB pro Minute
+10-Bit- und HDR-Video bleibt bei medium und high 10 Bit (DNxHR HQX); low macht es 8 Bit.
+DNxHD-, DNxHR- und ProRes-Video wird unverändert kopiert, in jeder Stufe.</translation>
+    </message>
+    <message>
+        <source>What the files are for; only what it cannot read or play is converted.
+DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).
+DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.
+Neither reads AAC, Opus, Vorbis or FLAC sound.
+Web and phones (MP4): the way back, for an edit's render. H.264 and AAC that play everywhere,
+HDR as H.265; named NAME_web.mp4. The quality chooses a smaller or a better file.</source>
+        <translation>Wofür die Dateien sind; konvertiert wird nur, was das Ziel nicht lesen oder abspielen kann.
+DaVinci Resolve (kostenlos): liest DNxHR-, DNxHD- und ProRes-Video und PCM-Ton (WAV-, AIFF-, MP3-Dateien).
+DaVinci Resolve Studio: liest auch H.264- und H.265-Video, daher wird nur deren Ton konvertiert.
+Keine von beiden liest AAC-, Opus-, Vorbis- oder FLAC-Ton.
+Web und Smartphones (MP4): der Weg zurück, für den Export eines Schnitts. H.264 und AAC, die überall spielen,
+HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder eine bessere Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>Could not read</source>
+        <translation>Fehler beim Lesen von</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not valid JSON: %1 at offset %2</source>
+        <translation>Die Ausgabe von ffprobe ist kein gültiges JSON: %1 an Stelle %2</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not a JSON object</source>
+        <translation>Die Ausgabe von ffprobe ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSize</name>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>under 1 MB</source>
+        <translation>unter 1 MB</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTiming</name>
+    <message>
+        <source> at %1p</source>
+        <translation> mit %1p</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept%1</source>
+        <translation>als Halbbilder gespeicherte Vollbilder erhalten%1</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown%1</source>
+        <translation>Filmbilder aus dem Pulldown zurückgewonnen%1</translation>
+    </message>
+    <message>
+        <source>deinterlaced to %1p</source>
+        <translation>Zeilensprung aufgelöst zu %1p</translation>
+    </message>
+    <message>
+        <source>deinterlaced</source>
+        <translation>Zeilensprung aufgelöst</translation>
+    </message>
+    <message>
+        <source>missing frames filled in at %1 fps</source>
+        <translation>fehlende Bilder bei %1 fps ergänzt</translation>
+    </message>
+    <message>
+        <source>variable frame rate made constant %1 fps</source>
+        <translation>variable Bildrate auf konstante %1 fps gebracht</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>the free edition</source>
+        <translation>die kostenlose Edition</translation>
+    </message>
+    <message>
+        <source>%1 video with uneven frame times: copied, it would keep them; converted</source>
+        <translation>%1-Video mit ungleichmäßigen Bildzeiten: kopiert behielte es sie; konvertiert</translation>
+    </message>
+    <message>
+        <source>interlaced %1 video: copied, it would keep its fields; converted</source>
+        <translation>%1-Video im Zeilensprung: kopiert behielte es seine Halbbilder; konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted</source>
+        <translation>%1-Video in %2: Studio liest nur 8 oder 10 Bit, 4:2:0 oder 4:2:2; konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: %3 reads neither; both converted</source>
+        <translation>%1-Video, %2-Ton: %3 liest keins von beiden; beides konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video: %2 does not read it; converted</source>
+        <translation>%1-Video: %2 liest es nicht; konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video is read by %2; %3 audio is not: sound converted, video kept</source>
+        <translation>%1-Video liest %2, %3-Ton nicht: Ton konvertiert, Video behalten</translation>
+    </message>
+    <message>
+        <source>%1, no sound</source>
+        <translation>%1, kein Ton</translation>
+    </message>
+    <message>
+        <source>%1 and PCM</source>
+        <translation>%1 und PCM</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as a MOV, nothing converted</source>
+        <translation>%1 in einer .%2-Datei: in MOV umverpackt, nichts konvertiert</translation>
+    </message>
+    <message>
+        <source>%1: imports as it is</source>
+        <translation>%1: lässt sich so importieren, wie es ist</translation>
+    </message>
+    <message>
+        <source>%1 sound: imports as it is</source>
+        <translation>%1-Ton: lässt sich so importieren, wie er ist</translation>
+    </message>
+    <message>
+        <source>PCM sound in a file the editor does not open: rewrapped as WAV</source>
+        <translation>PCM-Ton in einer Datei, die der Schnitt nicht öffnet: in WAV umverpackt</translation>
+    </message>
+    <message>
+        <source>%1 sound: %2 does not read it; converted to WAV</source>
+        <translation>%1-Ton: %2 liest ihn nicht; in WAV konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 HDR %2 video: converted to H.265 Main 10, HDR kept</source>
+        <translation>%1-HDR-%2-Video: in H.265 Main 10 konvertiert, HDR bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>interlaced H.264 video: players would show its fields; converted</source>
+        <translation>H.264-Video im Zeilensprung: Player zeigten seine Halbbilder; konvertiert</translation>
+    </message>
+    <message>
+        <source>H.264 video with uneven frame times: converted to a steady rate</source>
+        <translation>H.264-Video mit ungleichmäßigen Bildzeiten: in eine feste Bildrate konvertiert</translation>
+    </message>
+    <message>
+        <source>H.264 video in %1: phones play 8-bit 4:2:0 only; converted</source>
+        <translation>H.264-Video in %1: Smartphones spielen nur 8 Bit 4:2:0 ab; konvertiert</translation>
+    </message>
+    <message>
+        <source>H.264 video stored turned: some players would show it on its side; converted upright</source>
+        <translation>H.264-Video gedreht gespeichert: manche Player zeigten es seitlich; aufrecht konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: converted to H.264 and AAC</source>
+        <translation>%1-Video, %2-Ton: in H.264 und AAC konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 video: converted to H.264</source>
+        <translation>%1-Video: in H.264 konvertiert</translation>
+    </message>
+    <message>
+        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
+        <translation>H.264-Video spielt überall, %1-Ton nicht: Ton in AAC konvertiert, Video behalten</translation>
+    </message>
+    <message>
+        <source>H.264, no sound</source>
+        <translation>H.264, kein Ton</translation>
+    </message>
+    <message>
+        <source>H.264 and AAC</source>
+        <translation>H.264 und AAC</translation>
+    </message>
+    <message>
+        <source>%1 in an MP4: plays as it is</source>
+        <translation>%1 in einer MP4-Datei: spielt so ab, wie es ist</translation>
+    </message>
+    <message>
+        <source>%1 with the index at the end: rewrapped with it in front, nothing converted</source>
+        <translation>%1 mit dem Index am Ende: mit dem Index vorn umverpackt, nichts konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as an MP4, nothing converted</source>
+        <translation>%1 in einer .%2-Datei: in MP4 umverpackt, nichts konvertiert</translation>
+    </message>
+    <message>
+        <source>Web and phones (MP4)</source>
+        <translation>Web und Smartphones (MP4)</translation>
+    </message>
+    <message>
+        <source>neither picture nor sound</source>
+        <translation>weder Bild noch Ton</translation>
+    </message>
+    <message>
+        <source>sound alone, no picture to make a video of</source>
+        <translation>nur Ton, kein Bild für ein Video</translation>
+    </message>
+    <message>
+        <source>ready: plays as it is</source>
+        <translation>bereit: spielt ab, wie es ist</translation>
+    </message>
+    <message>
+        <source>ready: imports as it is</source>
+        <translation>bereit: lässt sich importieren, wie es ist</translation>
+    </message>
+    <message>
+        <source>as it is</source>
+        <translation>wie es ist</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>nur Ton</translation>
+    </message>
+    <message>
+        <source>convert</source>
+        <translation>konvertieren</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>in WAV</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>umverpacken</translation>
+    </message>
+</context>
+<context>
+    <name>QueueModel</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>converting %1%</source>
+        <translation>wird konvertiert %1%</translation>
+    </message>
+    <message>
+        <source>converted: %1</source>
+        <translation>konvertiert: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>aber </translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>to convert</source>
+        <translation>zu konvertieren</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>nur Ton</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>in WAV</translation>
+    </message>
+    <message>
+        <source>to rewrap</source>
+        <translation>umzuverpacken</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>wird gelesen...</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -402,6 +1174,282 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%p%  ·  %1 left</source>
         <translation>%p%  ·  noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>converted, but </source>
+        <translation>konvertiert, aber </translation>
+    </message>
+    <message>
+        <source>%1: ready as it was</source>
+        <translation>%1: bereit, so wie es war</translation>
+    </message>
+    <message>
+        <source>Ready as it is: nothing to convert</source>
+        <translation>Bereit, so wie es ist: nichts zu konvertieren</translation>
+    </message>
+    <message>
+        <source>Nothing to convert</source>
+        <translation>Nichts zu konvertieren</translation>
+    </message>
+    <message>
+        <source>Ready as it was</source>
+        <translation>Bereit, so wie es war</translation>
+    </message>
+    <message>
+        <source>%1 needs no conversion</source>
+        <translation>%1 braucht keine Konvertierung</translation>
+    </message>
+    <message>
+        <source>%1 is ready as it is; nothing was written.
+
+%2.</source>
+        <translation>%1 ist fertig, so wie es ist; nichts wurde geschrieben.
+
+%2.</translation>
+    </message>
+    <message>
+        <source> (log: %1)</source>
+        <translation> (Protokoll: %1)</translation>
+    </message>
+    <message>
+        <source>An error occurred: %1</source>
+        <translation>Ein Fehler ist aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Last %1 lines of log:
+</source>
+        <translation>
+
+Die letzten %1 Zeilen des Protokolls:
+</translation>
+    </message>
+    <message>
+        <source>
+
+The whole log: %1</source>
+        <translation>
+
+Das ganze Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>Conversion successful!</source>
+        <translation>Konvertierung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Konvertierung fertig</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!
+
+</source>
+        <translation>Konvertierung erfolgreich abgeschlossen!
+
+</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Conversion cancelled.</source>
+        <translation>Konvertierung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 converted and kept, %2 not converted</source>
+        <translation>Abgebrochen: %1 konvertiert und behalten, %2 nicht konvertiert</translation>
+    </message>
+    <message>
+        <source>All %1 files were converted into %2</source>
+        <translation>Alle %1 Dateien wurden nach %2 konvertiert</translation>
+    </message>
+    <message>
+        <source>All %1 files import as they are; nothing was written</source>
+        <translation>Alle %1 Dateien lassen sich so importieren, wie sie sind; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>All %1 files are ready: %2 converted into %3, %4 as they were</source>
+        <translation>Alle %1 Dateien sind bereit: %2 nach %3 konvertiert, %4 so, wie sie waren</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted.</source>
+        <translation>%1 von %2 Dateien konnten nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted:
+
+</source>
+        <translation>%1 von %2 Dateien konnten nicht konvertiert werden:
+
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files converted; %3 failed</source>
+        <translation>%1 von %2 Dateien konvertiert; %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Finished with problems: </source>
+        <translation>Mit Problemen beendet: </translation>
+    </message>
+    <message>
+        <source>Conversion finished with problems</source>
+        <translation>Konvertierung mit Problemen beendet</translation>
+    </message>
+    <message>
+        <source>
+
+Failed:
+</source>
+        <translation>
+
+Fehlgeschlagen:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Converted:
+</source>
+        <translation>
+
+Konvertiert:
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted</source>
+        <translation>%1 von %2 konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>ready as it was</source>
+        <translation>bereit, so wie es war</translation>
+    </message>
+    <message>
+        <source>converted in %1 to %2</source>
+        <translation>in %1 nach %2 konvertiert</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>aber </translation>
+    </message>
+    <message>
+        <source>failed after %1: %2</source>
+        <translation>nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Summary:
+</source>
+        <translation>Zusammenfassung:
+</translation>
+    </message>
+    <message>
+        <source>  ready        %1</source>
+        <translation>  bereit       %1</translation>
+    </message>
+    <message>
+        <source>  converted    %1 -&gt; %2</source>
+        <translation>  konvertiert  %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>  failed       </source>
+        <translation>  Fehler       </translation>
+    </message>
+    <message>
+        <source>  interrupted  %1
+</source>
+        <translation>  abgebrochen  %1
+</translation>
+    </message>
+    <message>
+        <source>  not started  %1
+</source>
+        <translation>  ausstehend   %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>No such program: '%1'</source>
+        <translation>Kein solches Programm: '%1'</translation>
+    </message>
+    <message>
+        <source>Command '%1' was stopped.</source>
+        <translation>Befehl '%1' wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Could not start '%1': %2</source>
+        <translation>Konnte '%1' nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>Command '%1' died with signal %2.</source>
+        <translation>Befehl '%1' wurde durch Signal %2 beendet.</translation>
+    </message>
+    <message>
+        <source>Command '%1' returned non-zero exit status %2.</source>
+        <translation>Befehl '%1' endete mit dem Status %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedFile</name>
+    <message>
+        <source>Could not create a file in '%1': %2</source>
+        <translation>Konnte keine Datei in '%1' anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Warning: Could not give '%1' the date of '%2': %3</source>
+        <translation>Warnung: Konnte '%1' nicht das Datum von '%2' geben: %3</translation>
+    </message>
+    <message>
+        <source>Could not open the folder '%1': %2</source>
+        <translation>Konnte den Ordner '%1' nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1; the finished encode could not be removed either and is left as '%2'</source>
+        <translation>%1; die fertige Kodierung ließ sich auch nicht entfernen und bleibt als '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingFiles</name>
+    <message>
+        <source>Could not create the folder</source>
+        <translation>Fehler beim Anlegen des Ordners</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder of your own, so the encoder's files cannot be kept there.</source>
+        <translation>'%1' ist kein eigener Ordner, daher können die Dateien des Encoders dort nicht liegen.</translation>
+    </message>
+    <message>
+        <source>Could not create the encoder's files in</source>
+        <translation>Konnte die Dateien des Encoders nicht anlegen in</translation>
     </message>
 </context>
 </TS>

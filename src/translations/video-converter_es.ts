@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChildGuardian</name>
+    <message>
+        <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
+        <translation>Aviso: el guardián de los procesos hijos ha desaparecido; si este programa muere, los programas que inició pueden seguir funcionando.</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>downloading</source>
@@ -149,6 +156,310 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>--jobs needs a whole number from 1, not '%1'</source>
         <translation>--jobs necesita un número entero desde 1, no '%1'</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts videos into MOV files with DNxHR video and PCM audio that DaVinci Resolve imports directly.</source>
+        <translation>Convierte vídeos en archivos MOV con vídeo DNxHR y audio PCM que DaVinci Resolve importa directamente.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Video files to convert.</source>
+        <translation>Archivos de vídeo que convertir.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[ARCHIVO...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRun</name>
+    <message>
+        <source>The downloaded video is kept as '%1'.</source>
+        <translation>El vídeo descargado se conserva como '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
+        <translation>Aviso: el archivo de salida '%1' ya existe. Probando '%2'.</translation>
+    </message>
+    <message>
+        <source>ffmpeg was killed by signal %1.</source>
+        <translation>ffmpeg murió por la señal %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1.</source>
+        <translation>ffmpeg se detuvo con el estado de salida %1.</translation>
+    </message>
+    <message>
+        <source>Could not convert</source>
+        <translation>No se pudo convertir</translation>
+    </message>
+    <message>
+        <source>it holds no video stream</source>
+        <translation>no contiene ninguna pista de vídeo</translation>
+    </message>
+    <message>
+        <source>missing entry '%1'</source>
+        <translation>falta la entrada '%1'</translation>
+    </message>
+    <message>
+        <source>Could not read the video stream of</source>
+        <translation>No se pudo leer la pista de vídeo de</translation>
+    </message>
+    <message>
+        <source>Not enough space: needs about %1, %2 free on %3.</source>
+        <translation>No hay espacio suficiente: necesita unos %1, hay %2 libres en %3.</translation>
+    </message>
+    <message>
+        <source>: the disk is full.</source>
+        <translation>: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be read; the input may be damaged</source>
+        <translation>solo se pudieron leer %1 s de %2 s; puede que la entrada esté dañada</translation>
+    </message>
+    <message>
+        <source>ffmpeg finished, but its output could not be saved as</source>
+        <translation>ffmpeg terminó, pero su salida no se pudo guardar como</translation>
+    </message>
+    <message>
+        <source>Warning: The output folder was renamed meanwhile; the output is '%1'.</source>
+        <translation>Aviso: la carpeta de salida se renombró entretanto; la salida es '%1'.</translation>
+    </message>
+    <message>
+        <source>Warning: Output file '%1' appeared meanwhile. Using '%2'.</source>
+        <translation>Aviso: el archivo de salida '%1' apareció entretanto. Se usa '%2'.</translation>
+    </message>
+    <message>
+        <source>Could not write the encoder's log '%1': %2</source>
+        <translation>No se pudo escribir el registro del codificador '%1': %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.</source>
+        <translation>No se encontró FFmpeg. Compruebe que FFmpeg está instalado y en su PATH.</translation>
+    </message>
+    <message>
+        <source>name shortened to fit the file system</source>
+        <translation>nombre acortado para que quepa en el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>the input changed while it was read; convert it again when it is complete</source>
+        <translation>la entrada cambió mientras se leía; conviértala de nuevo cuando esté completa</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Converting videos</source>
+        <translation>Convirtiendo vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>Vídeos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Show %1 in the file manager</source>
+        <translation>Mostrar %1 en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Mostrar el registro</translation>
+    </message>
+    <message>
+        <source>Show Log: %1</source>
+        <translation>Mostrar el registro: %1</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Nothing to open it with</source>
+        <translation>Nada con qué abrirlo</translation>
+    </message>
+    <message>
+        <source>This desktop has no program that opens '%1'.</source>
+        <translation>Este escritorio no tiene ningún programa que abra '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>Download failed</source>
+        <translation>La descarga falló</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder.</source>
+        <translation>'%1' no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>yt-dlp did not report the file it downloaded.</source>
+        <translation>yt-dlp no indicó el archivo que descargó.</translation>
+    </message>
+    <message>
+        <source>yt-dlp not found. Please ensure yt-dlp is installed and in your PATH.</source>
+        <translation>No se encontró yt-dlp. Compruebe que yt-dlp está instalado y en su PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommand</name>
+    <message>
+        <source>10-bit input made 8-bit at %1 quality</source>
+        <translation>entrada de 10 bits pasada a 8 bits en calidad %1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>séptima</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>octava</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>novena</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>décima</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 video stream, %2x%3, not carried</source>
+        <translation>%1 pista de vídeo, %2x%3, no incluida</translation>
+    </message>
+    <message>
+        <source>alpha kept as ProRes 4444</source>
+        <translation>canal alfa conservado como ProRes 4444</translation>
+    </message>
+    <message>
+        <source>video copied</source>
+        <translation>vídeo copiado</translation>
+    </message>
+    <message>
+        <source>enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes</source>
+        <translation>ampliado de %1x%2 a %3x%4, el tamaño más pequeño que admite DNxHR</translation>
+    </message>
+    <message>
+        <source>one WAV for each of its %1 sound tracks</source>
+        <translation>un WAV por cada una de sus %1 pistas de sonido</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>%1 '%2'</source>
+        <translation>%1 '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>InputPreview</name>
+    <message>
+        <source>sound only</source>
+        <translation>solo sonido</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>ninguna pista de vídeo</translation>
+    </message>
+    <message>
+        <source>nothing to convert</source>
+        <translation>nada que convertir</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>sonido</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>reempaquetar</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewer</name>
+    <message>
+        <source>The log cannot be read: %1</source>
+        <translation>No se puede leer el registro: %1</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]
+</source>
+        <translation>[se omiten los primeros %1; «Abrir en el editor» los muestra]
+</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the whole log</source>
+        <translation>Copiar todo el registro</translation>
+    </message>
+    <message>
+        <source>Open in Editor</source>
+        <translation>Abrir en el editor</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>
@@ -309,6 +620,467 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>A conversion is running. Stop it and close?</source>
         <translation>Hay una conversión en curso. ¿Detenerla y cerrar?</translation>
     </message>
+    <message>
+        <source>by quelbany</source>
+        <translation>por quelbany</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <source>Switch between the dark and the light appearance</source>
+        <translation>Cambiar entre el aspecto oscuro y el claro</translation>
+    </message>
+    <message>
+        <source>Chosen video files</source>
+        <translation>Archivos de vídeo elegidos</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Archivos que convertir</translation>
+    </message>
+    <message>
+        <source>Remove the selected files</source>
+        <translation>Quitar los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Take the selected files out of the queue (Delete)</source>
+        <translation>Sacar los archivos seleccionados de la cola (Supr)</translation>
+    </message>
+    <message>
+        <source>Retry the failed files</source>
+        <translation>Reintentar los archivos fallidos</translation>
+    </message>
+    <message>
+        <source>Convert again the files that failed or were stopped</source>
+        <translation>Convertir de nuevo los archivos que fallaron o se detuvieron</translation>
+    </message>
+    <message>
+        <source>Room for the outputs</source>
+        <translation>Espacio para las salidas</translation>
+    </message>
+    <message>
+        <source>Browse for video files</source>
+        <translation>Buscar archivos de vídeo</translation>
+    </message>
+    <message>
+        <source>Choose one or more video files to convert (Ctrl+O)</source>
+        <translation>Elegir uno o varios archivos de vídeo para convertir (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Web address of a video</source>
+        <translation>Dirección web de un vídeo</translation>
+    </message>
+    <message>
+        <source>A web address to download and convert; Return converts it</source>
+        <translation>Una dirección web para descargar y convertir; Intro la convierte</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Cookies from browser</source>
+        <translation>Cookies del navegador</translation>
+    </message>
+    <message>
+        <source>The browser whose cookies yt-dlp may use, for videos that need a login</source>
+        <translation>El navegador cuyas cookies puede usar yt-dlp, para vídeos que piden iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Select output directory</source>
+        <translation>Elegir la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the converted files</source>
+        <translation>Elegir la carpeta para los archivos convertidos</translation>
+    </message>
+    <message>
+        <source>Output directory</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files or the web address (Ctrl+Return)</source>
+        <translation>Convertir los archivos elegidos o la dirección web (Ctrl+Intro)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the conversion and remove its unfinished output</source>
+        <translation>Detener la conversión y quitar su salida a medias</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
+        <translation>Detener la conversión y liberar el procesador; «Reanudar» sigue desde ahí</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>Al terminar</translation>
+    </message>
+    <message>
+        <source>What happens once this conversion has ended by itself: nothing, quit the program (a notification says how it ended) or suspend the computer</source>
+        <translation>Qué pasa cuando esta conversión ha terminado por sí sola: nada, salir del programa (una notificación dice cómo terminó) o suspender el ordenador</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Página del proyecto</translation>
+    </message>
+    <message>
+        <source>Open the project page in the browser</source>
+        <translation>Abrir la página del proyecto en el navegador</translation>
+    </message>
+    <message>
+        <source>What each level gives, for video up to 1080 lines (taller video gets the next profile up):
+low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30
+medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute
+high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute
+archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
+10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
+DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
+        <translation>Lo que da cada nivel, para vídeo de hasta 1080 líneas (el vídeo más alto recibe el perfil siguiente):
+low: DNxHR LB, 8 bits 4:2:2, unos 350 MB por minuto de 1080p30
+medium: DNxHR SQ, 8 bits 4:2:2, unos 1,1 GB por minuto
+high: DNxHR HQ, 8 bits 4:2:2, unos 1,7 GB por minuto
+archive: DNxHR HQX, 10 bits 4:2:2, unos 1,7 GB por minuto
+El vídeo de 10 bits y HDR sigue en 10 bits (DNxHR HQX) en medium y high; low lo pasa a 8 bits.
+El vídeo DNxHD, DNxHR y ProRes se copia tal cual, sea cual sea el nivel.</translation>
+    </message>
+    <message>
+        <source>What the files are for; only what it cannot read or play is converted.
+DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).
+DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.
+Neither reads AAC, Opus, Vorbis or FLAC sound.
+Web and phones (MP4): the way back, for an edit's render. H.264 and AAC that play everywhere,
+HDR as H.265; named NAME_web.mp4. The quality chooses a smaller or a better file.</source>
+        <translation>Para qué son los archivos; solo se convierte lo que no puede leer o reproducir.
+DaVinci Resolve (gratuito): lee vídeo DNxHR, DNxHD y ProRes y sonido PCM (archivos WAV, AIFF, MP3).
+DaVinci Resolve Studio: lee también vídeo H.264 y H.265, así que solo se convierte su sonido.
+Ninguno lee sonido AAC, Opus, Vorbis o FLAC.
+Web y móviles (MP4): el camino de vuelta, para el render de una edición. H.264 y AAC que se reproducen en todas partes,
+HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño o mejor.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>Could not read</source>
+        <translation>No se pudo leer</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not valid JSON: %1 at offset %2</source>
+        <translation>la salida de ffprobe no es JSON válido: %1 en la posición %2</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not a JSON object</source>
+        <translation>la salida de ffprobe no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSize</name>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>under 1 MB</source>
+        <translation>menos de 1 MB</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>unos %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTiming</name>
+    <message>
+        <source> at %1p</source>
+        <translation> a %1p</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept%1</source>
+        <translation>imágenes progresivas guardadas como campos conservadas%1</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown%1</source>
+        <translation>fotogramas de cine recuperados del pulldown%1</translation>
+    </message>
+    <message>
+        <source>deinterlaced to %1p</source>
+        <translation>desentrelazado a %1p</translation>
+    </message>
+    <message>
+        <source>deinterlaced</source>
+        <translation>desentrelazado</translation>
+    </message>
+    <message>
+        <source>missing frames filled in at %1 fps</source>
+        <translation>fotogramas que faltaban rellenados a %1 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>variable frame rate made constant %1 fps</source>
+        <translation>fotogramas por segundo variables hechos constantes a %1</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>the free edition</source>
+        <translation>la edición gratuita</translation>
+    </message>
+    <message>
+        <source>%1 video with uneven frame times: copied, it would keep them; converted</source>
+        <translation>vídeo %1 con fotogramas a intervalos irregulares: copiado, los conservaría; convertido</translation>
+    </message>
+    <message>
+        <source>interlaced %1 video: copied, it would keep its fields; converted</source>
+        <translation>vídeo %1 entrelazado: copiado, conservaría sus campos; convertido</translation>
+    </message>
+    <message>
+        <source>%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted</source>
+        <translation>vídeo %1 en %2: Studio solo lee 8 o 10 bits, 4:2:0 o 4:2:2; convertido</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: %3 reads neither; both converted</source>
+        <translation>vídeo %1, sonido %2: %3 no lee ninguno de los dos; ambos convertidos</translation>
+    </message>
+    <message>
+        <source>%1 video: %2 does not read it; converted</source>
+        <translation>vídeo %1: %2 no lo lee; convertido</translation>
+    </message>
+    <message>
+        <source>%1 video is read by %2; %3 audio is not: sound converted, video kept</source>
+        <translation>%2 lee el vídeo %1, pero no el sonido %3: sonido convertido, vídeo conservado</translation>
+    </message>
+    <message>
+        <source>%1, no sound</source>
+        <translation>%1, sin sonido</translation>
+    </message>
+    <message>
+        <source>%1 and PCM</source>
+        <translation>%1 y PCM</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as a MOV, nothing converted</source>
+        <translation>%1 en un archivo .%2: reempaquetado como MOV, nada convertido</translation>
+    </message>
+    <message>
+        <source>%1: imports as it is</source>
+        <translation>%1: se importa tal cual</translation>
+    </message>
+    <message>
+        <source>%1 sound: imports as it is</source>
+        <translation>sonido %1: se importa tal cual</translation>
+    </message>
+    <message>
+        <source>PCM sound in a file the editor does not open: rewrapped as WAV</source>
+        <translation>sonido PCM en un archivo que el editor no abre: reempaquetado como WAV</translation>
+    </message>
+    <message>
+        <source>%1 sound: %2 does not read it; converted to WAV</source>
+        <translation>sonido %1: %2 no lo lee; convertido a WAV</translation>
+    </message>
+    <message>
+        <source>%1 HDR %2 video: converted to H.265 Main 10, HDR kept</source>
+        <translation>vídeo %2 HDR %1: convertido a H.265 Main 10, se conserva el HDR</translation>
+    </message>
+    <message>
+        <source>interlaced H.264 video: players would show its fields; converted</source>
+        <translation>vídeo H.264 entrelazado: los reproductores mostrarían sus campos; convertido</translation>
+    </message>
+    <message>
+        <source>H.264 video with uneven frame times: converted to a steady rate</source>
+        <translation>vídeo H.264 con fotogramas a intervalos irregulares: convertido a fotogramas por segundo constantes</translation>
+    </message>
+    <message>
+        <source>H.264 video in %1: phones play 8-bit 4:2:0 only; converted</source>
+        <translation>vídeo H.264 en %1: los móviles solo reproducen 8 bits 4:2:0; convertido</translation>
+    </message>
+    <message>
+        <source>H.264 video stored turned: some players would show it on its side; converted upright</source>
+        <translation>vídeo H.264 guardado girado: algunos reproductores lo mostrarían de lado; convertido en vertical correcto</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: converted to H.264 and AAC</source>
+        <translation>vídeo %1, sonido %2: convertidos a H.264 y AAC</translation>
+    </message>
+    <message>
+        <source>%1 video: converted to H.264</source>
+        <translation>vídeo %1: convertido a H.264</translation>
+    </message>
+    <message>
+        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
+        <translation>el vídeo H.264 se reproduce en todas partes; el sonido %1 no: sonido convertido a AAC, vídeo conservado</translation>
+    </message>
+    <message>
+        <source>H.264, no sound</source>
+        <translation>H.264, sin sonido</translation>
+    </message>
+    <message>
+        <source>H.264 and AAC</source>
+        <translation>H.264 y AAC</translation>
+    </message>
+    <message>
+        <source>%1 in an MP4: plays as it is</source>
+        <translation>%1 en un MP4: se reproduce tal cual</translation>
+    </message>
+    <message>
+        <source>%1 with the index at the end: rewrapped with it in front, nothing converted</source>
+        <translation>%1 con el índice al final: reempaquetado con el índice delante, nada convertido</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as an MP4, nothing converted</source>
+        <translation>%1 en un archivo .%2: reempaquetado como MP4, nada convertido</translation>
+    </message>
+    <message>
+        <source>Web and phones (MP4)</source>
+        <translation>Web y móviles (MP4)</translation>
+    </message>
+    <message>
+        <source>neither picture nor sound</source>
+        <translation>ni imagen ni sonido</translation>
+    </message>
+    <message>
+        <source>sound alone, no picture to make a video of</source>
+        <translation>solo sonido, sin imagen para hacer un vídeo</translation>
+    </message>
+    <message>
+        <source>ready: plays as it is</source>
+        <translation>listo: se reproduce tal cual</translation>
+    </message>
+    <message>
+        <source>ready: imports as it is</source>
+        <translation>listo: se importa tal cual</translation>
+    </message>
+    <message>
+        <source>as it is</source>
+        <translation>tal cual</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>solo sonido</translation>
+    </message>
+    <message>
+        <source>convert</source>
+        <translation>convertir</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>a WAV</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>reempaquetar</translation>
+    </message>
+</context>
+<context>
+    <name>QueueModel</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>converting %1%</source>
+        <translation>convirtiendo %1%</translation>
+    </message>
+    <message>
+        <source>converted: %1</source>
+        <translation>convertido: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>pero </translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>to convert</source>
+        <translation>por convertir</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>solo sonido</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>a WAV</translation>
+    </message>
+    <message>
+        <source>to rewrap</source>
+        <translation>por reempaquetar</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>listos</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 convertidos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>leyendo...</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -402,6 +1174,282 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%p%  ·  %1 left</source>
         <translation>%p%  ·  quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>converted, but </source>
+        <translation>convertido, pero </translation>
+    </message>
+    <message>
+        <source>%1: ready as it was</source>
+        <translation>%1: listo tal como estaba</translation>
+    </message>
+    <message>
+        <source>Ready as it is: nothing to convert</source>
+        <translation>Listo tal cual: nada que convertir</translation>
+    </message>
+    <message>
+        <source>Nothing to convert</source>
+        <translation>Nada que convertir</translation>
+    </message>
+    <message>
+        <source>Ready as it was</source>
+        <translation>Listo tal como estaba</translation>
+    </message>
+    <message>
+        <source>%1 needs no conversion</source>
+        <translation>%1 no necesita conversión</translation>
+    </message>
+    <message>
+        <source>%1 is ready as it is; nothing was written.
+
+%2.</source>
+        <translation>%1 está listo tal cual; no se escribió nada.
+
+%2.</translation>
+    </message>
+    <message>
+        <source> (log: %1)</source>
+        <translation> (registro: %1)</translation>
+    </message>
+    <message>
+        <source>An error occurred: %1</source>
+        <translation>Se produjo un error: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Last %1 lines of log:
+</source>
+        <translation>
+
+Últimas %1 líneas del registro:
+</translation>
+    </message>
+    <message>
+        <source>
+
+The whole log: %1</source>
+        <translation>
+
+El registro completo: %1</translation>
+    </message>
+    <message>
+        <source>Conversion successful!</source>
+        <translation>¡Conversión correcta!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!
+
+</source>
+        <translation>¡Conversión completada con éxito!
+
+</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>La conversión falló</translation>
+    </message>
+    <message>
+        <source>Conversion cancelled.</source>
+        <translation>Conversión cancelada.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 converted and kept, %2 not converted</source>
+        <translation>Detenido: %1 convertidos y conservados, %2 sin convertir</translation>
+    </message>
+    <message>
+        <source>All %1 files were converted into %2</source>
+        <translation>Los %1 archivos se convirtieron en %2</translation>
+    </message>
+    <message>
+        <source>All %1 files import as they are; nothing was written</source>
+        <translation>Los %1 archivos se importan tal cual; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>All %1 files are ready: %2 converted into %3, %4 as they were</source>
+        <translation>Los %1 archivos están listos: %2 convertidos en %3, %4 tal como estaban</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted.</source>
+        <translation>No se pudieron convertir %1 de %2 archivos.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted:
+
+</source>
+        <translation>No se pudieron convertir %1 de %2 archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files converted; %3 failed</source>
+        <translation>%1 de %2 archivos convertidos; %3 fallidos</translation>
+    </message>
+    <message>
+        <source>Finished with problems: </source>
+        <translation>Terminado con problemas: </translation>
+    </message>
+    <message>
+        <source>Conversion finished with problems</source>
+        <translation>Conversión terminada con problemas</translation>
+    </message>
+    <message>
+        <source>
+
+Failed:
+</source>
+        <translation>
+
+Fallidos:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Converted:
+</source>
+        <translation>
+
+Convertidos:
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted</source>
+        <translation>%1 de %2 convertidos</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fallidos: %2</translation>
+    </message>
+    <message>
+        <source>ready as it was</source>
+        <translation>listo tal como estaba</translation>
+    </message>
+    <message>
+        <source>converted in %1 to %2</source>
+        <translation>convertido en %1 a %2</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>pero </translation>
+    </message>
+    <message>
+        <source>failed after %1: %2</source>
+        <translation>falló tras %1: %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>Summary:
+</source>
+        <translation>Resumen:
+</translation>
+    </message>
+    <message>
+        <source>  ready        %1</source>
+        <translation>  listo        %1</translation>
+    </message>
+    <message>
+        <source>  converted    %1 -&gt; %2</source>
+        <translation>  convertido   %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>  failed       </source>
+        <translation>  fallido      </translation>
+    </message>
+    <message>
+        <source>  interrupted  %1
+</source>
+        <translation>  interrumpido %1
+</translation>
+    </message>
+    <message>
+        <source>  not started  %1
+</source>
+        <translation>  sin empezar  %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>No such program: '%1'</source>
+        <translation>No existe el programa: '%1'</translation>
+    </message>
+    <message>
+        <source>Command '%1' was stopped.</source>
+        <translation>La orden '%1' se detuvo.</translation>
+    </message>
+    <message>
+        <source>Could not start '%1': %2</source>
+        <translation>No se pudo iniciar '%1': %2</translation>
+    </message>
+    <message>
+        <source>Command '%1' died with signal %2.</source>
+        <translation>La orden '%1' murió con la señal %2.</translation>
+    </message>
+    <message>
+        <source>Command '%1' returned non-zero exit status %2.</source>
+        <translation>La orden '%1' terminó con el estado de salida %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedFile</name>
+    <message>
+        <source>Could not create a file in '%1': %2</source>
+        <translation>No se pudo crear un archivo en '%1': %2</translation>
+    </message>
+    <message>
+        <source>Warning: Could not give '%1' the date of '%2': %3</source>
+        <translation>Aviso: no se pudo dar a '%1' la fecha de '%2': %3</translation>
+    </message>
+    <message>
+        <source>Could not open the folder '%1': %2</source>
+        <translation>No se pudo abrir la carpeta '%1': %2</translation>
+    </message>
+    <message>
+        <source>%1; the finished encode could not be removed either and is left as '%2'</source>
+        <translation>%1; tampoco se pudo quitar la codificación terminada, que queda como '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingFiles</name>
+    <message>
+        <source>Could not create the folder</source>
+        <translation>No se pudo crear la carpeta</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder of your own, so the encoder's files cannot be kept there.</source>
+        <translation>'%1' no es una carpeta propia, así que los archivos del codificador no pueden guardarse allí.</translation>
+    </message>
+    <message>
+        <source>Could not create the encoder's files in</source>
+        <translation>No se pudieron crear los archivos del codificador en</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChildGuardian</name>
+    <message>
+        <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
+        <translation>Attention : le gardien des processus enfants a disparu ; si ce programme est tué, les programmes qu’il a lancés risquent de continuer.</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>downloading</source>
@@ -149,6 +156,310 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>--jobs needs a whole number from 1, not '%1'</source>
         <translation>--jobs attend un nombre entier à partir de 1, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Converts videos into MOV files with DNxHR video and PCM audio that DaVinci Resolve imports directly.</source>
+        <translation>Convertit des vidéos en fichiers MOV avec une vidéo DNxHR et un son PCM que DaVinci Resolve importe directement.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Video files to convert.</source>
+        <translation>Fichiers vidéo à convertir.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[FICHIER...]</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRun</name>
+    <message>
+        <source>The downloaded video is kept as '%1'.</source>
+        <translation>La vidéo téléchargée est gardée sous « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
+        <translation>Attention : le fichier de sortie « %1 » existe déjà. Essai de « %2 ».</translation>
+    </message>
+    <message>
+        <source>ffmpeg was killed by signal %1.</source>
+        <translation>ffmpeg a été tué par le signal %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1.</source>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1.</translation>
+    </message>
+    <message>
+        <source>Could not convert</source>
+        <translation>Impossible de convertir</translation>
+    </message>
+    <message>
+        <source>it holds no video stream</source>
+        <translation>il ne contient aucun flux vidéo</translation>
+    </message>
+    <message>
+        <source>missing entry '%1'</source>
+        <translation>entrée « %1 » manquante</translation>
+    </message>
+    <message>
+        <source>Could not read the video stream of</source>
+        <translation>Impossible de lire le flux vidéo de</translation>
+    </message>
+    <message>
+        <source>Not enough space: needs about %1, %2 free on %3.</source>
+        <translation>Pas assez de place : il faut environ %1, %2 libres sur %3.</translation>
+    </message>
+    <message>
+        <source>: the disk is full.</source>
+        <translation> : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>only %1 s of %2 s could be read; the input may be damaged</source>
+        <translation>seules %1 s sur %2 s ont pu être lues ; l’entrée est peut-être abîmée</translation>
+    </message>
+    <message>
+        <source>ffmpeg finished, but its output could not be saved as</source>
+        <translation>ffmpeg a terminé, mais sa sortie n’a pas pu être enregistrée sous</translation>
+    </message>
+    <message>
+        <source>Warning: The output folder was renamed meanwhile; the output is '%1'.</source>
+        <translation>Attention : le dossier de sortie a été renommé entre-temps ; la sortie est « %1 ».</translation>
+    </message>
+    <message>
+        <source>Warning: Output file '%1' appeared meanwhile. Using '%2'.</source>
+        <translation>Attention : le fichier de sortie « %1 » est apparu entre-temps. Utilisation de « %2 ».</translation>
+    </message>
+    <message>
+        <source>Could not write the encoder's log '%1': %2</source>
+        <translation>Impossible d’écrire le journal de l’encodeur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.</source>
+        <translation>FFmpeg introuvable. Vérifiez que FFmpeg est installé et dans votre PATH.</translation>
+    </message>
+    <message>
+        <source>name shortened to fit the file system</source>
+        <translation>nom raccourci pour tenir dans le système de fichiers</translation>
+    </message>
+    <message>
+        <source>the input changed while it was read; convert it again when it is complete</source>
+        <translation>l’entrée a changé pendant sa lecture ; convertissez-la à nouveau une fois complète</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Converting videos</source>
+        <translation>Conversion de vidéos</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>Vidéos (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Show %1 in the file manager</source>
+        <translation>Afficher %1 dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Afficher le journal</translation>
+    </message>
+    <message>
+        <source>Show Log: %1</source>
+        <translation>Afficher le journal : %1</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>Nothing to open it with</source>
+        <translation>Rien pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>This desktop has no program that opens '%1'.</source>
+        <translation>Ce bureau n’a aucun programme qui ouvre « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder.</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>yt-dlp did not report the file it downloaded.</source>
+        <translation>yt-dlp n’a pas indiqué le fichier téléchargé.</translation>
+    </message>
+    <message>
+        <source>yt-dlp not found. Please ensure yt-dlp is installed and in your PATH.</source>
+        <translation>yt-dlp introuvable. Vérifiez que yt-dlp est installé et dans votre PATH.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommand</name>
+    <message>
+        <source>10-bit input made 8-bit at %1 quality</source>
+        <translation>entrée 10 bits ramenée à 8 bits en qualité %1</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sixième</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>septième</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>huitième</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>neuvième</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>dixième</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>n° %1</translation>
+    </message>
+    <message>
+        <source>%1 video stream, %2x%3, not carried</source>
+        <translation>%1 flux vidéo, %2x%3, non repris</translation>
+    </message>
+    <message>
+        <source>alpha kept as ProRes 4444</source>
+        <translation>alpha conservé en ProRes 4444</translation>
+    </message>
+    <message>
+        <source>video copied</source>
+        <translation>vidéo copiée</translation>
+    </message>
+    <message>
+        <source>enlarged from %1x%2 to %3x%4, the smallest size DNxHR takes</source>
+        <translation>agrandi de %1x%2 à %3x%4, la plus petite taille qu’accepte le DNxHR</translation>
+    </message>
+    <message>
+        <source>one WAV for each of its %1 sound tracks</source>
+        <translation>un WAV pour chacune de ses %1 pistes son</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>%1 '%2'</source>
+        <translation>%1 « %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>InputPreview</name>
+    <message>
+        <source>sound only</source>
+        <translation>son seul</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>aucun flux vidéo</translation>
+    </message>
+    <message>
+        <source>nothing to convert</source>
+        <translation>rien à convertir</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>réempaqueter</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewer</name>
+    <message>
+        <source>The log cannot be read: %1</source>
+        <translation>Le journal est illisible : %1</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]
+</source>
+        <translation>[les premiers %1 sont omis ; « Ouvrir dans l’éditeur » les montre]
+</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Journal : %1</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the whole log</source>
+        <translation>Copier tout le journal</translation>
+    </message>
+    <message>
+        <source>Open in Editor</source>
+        <translation>Ouvrir dans l’éditeur</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -309,6 +620,467 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>A conversion is running. Stop it and close?</source>
         <translation>Une conversion est en cours. L’arrêter et fermer ?</translation>
     </message>
+    <message>
+        <source>by quelbany</source>
+        <translation>par quelbany</translation>
+    </message>
+    <message>
+        <source>Dark mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <source>Switch between the dark and the light appearance</source>
+        <translation>Basculer entre l’apparence sombre et claire</translation>
+    </message>
+    <message>
+        <source>Chosen video files</source>
+        <translation>Fichiers vidéo choisis</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Fichiers à convertir</translation>
+    </message>
+    <message>
+        <source>Remove the selected files</source>
+        <translation>Retirer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Take the selected files out of the queue (Delete)</source>
+        <translation>Retirer les fichiers sélectionnés de la file (Suppr)</translation>
+    </message>
+    <message>
+        <source>Retry the failed files</source>
+        <translation>Relancer les fichiers en échec</translation>
+    </message>
+    <message>
+        <source>Convert again the files that failed or were stopped</source>
+        <translation>Convertir à nouveau les fichiers en échec ou arrêtés</translation>
+    </message>
+    <message>
+        <source>Room for the outputs</source>
+        <translation>Place pour les sorties</translation>
+    </message>
+    <message>
+        <source>Browse for video files</source>
+        <translation>Chercher des fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Choose one or more video files to convert (Ctrl+O)</source>
+        <translation>Choisir un ou plusieurs fichiers vidéo à convertir (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Web address of a video</source>
+        <translation>Adresse web d’une vidéo</translation>
+    </message>
+    <message>
+        <source>A web address to download and convert; Return converts it</source>
+        <translation>Une adresse web à télécharger et convertir ; Entrée la convertit</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Logiciel de montage</translation>
+    </message>
+    <message>
+        <source>Cookies from browser</source>
+        <translation>Cookies du navigateur</translation>
+    </message>
+    <message>
+        <source>The browser whose cookies yt-dlp may use, for videos that need a login</source>
+        <translation>Le navigateur dont yt-dlp peut utiliser les cookies, pour les vidéos qui demandent une connexion</translation>
+    </message>
+    <message>
+        <source>Select output directory</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the converted files</source>
+        <translation>Choisir le dossier des fichiers convertis</translation>
+    </message>
+    <message>
+        <source>Output directory</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files or the web address (Ctrl+Return)</source>
+        <translation>Convertir les fichiers choisis ou l’adresse web (Ctrl+Entrée)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the conversion and remove its unfinished output</source>
+        <translation>Arrêter la conversion et supprimer sa sortie inachevée</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
+        <translation>Suspendre la conversion et libérer le processeur ; « Reprendre » repart de là</translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>What happens once this conversion has ended by itself: nothing, quit the program (a notification says how it ended) or suspend the computer</source>
+        <translation>Ce qui se passe quand cette conversion s’est terminée d’elle-même : rien, quitter le programme (une notification dit comment elle s’est terminée) ou mettre l’ordinateur en veille</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Project page</source>
+        <translation>Page du projet</translation>
+    </message>
+    <message>
+        <source>Open the project page in the browser</source>
+        <translation>Ouvrir la page du projet dans le navigateur</translation>
+    </message>
+    <message>
+        <source>What each level gives, for video up to 1080 lines (taller video gets the next profile up):
+low: DNxHR LB, 8-bit 4:2:2, about 350 MB per minute of 1080p30
+medium: DNxHR SQ, 8-bit 4:2:2, about 1.1 GB per minute
+high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute
+archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
+10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
+DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
+        <translation>Ce que donne chaque niveau, pour une vidéo jusqu’à 1080 lignes (une vidéo plus haute prend le profil au-dessus) :
+low : DNxHR LB, 8 bits 4:2:2, environ 350 Mo par minute de 1080p30
+medium : DNxHR SQ, 8 bits 4:2:2, environ 1,1 Go par minute
+high : DNxHR HQ, 8 bits 4:2:2, environ 1,7 Go par minute
+archive : DNxHR HQX, 10 bits 4:2:2, environ 1,7 Go par minute
+Une vidéo 10 bits ou HDR reste en 10 bits (DNxHR HQX) en medium et high ; low la passe en 8 bits.
+La vidéo DNxHD, DNxHR et ProRes est copiée telle quelle, quel que soit le niveau.</translation>
+    </message>
+    <message>
+        <source>What the files are for; only what it cannot read or play is converted.
+DaVinci Resolve (free): reads DNxHR, DNxHD and ProRes video and PCM sound (WAV, AIFF, MP3 files).
+DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone is converted.
+Neither reads AAC, Opus, Vorbis or FLAC sound.
+Web and phones (MP4): the way back, for an edit's render. H.264 and AAC that play everywhere,
+HDR as H.265; named NAME_web.mp4. The quality chooses a smaller or a better file.</source>
+        <translation>La destination des fichiers ; seul ce qu’elle ne sait pas lire est converti.
+DaVinci Resolve (gratuit) : lit la vidéo DNxHR, DNxHD et ProRes et le son PCM (fichiers WAV, AIFF, MP3).
+DaVinci Resolve Studio : lit aussi la vidéo H.264 et H.265, dont seul le son est alors converti.
+Aucun des deux ne lit le son AAC, Opus, Vorbis ou FLAC.
+Web et téléphones (MP4) : le chemin du retour, pour l’export d’un montage. Du H.264 et de l’AAC lus partout,
+le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit ou meilleur.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>Could not read</source>
+        <translation>Impossible de lire</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not valid JSON: %1 at offset %2</source>
+        <translation>la sortie de ffprobe n’est pas du JSON valide : %1 à la position %2</translation>
+    </message>
+    <message>
+        <source>ffprobe output is not a JSON object</source>
+        <translation>la sortie de ffprobe n’est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>OutputSize</name>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>under 1 MB</source>
+        <translation>moins de 1 Mo</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>environ %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTiming</name>
+    <message>
+        <source> at %1p</source>
+        <translation> à %1p</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept%1</source>
+        <translation>images progressives stockées en trames conservées%1</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown%1</source>
+        <translation>images du film retrouvées sous le pulldown%1</translation>
+    </message>
+    <message>
+        <source>deinterlaced to %1p</source>
+        <translation>désentrelacé en %1p</translation>
+    </message>
+    <message>
+        <source>deinterlaced</source>
+        <translation>désentrelacé</translation>
+    </message>
+    <message>
+        <source>missing frames filled in at %1 fps</source>
+        <translation>images manquantes comblées à %1 i/s</translation>
+    </message>
+    <message>
+        <source>variable frame rate made constant %1 fps</source>
+        <translation>cadence variable rendue constante à %1 i/s</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>the free edition</source>
+        <translation>l’édition gratuite</translation>
+    </message>
+    <message>
+        <source>%1 video with uneven frame times: copied, it would keep them; converted</source>
+        <translation>vidéo %1 aux images irrégulières : copiée, elle le resterait ; convertie</translation>
+    </message>
+    <message>
+        <source>interlaced %1 video: copied, it would keep its fields; converted</source>
+        <translation>vidéo %1 entrelacée : copiée, elle garderait ses trames ; convertie</translation>
+    </message>
+    <message>
+        <source>%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted</source>
+        <translation>vidéo %1 en %2 : Studio ne lit que 8 ou 10 bits, 4:2:0 ou 4:2:2 ; convertie</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: %3 reads neither; both converted</source>
+        <translation>vidéo %1, son %2 : %3 ne lit ni l’un ni l’autre ; les deux convertis</translation>
+    </message>
+    <message>
+        <source>%1 video: %2 does not read it; converted</source>
+        <translation>vidéo %1 : %2 ne la lit pas ; convertie</translation>
+    </message>
+    <message>
+        <source>%1 video is read by %2; %3 audio is not: sound converted, video kept</source>
+        <translation>la vidéo %1 est lue par %2, le son %3 non : son converti, vidéo gardée</translation>
+    </message>
+    <message>
+        <source>%1, no sound</source>
+        <translation>%1, sans son</translation>
+    </message>
+    <message>
+        <source>%1 and PCM</source>
+        <translation>%1 et PCM</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as a MOV, nothing converted</source>
+        <translation>%1 dans un fichier .%2 : remis dans un MOV, rien de converti</translation>
+    </message>
+    <message>
+        <source>%1: imports as it is</source>
+        <translation>%1 : s’importe tel quel</translation>
+    </message>
+    <message>
+        <source>%1 sound: imports as it is</source>
+        <translation>son %1 : s’importe tel quel</translation>
+    </message>
+    <message>
+        <source>PCM sound in a file the editor does not open: rewrapped as WAV</source>
+        <translation>son PCM dans un fichier que le logiciel de montage n’ouvre pas : remis en WAV</translation>
+    </message>
+    <message>
+        <source>%1 sound: %2 does not read it; converted to WAV</source>
+        <translation>son %1 : %2 ne le lit pas ; converti en WAV</translation>
+    </message>
+    <message>
+        <source>%1 HDR %2 video: converted to H.265 Main 10, HDR kept</source>
+        <translation>vidéo %2 HDR %1 : convertie en H.265 Main 10, HDR conservé</translation>
+    </message>
+    <message>
+        <source>interlaced H.264 video: players would show its fields; converted</source>
+        <translation>vidéo H.264 entrelacée : les lecteurs en montreraient les trames ; convertie</translation>
+    </message>
+    <message>
+        <source>H.264 video with uneven frame times: converted to a steady rate</source>
+        <translation>vidéo H.264 aux images irrégulières : convertie à une cadence fixe</translation>
+    </message>
+    <message>
+        <source>H.264 video in %1: phones play 8-bit 4:2:0 only; converted</source>
+        <translation>vidéo H.264 en %1 : les téléphones ne lisent que le 8 bits 4:2:0 ; convertie</translation>
+    </message>
+    <message>
+        <source>H.264 video stored turned: some players would show it on its side; converted upright</source>
+        <translation>vidéo H.264 enregistrée pivotée : certains lecteurs l’afficheraient de côté ; convertie à l’endroit</translation>
+    </message>
+    <message>
+        <source>%1 video, %2 audio: converted to H.264 and AAC</source>
+        <translation>vidéo %1, son %2 : convertis en H.264 et AAC</translation>
+    </message>
+    <message>
+        <source>%1 video: converted to H.264</source>
+        <translation>vidéo %1 : convertie en H.264</translation>
+    </message>
+    <message>
+        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
+        <translation>la vidéo H.264 se lit partout, le son %1 non : son converti en AAC, vidéo gardée</translation>
+    </message>
+    <message>
+        <source>H.264, no sound</source>
+        <translation>H.264, sans son</translation>
+    </message>
+    <message>
+        <source>H.264 and AAC</source>
+        <translation>H.264 et AAC</translation>
+    </message>
+    <message>
+        <source>%1 in an MP4: plays as it is</source>
+        <translation>%1 dans un MP4 : se lit tel quel</translation>
+    </message>
+    <message>
+        <source>%1 with the index at the end: rewrapped with it in front, nothing converted</source>
+        <translation>%1 avec l’index à la fin : remis avec l’index en tête, rien de converti</translation>
+    </message>
+    <message>
+        <source>%1 in a .%2 file: rewrapped as an MP4, nothing converted</source>
+        <translation>%1 dans un fichier .%2 : remis dans un MP4, rien de converti</translation>
+    </message>
+    <message>
+        <source>Web and phones (MP4)</source>
+        <translation>Web et téléphones (MP4)</translation>
+    </message>
+    <message>
+        <source>neither picture nor sound</source>
+        <translation>ni image ni son</translation>
+    </message>
+    <message>
+        <source>sound alone, no picture to make a video of</source>
+        <translation>du son seul, sans image pour en faire une vidéo</translation>
+    </message>
+    <message>
+        <source>ready: plays as it is</source>
+        <translation>prêt : se lit tel quel</translation>
+    </message>
+    <message>
+        <source>ready: imports as it is</source>
+        <translation>prêt : s’importe tel quel</translation>
+    </message>
+    <message>
+        <source>as it is</source>
+        <translation>tel quel</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>son seul</translation>
+    </message>
+    <message>
+        <source>convert</source>
+        <translation>convertir</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>en WAV</translation>
+    </message>
+    <message>
+        <source>rewrap</source>
+        <translation>réempaqueter</translation>
+    </message>
+</context>
+<context>
+    <name>QueueModel</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvé</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>converting %1%</source>
+        <translation>conversion %1%</translation>
+    </message>
+    <message>
+        <source>converted: %1</source>
+        <translation>converti : %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>mais </translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>pas commencé</translation>
+    </message>
+    <message>
+        <source>to convert</source>
+        <translation>à convertir</translation>
+    </message>
+    <message>
+        <source>sound only</source>
+        <translation>son seul</translation>
+    </message>
+    <message>
+        <source>to WAV</source>
+        <translation>en WAV</translation>
+    </message>
+    <message>
+        <source>to rewrap</source>
+        <translation>à réempaqueter</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>prêts</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 convertis</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>reading...</source>
+        <translation>lecture...</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -402,6 +1174,282 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%p%  ·  %1 left</source>
         <translation>%p%  ·  reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>converted, but </source>
+        <translation>converti, mais </translation>
+    </message>
+    <message>
+        <source>%1: ready as it was</source>
+        <translation>%1 : prêt tel quel</translation>
+    </message>
+    <message>
+        <source>Ready as it is: nothing to convert</source>
+        <translation>Prêt tel quel : rien à convertir</translation>
+    </message>
+    <message>
+        <source>Nothing to convert</source>
+        <translation>Rien à convertir</translation>
+    </message>
+    <message>
+        <source>Ready as it was</source>
+        <translation>Prêt tel quel</translation>
+    </message>
+    <message>
+        <source>%1 needs no conversion</source>
+        <translation>%1 n’a pas besoin d’être converti</translation>
+    </message>
+    <message>
+        <source>%1 is ready as it is; nothing was written.
+
+%2.</source>
+        <translation>%1 est prêt tel quel ; rien n’a été écrit.
+
+%2.</translation>
+    </message>
+    <message>
+        <source> (log: %1)</source>
+        <translation> (journal : %1)</translation>
+    </message>
+    <message>
+        <source>An error occurred: %1</source>
+        <translation>Une erreur s’est produite : %1</translation>
+    </message>
+    <message>
+        <source>
+
+Last %1 lines of log:
+</source>
+        <translation>
+
+Les %1 dernières lignes du journal :
+</translation>
+    </message>
+    <message>
+        <source>
+
+The whole log: %1</source>
+        <translation>
+
+Le journal complet : %1</translation>
+    </message>
+    <message>
+        <source>Conversion successful!</source>
+        <translation>Conversion réussie !</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversion terminée</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!
+
+</source>
+        <translation>Conversion terminée avec succès !
+
+</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>Conversion cancelled.</source>
+        <translation>Conversion annulée.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 converted and kept, %2 not converted</source>
+        <translation>Arrêté : %1 convertis et gardés, %2 non convertis</translation>
+    </message>
+    <message>
+        <source>All %1 files were converted into %2</source>
+        <translation>Les %1 fichiers ont été convertis dans %2</translation>
+    </message>
+    <message>
+        <source>All %1 files import as they are; nothing was written</source>
+        <translation>Les %1 fichiers s’importent tels quels ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>All %1 files are ready: %2 converted into %3, %4 as they were</source>
+        <translation>Les %1 fichiers sont prêts : %2 convertis dans %3, %4 tels quels</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted.</source>
+        <translation>%1 fichiers sur %2 n’ont pas pu être convertis.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be converted:
+
+</source>
+        <translation>%1 fichiers sur %2 n’ont pas pu être convertis :
+
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files converted; %3 failed</source>
+        <translation>%1 fichiers sur %2 convertis ; %3 en échec</translation>
+    </message>
+    <message>
+        <source>Finished with problems: </source>
+        <translation>Terminé avec des problèmes : </translation>
+    </message>
+    <message>
+        <source>Conversion finished with problems</source>
+        <translation>Conversion terminée avec des problèmes</translation>
+    </message>
+    <message>
+        <source>
+
+Failed:
+</source>
+        <translation>
+
+Échecs :
+</translation>
+    </message>
+    <message>
+        <source>
+
+Converted:
+</source>
+        <translation>
+
+Convertis :
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted</source>
+        <translation>%1 sur %2 convertis</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 en échec : %2</translation>
+    </message>
+    <message>
+        <source>ready as it was</source>
+        <translation>prêt tel quel</translation>
+    </message>
+    <message>
+        <source>converted in %1 to %2</source>
+        <translation>converti en %1 vers %2</translation>
+    </message>
+    <message>
+        <source>but </source>
+        <translation>mais </translation>
+    </message>
+    <message>
+        <source>failed after %1: %2</source>
+        <translation>échec après %1 : %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>Summary:
+</source>
+        <translation>Résumé :
+</translation>
+    </message>
+    <message>
+        <source>  ready        %1</source>
+        <translation>  prêt         %1</translation>
+    </message>
+    <message>
+        <source>  converted    %1 -&gt; %2</source>
+        <translation>  converti     %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>  failed       </source>
+        <translation>  échec        </translation>
+    </message>
+    <message>
+        <source>  interrupted  %1
+</source>
+        <translation>  interrompu   %1
+</translation>
+    </message>
+    <message>
+        <source>  not started  %1
+</source>
+        <translation>  pas commencé %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRunner</name>
+    <message>
+        <source>No such program: '%1'</source>
+        <translation>Programme introuvable : « %1 »</translation>
+    </message>
+    <message>
+        <source>Command '%1' was stopped.</source>
+        <translation>La commande « %1 » a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Could not start '%1': %2</source>
+        <translation>Impossible de lancer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Command '%1' died with signal %2.</source>
+        <translation>La commande « %1 » a été tuée par le signal %2.</translation>
+    </message>
+    <message>
+        <source>Command '%1' returned non-zero exit status %2.</source>
+        <translation>La commande « %1 » a renvoyé le code de sortie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedFile</name>
+    <message>
+        <source>Could not create a file in '%1': %2</source>
+        <translation>Impossible de créer un fichier dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Warning: Could not give '%1' the date of '%2': %3</source>
+        <translation>Attention : impossible de donner à « %1 » la date de « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Could not open the folder '%1': %2</source>
+        <translation>Impossible d’ouvrir le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1; the finished encode could not be removed either and is left as '%2'</source>
+        <translation>%1 ; l’encodage terminé n’a pas pu être supprimé non plus et reste sous « %2 »</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingFiles</name>
+    <message>
+        <source>Could not create the folder</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>'%1' is not a folder of your own, so the encoder's files cannot be kept there.</source>
+        <translation>« %1 » n’est pas un dossier à vous : les fichiers de l’encodeur ne peuvent pas y être gardés.</translation>
+    </message>
+    <message>
+        <source>Could not create the encoder's files in</source>
+        <translation>Impossible de créer les fichiers de l’encodeur dans</translation>
     </message>
 </context>
 </TS>
