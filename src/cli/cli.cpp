@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <atomic>
 #include <condition_variable>
@@ -30,8 +29,8 @@
 #include "output_naming.h"
 #include "output_size.h"
 #include "plan.h"
-#include "run_summary.h"
 #include "progress_reader.h"
+#include "run_summary.h"
 #include "system_path.h"
 #include "tool_runner.h"
 
@@ -83,17 +82,8 @@ int usage_error(const QString& message) {
   return EXIT_USAGE;
 }
 
-qint64 now_ms() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer timer;
-    timer.start();
-    return timer;
-  }();
-  return clock.elapsed();
-}
-
 QString seconds_since(qint64 start_ms) {
-  return Texts::tr("%1 s").arg((now_ms() - start_ms) / 1000.0, 0, 'f', 1);
+  return Texts::tr("%1 s").arg((monotonic_ms() - start_ms) / 1000.0, 0, 'f', 1);
 }
 
 // What the run of one input has told so far; written by the run's thread, read by the display.
@@ -147,7 +137,7 @@ class CliBatch : public BatchSteps {
 
   RunSteps& run_started(int index) override {
     InputState& state = states_[static_cast<size_t>(index)];
-    state.started_ms = now_ms();
+    state.started_ms = monotonic_ms();
     state.running = true;
     if (!on_terminal_) state.announced_as = QStringLiteral("%1 %2").arg(position(index), state.name);
     held_[static_cast<size_t>(index)] = std::make_unique<HeldLines>(HeldLines::Keep::Warnings);
@@ -210,7 +200,7 @@ class LiveLine {
  private:
   // With one input under way, the whole picture; with several, a few words for each.
   QString describe(InputState& state, std::optional<ProgressFileReader>& progress) const {
-    const double elapsed = (now_ms() - state.started_ms) / 1000.0;
+    const double elapsed = (monotonic_ms() - state.started_ms) / 1000.0;
     if (state.downloading_now) {
       return Texts::tr("%1  downloading...  %2").arg(state.name, format_clock(elapsed));
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cerrno>
 
@@ -62,8 +63,22 @@ std::optional<double> seconds_left(double fraction, double duration_seconds, std
         paused_seconds > 0 && working_seconds > 0 ? *speed * elapsed_seconds / working_seconds : *speed;
     return remaining_media / working_speed;
   }
+  return seconds_left_at_pace(fraction, elapsed_seconds, paused_seconds);
+}
+
+std::optional<double> seconds_left_at_pace(double fraction, double elapsed_seconds, double paused_seconds) {
+  const double working_seconds = elapsed_seconds - paused_seconds;
   if (fraction <= 0 || working_seconds <= 0) return std::nullopt;
   return working_seconds * (1.0 - fraction) / fraction;
+}
+
+qint64 monotonic_ms() {
+  static const QElapsedTimer clock = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+  }();
+  return clock.elapsed();
 }
 
 std::optional<qint64> ProgressFileReader::poll() {

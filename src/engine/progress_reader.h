@@ -37,6 +37,14 @@ class ProgressFileReader {
 // "m:ss", or "h:mm:ss" from an hour on.
 QString format_clock(double seconds);
 
+// Milliseconds on a clock that a change of the system time does not move: for times elapsed.
+qint64 monotonic_ms();
+
+// Seconds until `fraction` of the work becomes all of it, at the pace kept so far: over
+// `elapsed_seconds`, less `paused_seconds` when nothing moved. No value before anything is done.
+std::optional<double> seconds_left_at_pace(double fraction, double elapsed_seconds,
+                                           double paused_seconds = 0);
+
 // Seconds until the encode reaches `duration_seconds`, at `speed` when ffmpeg reports one, else
 // at the pace kept over `elapsed_seconds`. No value until either is known. For `paused_seconds`
 // of the elapsed time the encoder was held still: ffmpeg's speed counts them, the time left does

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_controller.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 #include "mailbox.h"
 
 namespace {
 constexpr int MONITOR_INTERVAL_MS = 100;
-
-qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
 }  // namespace
 
 // Turns the engine's steps of one input, on a worker thread, into the controller's signals.
@@ -86,7 +83,7 @@ void RunController::start(const std::vector<RunRequest>& requests) {
   encodings_.clear();
   inputs_ = requests.size();
   inputs_done_ = 0;
-  started_ms_ = now_ms();
+  started_ms_ = monotonic_ms();
   paused_ms_ = 0;
   paused_since_ms_.reset();
   // Runs share the working files, so the new worker first waits for the one before it.
@@ -108,7 +105,7 @@ void RunController::stop() {
 void RunController::set_paused(bool paused) {
   if (!running_ || paused == this->paused()) return;
   start_->stop.set_paused(paused);
-  const qint64 now = now_ms();
+  const qint64 now = monotonic_ms();
   if (paused) {
     paused_since_ms_ = now;
     return;
@@ -136,7 +133,8 @@ void RunController::start_monitor(int index, std::optional<double> duration, con
   const bool known = duration && *duration > 0;
   if (inputs_ == 1) emit encoding(known);
   if (!known) return;
-  encodings_[index] = {std::make_unique<ProgressFileReader>(progress_file), *duration, now_ms(), 0, false};
+  encodings_[index] = {std::make_unique<ProgressFileReader>(progress_file), *duration, monotonic_ms(), 0,
+                       false};
   monitor_.start();
 }
 
@@ -160,7 +158,7 @@ void RunController::poll_progress() {
     // A single run: the encoder's own figures, with its speed for the time left.
     if (encodings_.empty() || !encodings_.begin()->second.reported) return;
     const Encoding& encoding = encodings_.begin()->second;
-    const double elapsed = (now_ms() - encoding.started_ms) / 1000.0;
+    const double elapsed = (monotonic_ms() - encoding.started_ms) / 1000.0;
     const std::optional<double> speed = encoding.reader->speed();
     emit progressed(encoding.fraction, speed ? seconds_left(encoding.fraction, encoding.duration, speed, elapsed,
                                                             encoding.paused_ms / 1000.0)
@@ -180,9 +178,7 @@ void RunController::emit_queue_progress() {
 
 // At the pace the queue has kept so far, pauses left out.
 std::optional<double> RunController::queue_seconds_left(double fraction) const {
-  if (fraction <= 0) return std::nullopt;
-  const qint64 now = now_ms();
+  const qint64 now = monotonic_ms();
   const qint64 paused = paused_ms_ + (paused_since_ms_ ? now - *paused_since_ms_ : 0);
-  const double working = (now - started_ms_ - paused) / 1000.0;
-  return working * (1 - fraction) / fraction;
+  return seconds_left_at_pace(fraction, (now - started_ms_) / 1000.0, paused / 1000.0);
 }
