@@ -24,6 +24,9 @@ class TestConverter : public QObject {
   Q_OBJECT
 
   QTemporaryDir clips_;
+  // The moments that interlaced or telecined clips are made of, as lavfi sources.
+  static constexpr const char* FIFTY_MOMENTS = "size=1280x720:rate=50:duration=1";
+  static constexpr const char* FILM_FRAMES = "size=1280x720:rate=24:duration=4";
   QString clip(int height, bool audio) const {
     return clips_.filePath(QStringLiteral("clip_%1_%2.mp4").arg(height).arg(audio ? "audio" : "silent"));
   }
@@ -73,6 +76,7 @@ class TestConverter : public QObject {
     make_cut_off_clip(clips_.filePath("cut off.mp4"), 10);
     make_camera_clips();
     make_timing_clips();
+    make_sync_clips();
   }
 
   // Clips whose stated rate or field order says something other than their frames do.
@@ -105,6 +109,41 @@ class TestConverter : public QObject {
     run_ffmpeg(source("size=720x480:rate=24000/1001:duration=2") +
                QStringList{"-vf", "telecine=first_field=top:pattern=23", "-c:v", "mpeg2video", "-q:v", "2",
                            "-flags", "+ilme+ildct", "-top", "1", clips_.filePath("telecined film.mpg")});
+    // A screen recording's frames on no grid, the last without a duration.
+    run_ffmpeg(source("size=256x144:rate=30:duration=2.9") +
+               QStringList{"-vf", "settb=1/90000,setpts='(N*0.0345+0.008*sin(N*30))/TB'", "-fps_mode", "passthrough",
+                           "-enc_time_base", "1/90000"} +
+               h264 + QStringList{clips_.filePath("irregular.mp4")});
+    run_ffmpeg({"-i", clips_.filePath("irregular.mp4"), "-c", "copy", "-bsf:v",
+                "setts=pts='if(eq(N,86),PTS+900,PTS)':duration='if(eq(N,86),1,DURATION)'",
+                clips_.filePath("last frame without a duration.mp4")});
+    // Frame 50 carries the time of frame 49.
+    run_ffmpeg(source("size=256x144:rate=25:duration=4") +
+               QStringList{"-vf", "setpts='if(eq(N,50),(N-1)/(25*TB),N/(25*TB))'", "-fps_mode", "passthrough",
+                           "-bf", "0"} +
+               h264 + QStringList{clips_.filePath("25p, one time doubled.mkv")});
+    // libx264's interlaced frames are marked bottom field first, whatever the stream says.
+    const QStringList x264_top_first{"-flags", "+ilme+ildct", "-x264-params", "tff=1"};
+    run_ffmpeg(source(FIFTY_MOMENTS) + QStringList{"-vf", "tinterlace=mode=interleave_top,setfield=tff"} + h264 +
+               x264_top_first + QStringList{clips_.filePath("50i by x264.mp4")});
+    run_ffmpeg(source(FILM_FRAMES) + QStringList{"-vf", "telecine=first_field=top:pattern=23,setfield=tff"} + h264 +
+               x264_top_first + QStringList{clips_.filePath("film telecined by x264.mp4")});
+  }
+
+  // Clips whose sound was in step with their picture when they were made: a white flash at 4 s
+  // and a beep with it.
+  void make_sync_clips() const {
+    const QStringList flash{"-f", "lavfi", "-i",
+                            "color=c=black:s=256x144:r=25:d=6,drawbox=enable='between(t,4,4.039)':c=white:t=fill"};
+    const QStringList beep{"-f", "lavfi", "-i", "aevalsrc='if(between(t,4,4.05),0.8*sin(2*PI*1000*t),0)':s=48000:d=6"};
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-bf", "2", "-c:a", "aac"};
+    // AAC packets lost around 1.3 s, as a recorder under load loses them.
+    run_ffmpeg(flash + beep + h264 +
+               QStringList{"-bsf:a", "noise=drop='between(n,60,75)'", clips_.filePath("sound with a gap.mkv")});
+    run_ffmpeg(flash + beep + h264 + QStringList{"-use_editlist", "0", clips_.filePath("no edit list.mp4")});
+    run_ffmpeg(flash + QStringList{"-itsoffset", "0.5", "-f", "lavfi", "-i",
+                                   "aevalsrc='if(between(t,3.5,3.55),0.8*sin(2*PI*1000*t),0)':s=48000:d=5.5"} +
+               h264 + QStringList{clips_.filePath("sound starts late.mov")});
   }
 
   // Clips with what cameras, phones and screen recorders put in their files.
@@ -273,6 +312,12 @@ class TestConverter : public QObject {
     QTest::newRow("film with 3:2 pulldown: its 48 frames at 23.976")
         << "telecined film.mpg" << 48 << 48 << "24000/1001"
         << QStringList{"film frames recovered from pulldown at 23.976p"};
+    QTest::newRow("frames on no grid, the last without a duration: every one kept")
+        << "last frame without a duration.mp4" << 144 << 87 << "48/1"
+        << QStringList{"variable frame rate made constant 48 fps"};
+    QTest::newRow("25p with one time doubled: every frame kept, none repeated")
+        << "25p, one time doubled.mkv" << 100 << 100 << "25/1"
+        << QStringList{"variable frame rate made constant 25 fps"};
   }
   void every_frame_where_it_was() {
     QFETCH(QString, input);
@@ -290,6 +335,55 @@ class TestConverter : public QObject {
     QCOMPARE(hashes.size(), frames);
     QCOMPARE(QSet<QString>(hashes.begin(), hashes.end()).size(), distinct);
     QCOMPARE(probe_entry(converted.path, "v:0", "stream=r_frame_rate"), rate);
+  }
+
+  // The deinterlacer and the field matcher take the field order the pictures show, not the one
+  // libx264 marks its frames with.
+  void fields_play_in_their_order() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const ConvertedFile fields = run_encoder_on(clips_.filePath("50i by x264.mp4"), out.path());
+    QCOMPARE(fields.notes, QStringList{"deinterlaced to 50p"});
+    const double psnr = average_psnr(fields.path, QStringLiteral("testsrc2=") + FIFTY_MOMENTS, "50");
+    QVERIFY2(psnr >= 32, qPrintable(QString::number(psnr)));
+    const ConvertedFile film = run_encoder_on(clips_.filePath("film telecined by x264.mp4"), out.path());
+    QCOMPARE(film.notes, QStringList{"film frames recovered from pulldown at 24p"});
+    const int found = source_frames_found(film.path, QStringLiteral("testsrc2=") + FILM_FRAMES);
+    QVERIFY2(found >= 95, qPrintable(QString::number(found)));
+  }
+
+  // A flash and a beep together in the input are together in the output, however the sound's
+  // packets were timed.
+  void sound_stays_on_the_picture_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("notes");
+    const QStringList gap{"1 gap in the sound (0.34 s) filled with silence"};
+    for (const char* target : {"free", "studio"}) {
+      QTest::addRow("a gap in the sound, %s", target) << "sound with a gap.mkv" << target << gap;
+      QTest::addRow("no edit list, %s", target) << "no edit list.mp4" << target << QStringList();
+      QTest::addRow("sound starting late, %s", target) << "sound starts late.mov" << target << QStringList();
+    }
+  }
+  void sound_stays_on_the_picture() {
+    QFETCH(QString, input);
+    QFETCH(QString, target);
+    QFETCH(QStringList, notes);
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    StopToken never;
+    const QString path = clips_.filePath(input);
+    const MediaInfo media = probe_input(path, &never);
+    const Target chosen = *target_from_option(target);
+    const EncodeSettings settings = encode_settings(plan_for(media, chosen, path)->kind, chosen, "low");
+    const ConvertedFile converted = encode_video(path, media, out.path(), settings, working_files(), &never);
+    QCOMPARE(converted.notes.filter("sound"), notes);
+    const std::optional<double> flash = first_bright_frame(converted.path);
+    const std::optional<double> beep = first_loud_sound(converted.path);
+    QVERIFY(flash && beep);
+    QVERIFY2(std::abs(*beep - *flash) <= 0.02, qPrintable(QString("flash %1 s, beep %2 s").arg(*flash).arg(*beep)));
   }
 
   // Frames at irregular times go to the lowest standard rate that keeps nearly all of them, and
@@ -365,7 +459,7 @@ class TestConverter : public QObject {
     run_encoder_on(input, out.path());
     const QString first_line = read_text(working_files().log).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(
-        first_line.startsWith("ffmpeg -hide_banner -loglevel info -y -progress " + working_files().progress + " -i '" +
+        first_line.startsWith("ffmpeg -hide_banner -loglevel level+verbose -y -progress " + working_files().progress + " -i '" +
                               input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
         qPrintable(first_line));
     QVERIFY2(QRegularExpression(" -movflags use_metadata_tags\\+write_colr '?" + QRegularExpression::escape(out.path()) +
@@ -486,16 +580,15 @@ class TestConverter : public QObject {
     const QStringList metadata{"-movflags", "use_metadata_tags"};
     const QStringList pal{"-color_primaries", "bt470bg", "-color_trc", "bt709", "-colorspace", "bt470bg"};
     const QStringList colour_metadata{"-movflags", "use_metadata_tags+write_colr"};
-    QTest::newRow("one track") << clip(1082, true) << QByteArray()
-                               << plain_tall + QStringList{"-c:a", "pcm_s16le"} + metadata;
+    const QStringList pcm{"-c:a", "pcm_s16le", "-af",
+                          "aresample@gaps=async=1:min_hard_comp=0.01,aresample@start=async=1:min_hard_comp=0.01:first_pts=0"};
+    QTest::newRow("one track") << clip(1082, true) << QByteArray() << plain_tall + pcm + metadata;
     QTest::newRow("no track") << clip(1080, false) << QByteArray() << plain + QStringList{"-an"} + metadata;
     QTest::newRow("two tracks") << clips_.filePath("two tracks.mp4") << QByteArray()
-                                << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal +
-                                       QStringList{"-c:a", "pcm_s16le"} + colour_metadata;
+                                << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal + pcm + colour_metadata;
     QTest::newRow("cover picture after the video")
         << clips_.filePath("cover.mp4") << QByteArray()
-        << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal + QStringList{"-c:a", "pcm_s16le"} +
-               colour_metadata;
+        << QStringList{"-map", "0:v:0", "-map", "0:a"} + plain + pal + pcm + colour_metadata;
     QTest::newRow("cover picture first, no track")
         << clip(1080, false)
         << QByteArray(
@@ -518,7 +611,7 @@ class TestConverter : public QObject {
     const ConvertedFile converted = run_encoder_on(input, out.path());
     const QStringList arguments = stubs.recorded_arguments();
     QCOMPARE(arguments.mid(0, arguments.size() - 1),
-             QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "info", "-y",
+             QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "level+verbose", "-y",
                           "-progress", working_files().progress, "-i", input}) +
                  choices);
     const QString stem = QFileInfo(converted.path).completeBaseName();
@@ -664,7 +757,7 @@ class TestConverter : public QObject {
     const QStringList lines = output.standard_error_lines();
     QCOMPARE(lines.size(), 14);
     QVERIFY(
-        lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel info"));
+        lines[0].startsWith("Error during FFmpeg conversion: Command 'ffmpeg -hide_banner -loglevel level+verbose"));
     QVERIFY(lines[0].endsWith("returned non-zero exit status 1."));
     QCOMPARE(lines[1], QStringLiteral("Check %1 for details.").arg(working_files().log));
     QCOMPARE(lines[2], QStringLiteral("Last 10 lines of FFmpeg log:"));

@@ -53,7 +53,16 @@ MediaInfo phone_clip_with(Change change) {
 }
 
 const QStringList PLAIN_SQ{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p"};
-const QStringList PCM{"-c:a", "pcm_s16le"};
+// Gaps in the sound become silence, and a late start stays late.
+const QStringList SOUND_TIMING{
+    "-af", "aresample@gaps=async=1:min_hard_comp=0.01,aresample@start=async=1:min_hard_comp=0.01:first_pts=0"};
+const QStringList PCM = QStringList{"-c:a", "pcm_s16le"} + SOUND_TIMING;
+
+// Each frame in a slot of its own at `rate`, then the slots between them filled.
+QString frames_on_slots(const QString& rate) {
+  return QString("setpts='if(isnan(PREV_OUTPTS),round(PTS*TB*%1),max(round(PTS*TB*%1),round(PREV_OUTPTS*TB*%1)+1))/(%1*TB)',fps=%1")
+      .arg(rate);
+}
 const QStringList METADATA{"-movflags", "use_metadata_tags"};
 
 }  // namespace
@@ -111,12 +120,12 @@ class TestEncoderCommand : public QObject {
 
     QTest::newRow("1080i top field first: 50p")
         << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << "medium"
-        << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ + PCM + METADATA
+        << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=tff"} + PLAIN_SQ + PCM + METADATA
         << QStringList{"deinterlaced to 50p"};
     QTest::newRow("59.94i bottom field first: 59.94p") << phone_clip_with([](VideoStream& video) {
       video.field_order = "bb";
       video.nominal_rate = video.average_rate = "30000/1001";
-    }) << "medium" << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ + PCM + METADATA
+    }) << "medium" << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=bff"} + PLAIN_SQ + PCM + METADATA
                                                        << QStringList{"deinterlaced to 59.94p"};
     QTest::newRow("screen recording at irregular times: the rate that keeps its frames")
         << phone_clip_with([](VideoStream& video) {
@@ -124,7 +133,7 @@ class TestEncoderCommand : public QObject {
              video.average_rate = "67000/1981";
              video.timing = timing_of(FrameTiming::Kind::Irregular, "30");
            })
-        << "medium" << keep + QStringList{"-vf", "fps=30"} + PLAIN_SQ + PCM + METADATA
+        << "medium" << keep + QStringList{"-vf", frames_on_slots("30")} + PLAIN_SQ + PCM + METADATA
         << QStringList{"variable frame rate made constant 30 fps"};
     QTest::newRow("last frame held for half a second: as always")
         << phone_clip_with([](VideoStream& video) {
@@ -138,7 +147,7 @@ class TestEncoderCommand : public QObject {
              video.average_rate = "237/2";
              video.timing = {FrameTiming::Kind::Gaps, 3, {}};
            })
-        << "medium" << keep + QStringList{"-vf", "fps=120/1"} + PLAIN_SQ + PCM + METADATA
+        << "medium" << keep + QStringList{"-vf", frames_on_slots("120/1")} + PLAIN_SQ + PCM + METADATA
         << QStringList{"missing frames filled in at 120 fps"};
     QTest::newRow("DV saying nothing, first frame bottom field first: deinterlaced")
         << phone_clip_with([](VideoStream& video) {
@@ -148,7 +157,7 @@ class TestEncoderCommand : public QObject {
              video.fields = fields_of(FieldAnalysis::Content::Interlaced, FieldAnalysis::Flags::BottomFieldFirst);
            })
         << "medium"
-        << keep + QStringList{"-vf", "bwdif=mode=send_field"} + PLAIN_SQ +
+        << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=bff"} + PLAIN_SQ +
                QStringList{"-color_primaries", "bt470bg"} + PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
         << QStringList{"deinterlaced to 50p"};
     QTest::newRow("MJPEG saying nothing, first frame progressive: as it is")
@@ -172,7 +181,7 @@ class TestEncoderCommand : public QObject {
              video.fields = fields_of(FieldAnalysis::Content::Telecined);
            })
         << "medium"
-        << keep + QStringList{"-vf", "fieldmatch,bwdif=mode=send_frame:deint=interlaced,decimate"} + PLAIN_SQ +
+        << keep + QStringList{"-vf", "fieldmatch=order=tff,bwdif=mode=send_frame:deint=interlaced:parity=tff,decimate"} + PLAIN_SQ +
                PCM + METADATA
         << QStringList{"film frames recovered from pulldown at 23.976p"};
     QTest::newRow("15 fps webcam: stays 15 fps")
@@ -181,15 +190,15 @@ class TestEncoderCommand : public QObject {
 
     QTest::newRow("24-bit sound: 24-bit PCM")
         << media_of(phone_video(), {pcm_track(24)}) << "medium"
-        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_s24le"} + METADATA << QStringList();
+        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_s24le"} + SOUND_TIMING + METADATA << QStringList();
     QTest::newRow("a 24-bit and a 16-bit track: each its own depth")
         << media_of(phone_video(), {pcm_track(24), pcm_track(16)}) << "medium"
         << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ +
-               QStringList{"-c:a:0", "pcm_s24le", "-c:a:1", "pcm_s16le"} + METADATA
+               QStringList{"-c:a:0", "pcm_s24le", "-c:a:1", "pcm_s16le"} + SOUND_TIMING + METADATA
         << QStringList();
     QTest::newRow("32-bit float sound: float")
         << media_of(phone_video(), {{"pcm_f32le", 48000, 2, 32, {}, {}}}) << "medium"
-        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_f32le"} + METADATA << QStringList();
+        << keep + PLAIN_SQ + QStringList{"-c:a", "pcm_f32le"} + SOUND_TIMING + METADATA << QStringList();
     QTest::newRow("titled tracks: titles kept as track names")
         << media_of(phone_video(), {aac_track({}, "Director's commentary"), aac_track()}) << "medium"
         << QStringList{"-map", "0:v:0", "-map", "0:a"} + keep + PLAIN_SQ + PCM +
@@ -289,7 +298,7 @@ class TestEncoderCommand : public QObject {
     EncodeSettings settings;
     settings.quality_level = quality;
     const EncoderCommand command = encoder_command(media, settings, "/in/clip.mp4", "progress.log");
-    const QStringList start{config::FFMPEG_PATH, "-hide_banner", "-loglevel", "info",        "-y",
+    const QStringList start{config::FFMPEG_PATH, "-hide_banner", "-loglevel", "level+verbose", "-y",
                             "-progress",         "progress.log", "-i",        "/in/clip.mp4"};
     QCOMPARE(command.arguments.mid(0, start.size()), start);
     QCOMPARE(command.arguments.mid(start.size()), arguments);
@@ -323,9 +332,9 @@ class TestEncoderCommand : public QObject {
                                "-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace",
                                "bt709"};
     const QStringList even{"-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"};
-    const QStringList stereo{"-c:a", "aac", "-ar", "48000", "-ac:a:0", "2", "-b:a:0", "256000", "-disposition:a:0",
+    const QStringList stereo{"-c:a", "aac", "-ar", "48000", SOUND_TIMING[0], SOUND_TIMING[1], "-ac:a:0", "2", "-b:a:0", "256000", "-disposition:a:0",
                              "default"};
-    const QStringList faststart{"-movflags", "+faststart"};
+    const QStringList faststart{"-movflags", "+faststart+use_metadata_tags"};
     const auto master = [](VideoStream& video) {
       video.codec_name = "dnxhd";
       video.pix_fmt = "yuv422p10le";
@@ -346,7 +355,7 @@ class TestEncoderCommand : public QObject {
         << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << Plan::Kind::Converted << "medium"
         << start +
                QStringList{"-vf",
-                           "bwdif=mode=send_field,scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"} +
+                           "bwdif=mode=send_field:parity=tff,scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"} +
                h264_709 + stereo + faststart;
     QTest::newRow("HLG: H.265 Main 10, its tags kept, hvc1")
         << phone_clip_with([](VideoStream& video) {
@@ -375,7 +384,7 @@ class TestEncoderCommand : public QObject {
     QTest::newRow("sound only: 5.1 kept, a second track stereo, the first plays")
         << media_of(phone_video(), {AudioStream{"pcm_s16le", 48000, 6, 16, "deu", {}}, pcm_track(16)})
         << Plan::Kind::SoundOnly << "medium"
-        << start + QStringList{"-c:v", "copy", "-c:a", "aac", "-ar", "48000", "-ac:a:0", "6", "-b:a:0", "384000",
+        << start + QStringList{"-c:v", "copy", "-c:a", "aac", "-ar", "48000"} + SOUND_TIMING + QStringList{"-ac:a:0", "6", "-b:a:0", "384000",
                                "-disposition:a:0", "default", "-ac:a:1", "2", "-b:a:1", "256000", "-disposition:a:1",
                                "0", "-metadata:s:a:0", "language=ger"} +
                faststart;

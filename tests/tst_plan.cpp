@@ -8,8 +8,9 @@ Q_DECLARE_METATYPE(Plan::Kind)
 namespace {
 
 // An input described in a few words: "h264 yuv420p" for the picture ("" for none; "+interlaced",
-// "+uneven", "+turned" or "+hlg" after it; "+front" for an index before the media), the codec
-// of each audio track, and the demuxer's format names.
+// "+uneven", "+turned", "+hlg", "+pq", "+hvc1" or "+dnxhr" after it; "+front" for an index before
+// the media), the codec of each audio track ("aac" is AAC-LC with its set-up, "aac-main" the Main
+// profile, "aac-bare" AAC-LC without its set-up), and the demuxer's format names.
 MediaInfo media_of(const QString& picture, const QStringList& tracks, const QString& format) {
   MediaInfo media;
   media.format_name = format;
@@ -25,12 +26,17 @@ MediaInfo media_of(const QString& picture, const QStringList& tracks, const QStr
     video.timing.kind = words.contains("+uneven") ? FrameTiming::Kind::Irregular : FrameTiming::Kind::Constant;
     video.rotation = words.contains("+turned") ? 90 : 0;
     if (words.contains("+hlg")) video.color_transfer = "arib-std-b67";
+    if (words.contains("+pq")) video.color_transfer = "smpte2084";
+    if (words.contains("+hvc1")) video.codec_tag = "hvc1";
+    video.profile = words.contains("+dnxhr") ? "DNXHR HQ" : video.codec_name == "dnxhd" ? "DNXHD" : "";
     media.index_in_front = words.contains("+front");
     media.video.push_back(video);
   }
   for (const QString& codec : tracks) {
     AudioStream track;
-    track.codec_name = codec;
+    track.codec_name = codec.startsWith("aac") ? "aac" : codec;
+    track.profile = codec == "aac-main" ? "Main" : codec.startsWith("aac") ? "LC" : "";
+    track.extradata_size = codec == "aac-bare" ? 0 : 2;
     track.channels = 2;
     track.sample_rate = 48000;
     media.audio.push_back(track);
@@ -81,18 +87,23 @@ class TestPlan : public QObject {
         << "h264" << QStringList{} << MP4 << "a.mp4" << "studio" << K::AsItIs << "H.264, no sound: imports as it is";
     QTest::newRow("ProRes with PCM in a MOV") << "prores yuv422p10le" << QStringList{"pcm_s24le"} << MP4 << "a.mov"
                                               << "free" << K::AsItIs << "ProRes and PCM: imports as it is";
-    QTest::newRow("DNxHR with PCM in an MXF") << "dnxhd yuv422p" << QStringList{"pcm_s16le", "pcm_s16le"} << "mxf"
+    QTest::newRow("DNxHR with PCM in an MXF") << "dnxhd yuv422p +dnxhr" << QStringList{"pcm_s16le", "pcm_s16le"} << "mxf"
                                               << "a.mxf" << "free" << K::AsItIs << "DNxHR and PCM: imports as it is";
-    QTest::newRow("DNxHR with AAC") << "dnxhd yuv422p" << QStringList{"pcm_s16le", "aac"} << MP4 << "a.mov"
+    QTest::newRow("DNxHD with PCM in an MXF: called DNxHD") << "dnxhd yuv422p" << QStringList{"pcm_s16le"} << "mxf"
+                                              << "a.mxf" << "free" << K::AsItIs << "DNxHD and PCM: imports as it is";
+    QTest::newRow("DNxHR with AAC") << "dnxhd yuv422p +dnxhr" << QStringList{"pcm_s16le", "aac"} << MP4 << "a.mov"
                                     << "free" << K::SoundOnly
                                     << "DNxHR video is read by the free edition; AAC audio is not: sound converted, "
                                        "video kept";
     QTest::newRow("ProRes with PCM in Matroska")
-        << "prores yuv422p10le" << QStringList{"pcm_s16le"} << "matroska,webm" << "a.mkv" << "free" << K::SoundOnly
+        << "prores yuv422p10le" << QStringList{"pcm_s16le"} << "matroska,webm" << "a.mkv" << "free" << K::Rewrapped
         << "ProRes and PCM in a .mkv file: rewrapped as a MOV, nothing converted";
-    QTest::newRow("ProRes with PCM in an MP4, free")
-        << "prores yuv422p10le" << QStringList{"pcm_s16le"} << MP4 << "a.mp4" << "free" << K::SoundOnly
-        << "ProRes and PCM in a .mp4 file: rewrapped as a MOV, nothing converted";
+    // Both editions open an MP4 alike: what they cannot read is a codec, never this container.
+    for (const char* edition : {"free", "studio"}) {
+      QTest::addRow("ProRes with PCM in an MP4, %s", edition)
+          << "prores yuv422p10le" << QStringList{"pcm_s16le"} << MP4 << "a.mp4" << edition << K::AsItIs
+          << "ProRes and PCM: imports as it is";
+    }
     QTest::newRow("VP9 in WebM, studio")
         << "vp9" << QStringList{"opus"} << "matroska,webm" << "a.webm" << "studio" << K::Converted
         << "VP9 video, Opus audio: Studio reads neither; both converted";
@@ -128,7 +139,19 @@ class TestPlan : public QObject {
                                          << "web" << K::SoundOnly
                                          << "H.264 video plays everywhere; PCM audio does not: sound converted to "
                                             "AAC, video kept";
-    QTest::newRow("web: DNxHR master") << "dnxhd yuv422p10le" << QStringList{"pcm_s24le"} << MP4 << "a.mov" << "web"
+    QTest::newRow("web: AAC Main, which browsers do not play")
+        << "h264 yuv420p +front" << QStringList{"aac-main"} << MP4 << "a.mp4" << "web" << K::SoundOnly
+        << "H.264 video plays everywhere; AAC Main audio does not: sound converted to AAC, video kept";
+    QTest::newRow("web: AAC without its decoder set-up")
+        << "h264 yuv420p +front" << QStringList{"aac-bare"} << MP4 << "a.mp4" << "web" << K::SoundOnly
+        << "H.264 video plays everywhere; AAC (no decoder set-up) audio does not: sound converted to AAC, video kept";
+    QTest::newRow("web: HDR10 made for the web") << "hevc yuv420p10le +pq +hvc1 +front" << QStringList{"aac"} << MP4
+                                                 << "a.mp4" << "web" << K::AsItIs
+                                                 << "H.265 HDR and AAC in an MP4: plays as it is";
+    QTest::newRow("web: HDR10 marked hev1") << "hevc yuv420p10le +pq +front" << QStringList{"aac"} << MP4 << "a.mp4"
+                                            << "web" << K::Converted
+                                            << "PQ HDR H.265 video: converted to H.265 Main 10, HDR kept";
+    QTest::newRow("web: DNxHR master") << "dnxhd yuv422p10le +dnxhr" << QStringList{"pcm_s24le"} << MP4 << "a.mov" << "web"
                                        << K::Converted << "DNxHR video, PCM audio: converted to H.264 and AAC";
     QTest::newRow("web: silent ProRes") << "prores yuva444p10le" << QStringList{} << MP4 << "a.mov" << "web"
                                         << K::Converted << "ProRes video: converted to H.264";

@@ -451,8 +451,8 @@ class TestProbes : public QObject {
     QVERIFY(!parse_field_analysis("Conversion failed!\n"));
   }
 
-  // The field detector looks only at pictures that say, or may say, they hold fields, and that
-  // are not copied as they are (DNxHR says nothing of its fields).
+  // The field detector looks only at pictures that say, or may say, they hold fields; an editing
+  // codec too, which the way back to the web encodes (DNxHR says nothing of its fields).
   void fields_are_looked_at_only_where_they_may_be() {
     TemporaryWorkingDirectory cwd;
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=720x576:rate=50:duration=0.4", "-vf",
@@ -464,11 +464,13 @@ class TestProbes : public QObject {
     QVERIFY(dv.picture()->fields);
     QCOMPARE(int(dv.picture()->fields->first_frame), int(FieldAnalysis::Flags::BottomFieldFirst));
     QVERIFY(dv.picture()->is_interlaced());
+    QCOMPARE(dv.picture()->first_field(), "bff");
     QVERIFY(!probe_input(clips_.filePath("with_audio.mp4"), &never).picture()->fields);
     run_ffmpeg({"-i", "dv.avi", "-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p", "dnxhr.mov"});
     const MediaInfo dnxhr = probe_input("dnxhr.mov", &never);
     QVERIFY(dnxhr.picture()->field_order_unknown());
-    QVERIFY(!dnxhr.picture()->fields);
+    QVERIFY(dnxhr.picture()->fields);
+    QVERIFY(!dnxhr.picture()->is_interlaced());
   }
 };
 

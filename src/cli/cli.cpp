@@ -303,7 +303,7 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
         continue;
       }
       print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
-                       .arg(input, plan_label(preview.plan->kind), preview.plan->reason,
+                       .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
                             planned_output(input, *preview.plan, target, output_dir), preview.output));
       total += preview.bytes.value_or(0);
     } catch (const RunFailure& failure) {

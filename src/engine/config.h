@@ -12,8 +12,10 @@ inline const QString DEFAULT_QUALITY_LEVEL = QStringLiteral("medium");
 inline const QString DEFAULT_VIDEO_PIX_FMT = QStringLiteral("yuv422p");
 inline const QString DEFAULT_CONTAINER = QStringLiteral(".mov");
 inline const QString DEFAULT_AUDIO_CODEC = QStringLiteral("pcm_s16le");
+// Each line tagged with its level: the lines below "info" tell where sound was filled with
+// silence, and are left out where a person reads the log's tail.
 inline const QStringList FFMPEG_GLOBAL_OPTIONS = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                                  QStringLiteral("info")};
+                                                  QStringLiteral("level+verbose")};
 inline const QStringList FFPROBE_GLOBAL_OPTIONS = {QStringLiteral("-v"), QStringLiteral("error")};
 inline const QString OUTPUT_SUFFIX = QStringLiteral("_DR_compatible");
 inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");

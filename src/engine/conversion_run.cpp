@@ -89,6 +89,8 @@ bool RunEnd::ready_as_it_was() const {
   return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::AsItIs;
 }
 
+bool RunEnd::rewrapped() const { return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped; }
+
 QStringList RunEnd::remarks(const QString& damage_lead) const {
   QStringList all = notes;
   if (plan) all.prepend(plan->reason);

@@ -52,6 +52,8 @@ struct RunEnd {
 
   // The input imports as it is, so nothing was written.
   bool ready_as_it_was() const;
+  // Converted by copying every stream into another container: nothing was encoded.
+  bool rewrapped() const;
   // Every file written, the first output first.
   QStringList outputs() const { return QStringList{output_path} + further_outputs; }
   // What a person should know of a converted output: why it was done so, the notes, then the

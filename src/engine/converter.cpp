@@ -16,6 +16,7 @@
 #include "probes.h"
 #include "progress_reader.h"
 #include "run_failure.h"
+#include "sound_timing.h"
 #include "system_path.h"
 #include "unfinished_file.h"
 
@@ -28,6 +29,34 @@ struct Texts {
 };
 
 constexpr int LOG_TAIL_LINES = 10;
+
+QByteArray read_encoder_log(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw ToolError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+  }
+  return file.readAll();
+}
+
+// A log line without its level tag ("[h264 @ 0x...] [error] ..." becomes "[h264 @ 0x...] ..."),
+// or nothing for the lines below "info", which only count what the encoder did.
+QString for_people(const QString& line) {
+  static const QRegularExpression level_tag(QStringLiteral(R"(^((?:\[[^\]]+ @ 0x[0-9a-f]+\] )*)\[(\w+)\] )"));
+  const QRegularExpressionMatch tag = level_tag.match(line);
+  if (!tag.hasMatch()) return line;
+  static const QStringList BELOW_INFO{u"verbose"_s, u"debug"_s, u"trace"_s};
+  if (BELOW_INFO.contains(tag.captured(2))) return {};
+  return tag.captured(1) + line.mid(tag.capturedLength());
+}
+
+// What the encoder's log tells of sound it filled in; nothing when the log cannot be read.
+QString filled_gaps_in(const QString& log_path, const EncoderCommand& command) {
+  try {
+    return filled_gaps_note(QString::fromLocal8Bit(read_encoder_log(log_path)), command.sound_sample_rate);
+  } catch (const ToolError&) {
+    return {};
+  }
+}
 
 QString free_output_path(const QString& first_path) {
   return free_path(first_path, [&first_path](const QString& next) {
@@ -282,13 +311,9 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
 }  // namespace
 
 QStringList encoder_log_tail(const QString& path, int count) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw ToolError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-  }
   QStringList lines;
-  for (const QByteArray& piece : file.readAll().replace('\r', '\n').split('\n')) {
-    const QString line = QString::fromLocal8Bit(piece).trimmed();
+  for (const QByteArray& piece : read_encoder_log(path).replace('\r', '\n').split('\n')) {
+    const QString line = for_people(QString::fromLocal8Bit(piece).trimmed());
     if (!line.isEmpty()) lines << line;
   }
   return lines.mid(std::max<qsizetype>(0, lines.size() - count));
@@ -328,6 +353,7 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
     arguments += command.further_outputs[further] + QStringList{path_argument(outputs[further + 1].path())};
   }
   run_encoder(arguments, outputs, files, stop);
+  if (const QString filled = filled_gaps_in(files.log, command); !filled.isEmpty()) command.notes << filled;
   if (!(state_of(input_file_path) == input_before)) {
     command.notes << Texts::tr("the input changed while it was read; convert it again when it is complete");
   }

@@ -8,6 +8,7 @@
 
 #include "picture_timing.h"
 #include "probes.h"
+#include "sound_timing.h"
 #include "system_path.h"
 #include "web_command.h"
 
@@ -101,16 +102,18 @@ QStringList stream_maps(const MediaInfo& media) {
   return maps;
 }
 
-QStringList audio_options(const std::vector<AudioStream>& tracks, const QString& default_codec) {
+QStringList audio_options(const MediaInfo& media, bool picture_encoded, const QString& default_codec) {
+  const std::vector<AudioStream>& tracks = media.audio;
   if (tracks.empty()) return {u"-an"_s};
+  const QStringList timing{u"-af"_s, sound_timing_filter(media, picture_encoded)};
   QStringList codecs;
   for (const AudioStream& track : tracks) codecs << pcm_codec_for(track, default_codec);
-  if (codecs.count(codecs.first()) == codecs.size()) return {u"-c:a"_s, codecs.first()};
+  if (codecs.count(codecs.first()) == codecs.size()) return QStringList{u"-c:a"_s, codecs.first()} + timing;
   QStringList options;
   for (qsizetype index = 0; index < codecs.size(); ++index) {
     options << QStringLiteral("-c:a:%1").arg(index) << codecs[index];
   }
-  return options;
+  return options + timing;
 }
 
 // The MOV and MP4 muxers write a language only when its code is in FFmpeg's table of QuickTime
@@ -154,7 +157,16 @@ QString ordinal(int position) {
 
 }  // namespace
 
-QStringList left_out_notes(const MediaInfo& media) {
+QList<int> carried_subtitles(const MediaInfo& media, Target target) {
+  QList<int> carried;
+  if (target != Target::Web) return carried;
+  for (int position = 0; position < int(media.subtitles.size()); ++position) {
+    if (media.subtitles[size_t(position)].is_text()) carried << position;
+  }
+  return carried;
+}
+
+QStringList left_out_notes(const MediaInfo& media, Target target) {
   QStringList notes;
   const int chosen = media.picture_position();
   for (size_t position = 0; position < media.video.size(); ++position) {
@@ -164,6 +176,17 @@ QStringList left_out_notes(const MediaInfo& media) {
                  .arg(ordinal(int(position)))
                  .arg(video.shown_width())
                  .arg(video.shown_height());
+  }
+  if (const int covers = media.cover_picture_count(); covers == 1) {
+    notes << Texts::tr("cover picture not carried");
+  } else if (covers > 1) {
+    notes << Texts::tr("%1 cover pictures not carried").arg(covers);
+  }
+  const qsizetype subtitles = qsizetype(media.subtitles.size()) - carried_subtitles(media, target).size();
+  if (subtitles == 1) {
+    notes << Texts::tr("1 subtitle track not carried");
+  } else if (subtitles > 1) {
+    notes << Texts::tr("%1 subtitle tracks not carried").arg(subtitles);
   }
   return notes;
 }
@@ -240,17 +263,19 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   EncoderCommand command;
   command.arguments =
       encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
-  command.notes << left_out_notes(media);
+  command.notes << left_out_notes(media, settings.target);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
-  if (video.is_editing_codec() || settings.plan == Plan::Kind::SoundOnly) {
+  const bool picture_copied = video.is_editing_codec() || settings.plan == Plan::Kind::SoundOnly;
+  if (!media.audio.empty()) command.sound_sample_rate = media.audio.front().sample_rate;
+  if (picture_copied) {
     command.arguments << u"-c:v"_s << u"copy"_s;
     command.frame_rate = input_rate(video);
     // A sound-only plan says so in its reason.
     if (settings.plan != Plan::Kind::SoundOnly) command.notes << Texts::tr("video copied");
   } else {
     const PictureTiming timing = picture_timing(video);
-    QStringList filters = timing.filters;
+    QStringList filters = picture_start_filters(media) + timing.filters;
     const auto [width, height] = encodable_size(video);
     if (width != command.width || height != command.height) {
       filters << QStringLiteral("scale=%1:%2").arg(width).arg(height);
@@ -273,8 +298,11 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     command.arguments << colour;
     if (!colour.isEmpty()) movflags += QStringLiteral("+write_colr");
   }
-  command.arguments << audio_options(media.audio, settings.audio_codec)
+  command.arguments << audio_options(media, !picture_copied, settings.audio_codec)
                     << track_tag_options(video, media.audio) << u"-movflags"_s << movflags;
+  if (const QString left_out = sound_before_picture_note(media); !picture_copied && !left_out.isEmpty()) {
+    command.notes << left_out;
+  }
   return command;
 }
 
@@ -285,6 +313,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
     QStringList options{u"-map"_s,          QStringLiteral("0:a:%1").arg(track),
                         u"-map_metadata"_s, u"0"_s,
                         u"-c:a"_s,          pcm_codec_for(media.audio[track], settings.audio_codec),
+                        u"-af"_s,           sound_timing_filter(media, false),
                         u"-write_bext"_s,   u"1"_s,
                         u"-rf64"_s,         u"auto"_s};
     if (recorded.isValid()) {
@@ -296,6 +325,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
   };
   EncoderCommand command;
   command.arguments = encoder_start(input_path, progress_path) + wav_of_track(0);
+  command.sound_sample_rate = media.audio.front().sample_rate;
   for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
   if (media.audio.size() > 1)
     command.notes << Texts::tr("one WAV for each of its %1 sound tracks").arg(media.audio.size());

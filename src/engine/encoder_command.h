@@ -33,6 +33,7 @@ struct EncoderCommand {
   int width = 0;          // of the pictures written, as they are shown
   int height = 0;
   std::optional<double> frame_rate;  // frames per second of the output, when known
+  int sound_sample_rate = 0;         // of the sound written; 0 without sound
   // How the output differs from the input, in a person's words: "deinterlaced to 50p".
   QStringList notes;
 };
@@ -63,8 +64,12 @@ QStringList encoder_start(const QString& input_path, const QString& progress_pat
 QStringList colour_options(const VideoStream& video);
 // Each track's language and title, in the forms the MOV and MP4 muxers keep.
 QStringList track_tag_options(const VideoStream& video, const std::vector<AudioStream>& tracks);
-// Video streams other than the chosen picture (cover pictures aside) are not carried; say so.
-QStringList left_out_notes(const MediaInfo& media);
+// What the output does not carry, said: video streams other than the chosen picture, cover
+// pictures, and subtitles (an MP4 for the web carries those in text).
+QStringList left_out_notes(const MediaInfo& media, Target target);
+// The subtitle tracks an MP4 for the web carries: those in text, by their position among the
+// input's subtitle tracks.
+QList<int> carried_subtitles(const MediaInfo& media, Target target);
 
 // The PCM codec that keeps a track's samples: float for float, 24 bits for deeper sound, else
 // `default_codec`.

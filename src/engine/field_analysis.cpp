@@ -17,6 +17,19 @@ constexpr int FRAMES_LOOKED_AT = 120;
 constexpr double TELECINE_REPEATED_SHARE = 0.2;
 // Progressive pictures in fields must look progressive nearly throughout.
 constexpr double PROGRESSIVE_SHARE = 0.8;
+// One order must be seen far more often than the other, and often enough, to overrule the marks.
+constexpr int ORDER_MAJORITY = 3;
+constexpr int FEWEST_ORDERED_FRAMES = 5;
+
+FieldAnalysis::Order order_seen(int top_first, int bottom_first) {
+  if (top_first >= FEWEST_ORDERED_FRAMES && top_first > ORDER_MAJORITY * bottom_first) {
+    return FieldAnalysis::Order::TopFirst;
+  }
+  if (bottom_first >= FEWEST_ORDERED_FRAMES && bottom_first > ORDER_MAJORITY * top_first) {
+    return FieldAnalysis::Order::BottomFirst;
+  }
+  return FieldAnalysis::Order::Unknown;
+}
 
 int count_of(const QRegularExpressionMatch& match, const char* name) {
   return match.captured(QLatin1String(name)).toInt();
@@ -64,6 +77,7 @@ std::optional<FieldAnalysis> parse_field_analysis(const QString& log) {
   const int all_frames = repeated_fields + count_of(repeats, "neither");
   const int progressive = count_of(frames, "progressive");
   const int determined = progressive + count_of(frames, "tff") + count_of(frames, "bff");
+  analysis.order = order_seen(count_of(frames, "tff"), count_of(frames, "bff"));
   if (all_frames > 0 && repeated_fields >= TELECINE_REPEATED_SHARE * all_frames) {
     analysis.content = FieldAnalysis::Content::Telecined;
   } else if (determined > 0 && progressive >= PROGRESSIVE_SHARE * determined) {

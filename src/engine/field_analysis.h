@@ -13,8 +13,12 @@
 struct FieldAnalysis {
   enum class Flags { Progressive, TopFieldFirst, BottomFieldFirst };
   enum class Content { Progressive, Telecined, Interlaced };
+  enum class Order { Unknown, TopFirst, BottomFirst };
   Flags first_frame = Flags::Progressive;  // as the decoder marks the first frame
   Content content = Content::Interlaced;   // what ffmpeg's field detector sees in the pictures
+  // Which field the detector sees come first in time. Some encoders mark every frame the other
+  // way round, and a deinterlacer that follows the marks plays each pair of moments backwards.
+  Order order = Order::Unknown;
 };
 
 // ffmpeg decoding the first frames of stream `stream_index` (counted among all streams) through

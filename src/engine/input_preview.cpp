@@ -57,6 +57,10 @@ QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, con
 
 }  // namespace
 
+QString InputPreview::reason_and_notes() const {
+  return (QStringList{plan ? plan->reason : QString()} + notes).join(QStringLiteral("; "));
+}
+
 InputPreview preview_input(const MediaInfo& media, const QString& quality_level, Target target,
                            const QString& input_path) {
   const std::optional<Plan> plan = plan_for(media, target, input_path);
@@ -71,5 +75,5 @@ InputPreview preview_input(const MediaInfo& media, const QString& quality_level,
   QStringList output{written_text(plan->kind, target, media, command)};
   const std::optional<qint64> bytes = estimate_output_bytes(command, media);
   if (bytes) output << approximate_size(*bytes);
-  return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan};
+  return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan, command.notes};
 }

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -52,6 +53,17 @@ double seconds_of(const QJsonValue& value) {
   return is_number && seconds > 0 ? seconds : 0;
 }
 
+// A start may be negative (an edit list that cuts the encoder's delay) or missing.
+std::optional<double> start_of(const QJsonObject& stream) {
+  bool is_number = false;
+  const double seconds = stream.value(QLatin1String("start_time")).toString().toDouble(&is_number);
+  return is_number ? std::optional<double>(seconds) : std::nullopt;
+}
+
+SubtitleStream subtitle_stream_of(const QJsonObject& stream) {
+  return {stream.value(QLatin1String("codec_name")).toString(), tag_of(stream, "language")};
+}
+
 int rotation_of(const QJsonObject& stream) {
   for (const QJsonValue& side_data : stream.value(QLatin1String("side_data_list")).toArray()) {
     const QJsonValue rotation = side_data.toObject().value(QLatin1String("rotation"));
@@ -75,6 +87,8 @@ VideoStream video_stream_of(const QJsonObject& stream) {
   VideoStream video;
   video.index = static_cast<int>(number_of(stream.value(QLatin1String("index"))));
   video.codec_name = stream.value(QLatin1String("codec_name")).toString();
+  video.profile = known(stream.value(QLatin1String("profile")));
+  video.codec_tag = stream.value(QLatin1String("codec_tag_string")).toString();
   video.width = static_cast<int>(number_of(stream.value(QLatin1String("width"))));
   video.height = static_cast<int>(number_of(stream.value(QLatin1String("height"))));
   video.pix_fmt = stream.value(QLatin1String("pix_fmt")).toString();
@@ -92,6 +106,7 @@ VideoStream video_stream_of(const QJsonObject& stream) {
   video.cover_picture =
       stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1;
   video.duration = seconds_of(stream.value(QLatin1String("duration")));
+  video.start_time = start_of(stream);
   video.frame_count = number_of(stream.value(QLatin1String("nb_frames")));
   return video;
 }
@@ -99,6 +114,9 @@ VideoStream video_stream_of(const QJsonObject& stream) {
 AudioStream audio_stream_of(const QJsonObject& stream) {
   AudioStream audio;
   audio.codec_name = stream.value(QLatin1String("codec_name")).toString();
+  audio.profile = known(stream.value(QLatin1String("profile")));
+  audio.extradata_size = static_cast<int>(number_of(stream.value(QLatin1String("extradata_size"))));
+  audio.start_time = start_of(stream);
   audio.sample_rate = static_cast<int>(number_of(stream.value(QLatin1String("sample_rate"))));
   audio.bit_rate = number_of(stream.value(QLatin1String("bit_rate")));
   audio.channels = static_cast<int>(number_of(stream.value(QLatin1String("channels"))));
@@ -142,15 +160,22 @@ QString without_file_name(const QString& reason, const QString& file_path) {
   throw RunFailure(failure);
 }
 
-// Only a picture that says, or may say, it holds fields is decoded, and never one that is copied
-// as it is: the look costs a few seconds of decoding.
+// Only a picture that says, or may say, it holds fields is decoded: the look costs a few seconds
+// of decoding. An editing codec is looked at too, since the way back to the web encodes it.
 void look_at_fields(const QString& file_path, MediaInfo& media, const StopToken* stop) {
   const int position = media.picture_position();
   if (position < 0) return;
   VideoStream& video = media.video[static_cast<size_t>(position)];
-  if (!video.is_editing_codec() && (video.field_order_unknown() || video.is_interlaced())) {
+  if (video.field_order_unknown() || video.is_interlaced()) {
     video.fields = analyse_fields(file_path, video.index, stop);
   }
+}
+
+void look_at_hdr10_metadata(const QString& file_path, MediaInfo& media, const StopToken* stop) {
+  const int position = media.picture_position();
+  if (position < 0) return;
+  VideoStream& video = media.video[static_cast<size_t>(position)];
+  if (video.color_transfer == QLatin1String("smpte2084")) video.hdr10 = read_hdr10_metadata(file_path, video.index, stop);
 }
 
 }  // namespace
@@ -165,6 +190,19 @@ bool VideoStream::is_interlaced() const {
          field_order == QLatin1String("tb") || field_order == QLatin1String("bt");
 }
 
+QString VideoStream::first_field() const {
+  if (fields && fields->order != FieldAnalysis::Order::Unknown) {
+    return fields->order == FieldAnalysis::Order::TopFirst ? u"tff"_s : u"bff"_s;
+  }
+  // "tb" and "bt" name the coded field first and the shown one second.
+  if (field_order == QLatin1String("tt") || field_order == QLatin1String("bt")) return u"tff"_s;
+  if (field_order == QLatin1String("bb") || field_order == QLatin1String("tb")) return u"bff"_s;
+  if (fields && fields->first_frame != FieldAnalysis::Flags::Progressive) {
+    return fields->first_frame == FieldAnalysis::Flags::TopFieldFirst ? u"tff"_s : u"bff"_s;
+  }
+  return {};
+}
+
 bool VideoStream::is_editing_codec() const {
   return codec_name == QLatin1String("dnxhd") || codec_name == QLatin1String("prores");
 }
@@ -177,6 +215,16 @@ double VideoStream::amount_of_picture() const {
 }
 
 bool AudioStream::is_float() const { return codec_name.startsWith(QLatin1String("pcm_f")); }
+
+bool AudioStream::is_playable_aac() const {
+  static const QStringList PLAYED_PROFILES{u"LC"_s, u"HE-AAC"_s, u"HE-AACv2"_s};
+  return codec_name == QLatin1String("aac") && PLAYED_PROFILES.contains(profile) && extradata_size > 0;
+}
+
+bool SubtitleStream::is_text() const {
+  static const QStringList TEXT_CODECS{u"subrip"_s, u"srt"_s, u"ass"_s, u"ssa"_s, u"mov_text"_s, u"webvtt"_s, u"text"_s};
+  return TEXT_CODECS.contains(codec_name);
+}
 
 int VideoStream::shown_height() const { return std::abs(rotation) % 180 == 90 ? width : height; }
 int VideoStream::shown_width() const { return std::abs(rotation) % 180 == 90 ? height : width; }
@@ -201,6 +249,11 @@ int MediaInfo::picture_position() const {
     }
   }
   return chosen;
+}
+
+int MediaInfo::cover_picture_count() const {
+  return static_cast<int>(
+      std::count_if(video.begin(), video.end(), [](const VideoStream& stream) { return stream.cover_picture; }));
 }
 
 std::optional<double> parse_rate(const QString& rate) {
@@ -232,11 +285,11 @@ QStringList media_probe_command(const QString& file_path) {
              u"-read_intervals"_s,
              QStringLiteral("%+%1").arg(FRAME_TIMING_SECONDS),
              u"-show_entries"_s,
-             u"stream=index,codec_type,codec_name,width,height,pix_fmt,bits_per_raw_sample,"_s
+             u"stream=index,codec_type,codec_name,profile,codec_tag_string,extradata_size,start_time,width,height,pix_fmt,bits_per_raw_sample,"_s
              u"bits_per_sample,field_order,color_primaries,color_transfer,color_space,"_s
              u"r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"_s
              u"channels:stream_tags=language,rotate,title:stream_side_data=rotation"_s
-             u":stream_disposition=attached_pic:format=duration,format_name:format_tags=creation_time:packet=stream_index,pts,dts"_s,
+             u":stream_disposition=attached_pic:format=duration,start_time,format_name:format_tags=creation_time:packet=stream_index,pts,dts"_s,
              u"-of"_s,
              u"json=compact=1"_s,
              path_argument(file_path)};
@@ -262,12 +315,14 @@ MediaInfo parse_media_info(const QByteArray& json) {
       if (time_base) video_time_bases[media.video.back().index] = *time_base;
     }
     if (type == QLatin1String("audio")) media.audio.push_back(audio_stream_of(stream));
+    if (type == QLatin1String("subtitle")) media.subtitles.push_back(subtitle_stream_of(stream));
   }
   std::map<int, std::vector<double>> times = packet_times(document.object(), video_time_bases);
   for (VideoStream& video : media.video) {
     video.timing = frame_timing_of(std::move(times[video.index]), parse_rate(video.nominal_rate));
   }
   const QJsonObject format = document.object().value(QLatin1String("format")).toObject();
+  media.start_time = start_of(format).value_or(0);
   media.format_name = format.value(QLatin1String("format_name")).toString();
   // ffmpeg writes the time in UTC, ending in "Z"; a time without a zone would be read as local,
   // and probes side by side must not turn times into local ones at once, which races inside the
@@ -308,6 +363,7 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   try {
     MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));
     look_at_fields(input_file_path, media, stop);
+    look_at_hdr10_metadata(input_file_path, media, stop);
     if (media.format_name.split(QLatin1Char(',')).contains(QLatin1String("mov"))) {
       media.index_in_front = moov_before_mdat(input_file_path);
     }

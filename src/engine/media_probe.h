@@ -10,6 +10,7 @@
 
 #include "field_analysis.h"
 #include "frame_timing.h"
+#include "hdr_metadata.h"
 #include "stop_token.h"
 #include "system_path.h"
 
@@ -18,6 +19,8 @@
 struct VideoStream {
   int index = -1;  // among all the input's streams, as "-map 0:N" counts them
   QString codec_name;
+  QString profile;    // "High", "DNXHD", "DNXHR HQX", "Main 10"; empty when unknown
+  QString codec_tag;  // the container's four letters: "hvc1", "hev1", "avc1"
   int width = 0;
   int height = 0;
   QString pix_fmt;
@@ -34,16 +37,22 @@ struct VideoStream {
   QString language;
   bool cover_picture = false;
   double duration = 0;     // seconds, 0 when unknown
+  std::optional<double> start_time;  // seconds, of the first frame shown
   qint64 frame_count = 0;  // 0 when unknown
   FrameTiming timing;      // from the packets of the first seconds
   // The decoded pictures' fields, looked at only when the stream says, or may say, it is
   // interlaced.
   std::optional<FieldAnalysis> fields;
+  // Read from the first picture of a PQ stream only.
+  std::optional<Hdr10Metadata> hdr10;
 
   // Fields, as the stream says, or where it does not say, as its first frame is marked.
   bool is_interlaced() const;
   // The stream does not say whether it is interlaced (DV, MJPEG, MPEG-4 Part 2).
   bool field_order_unknown() const;
+  // The field that comes first in time, "tff" or "bff", as the pictures show it where the
+  // field detector could tell, else as the stream says; empty when nothing tells.
+  QString first_field() const;
   // DNxHD, DNxHR or ProRes: the editor reads these as they are, so they are copied.
   bool is_editing_codec() const;
   // How much picture the stream holds: its size times its length.
@@ -65,9 +74,23 @@ struct AudioStream {
   QString language;
   QString title;  // "Director's commentary"
   qint64 bit_rate = 0;  // bits per second, 0 when unknown
+  QString profile{};    // "LC", "HE-AAC"; empty when unknown
+  // The bytes of the decoder's set-up that the container carries: an MP4's AAC needs them.
+  int extradata_size = 0;
+  std::optional<double> start_time{};  // seconds
 
   // Floating-point samples, which may go beyond full scale and must stay float.
   bool is_float() const;
+  // AAC that every browser and phone decodes: Low Complexity or HE-AAC, with its set-up.
+  bool is_playable_aac() const;
+};
+
+struct SubtitleStream {
+  QString codec_name;  // "subrip", "ass", "mov_text", "hdmv_pgs_subtitle"
+  QString language;
+
+  // Text, which an MP4 can carry; pictures of text cannot be carried.
+  bool is_text() const;
 };
 
 struct MediaInfo {
@@ -79,11 +102,14 @@ struct MediaInfo {
   // A MOV or MP4 whose index (the moov box) comes before its media, so that a player can start
   // while the rest downloads.
   bool index_in_front = false;
+  std::vector<SubtitleStream> subtitles{};
+  double start_time = 0;  // seconds: ffmpeg counts every stream's times from here
 
   // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;
   // Its position among the video streams, as "-map 0:v:N" counts them; -1 without one.
   int picture_position() const;
+  int cover_picture_count() const;
 };
 
 // How many seconds of packets the probe reads to tell how the frames are spaced.
@@ -112,7 +138,8 @@ bool moov_before_mdat(const QString& file_path);
 ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop);
 
 // Writes "Analyzing input file: ..." and probes the input with one ffprobe; a picture that says,
-// or may say, it is interlaced is then looked at by ffmpeg's field detector. When ffprobe cannot
+// or may say, it is interlaced is then looked at by ffmpeg's field detector, and the first frame
+// of a PQ picture read for its HDR10 metadata. When ffprobe cannot
 // read it, writes one line and throws RunFailure with ffprobe's reason; a stop throws
 // ToolStopped.
 MediaInfo probe_input(const QString& input_file_path, const StopToken* stop);

@@ -15,10 +15,19 @@ QString progressive_rate_text(std::optional<double> rate) {
   return rate ? Texts::tr(" at %1p").arg(rate_text(*rate, 3)) : QString();
 }
 
+// The field matcher and the deinterlacer are told which field comes first where anything tells;
+// left to themselves they follow each frame's marks, which some encoders set the wrong way.
+QString with_field_order(const QString& filter, const char* option, const QString& first_field) {
+  if (first_field.isEmpty()) return filter;
+  return filter + (filter.contains(QLatin1Char('=')) ? u":"_s : u"="_s) + QLatin1String(option) +
+         QLatin1Char('=') + first_field;
+}
+
 // Outputs carry frames, not fields, so true fields become one frame each. Progressive pictures stored
 // as fields keep their frames, and film carried with repeated fields gets its frames back.
 PictureTiming field_timing(const VideoStream& video) {
   const std::optional<double> rate = input_rate(video);
+  const QString first_field = video.first_field();
   const FieldAnalysis::Content content =
       video.fields ? video.fields->content : FieldAnalysis::Content::Interlaced;
   switch (content) {
@@ -28,7 +37,8 @@ PictureTiming field_timing(const VideoStream& video) {
               Texts::tr("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
     case FieldAnalysis::Content::Telecined: {
       const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
-      return {{u"fieldmatch"_s, u"bwdif=mode=send_frame:deint=interlaced"_s, u"decimate"_s},
+      return {{with_field_order(u"fieldmatch"_s, "order", first_field),
+               with_field_order(u"bwdif=mode=send_frame:deint=interlaced"_s, "parity", first_field), u"decimate"_s},
               film_rate,
               Texts::tr("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
     }
@@ -36,10 +46,20 @@ PictureTiming field_timing(const VideoStream& video) {
       break;
   }
   const std::optional<double> field_rate = rate ? std::optional<double>(*rate * 2) : std::nullopt;
-  return {{u"bwdif=mode=send_field"_s},
+  return {{with_field_order(u"bwdif=mode=send_field"_s, "parity", first_field)},
           field_rate,
           field_rate ? Texts::tr("deinterlaced to %1p").arg(rate_text(*field_rate, 3))
                      : Texts::tr("deinterlaced")};
+}
+
+// Each frame in a slot of its own at `rate`: the nearest, or where a frame before took that one
+// (two frames with one time, a burst), the next. Left to the rate filter, frames that share a slot
+// lose all but one, and a last frame without a duration is lost at the end.
+QStringList frames_on_slots(const QString& rate) {
+  const QString slot = QStringLiteral("round(PTS*TB*%1)").arg(rate);
+  const QString previous_slot = QStringLiteral("round(PREV_OUTPTS*TB*%1)").arg(rate);
+  return {QStringLiteral("setpts='if(isnan(PREV_OUTPTS),%1,max(%1,%2+1))/(%3*TB)'").arg(slot, previous_slot, rate),
+          u"fps="_s + rate};
 }
 
 // A timeline wants a frame in every slot: a missing one is filled by the frame before it, and
@@ -48,13 +68,13 @@ PictureTiming frame_timing(const VideoStream& video) {
   switch (video.timing.kind) {
     case FrameTiming::Kind::Gaps: {
       const double rate = *parse_rate(video.nominal_rate);
-      return {{u"fps="_s + video.nominal_rate},
+      return {frames_on_slots(video.nominal_rate),
               rate,
               Texts::tr("missing frames filled in at %1 fps").arg(rate_text(rate, 3))};
     }
     case FrameTiming::Kind::Irregular: {
       const double rate = *parse_rate(video.timing.steady_rate);
-      return {{u"fps="_s + video.timing.steady_rate},
+      return {frames_on_slots(video.timing.steady_rate),
               rate,
               Texts::tr("variable frame rate made constant %1 fps").arg(rate_text(rate, 3))};
     }

@@ -21,7 +21,7 @@ struct CodecName {
 // Codecs as editors know them; any other is shown by ffmpeg's name in capitals.
 QString shown_codec(const QString& codec) {
   static const CodecName NAMES[] = {
-      {"h264", "H.264"},   {"hevc", "H.265"}, {"prores", "ProRes"}, {"dnxhd", "DNxHR"},  {"mpeg2video", "MPEG-2"},
+      {"h264", "H.264"},   {"hevc", "H.265"}, {"prores", "ProRes"}, {"mpeg2video", "MPEG-2"},
       {"mpeg4", "MPEG-4"}, {"vp9", "VP9"},    {"av1", "AV1"},       {"aac", "AAC"},      {"opus", "Opus"},
       {"vorbis", "Vorbis"}, {"flac", "FLAC"}, {"alac", "ALAC"},     {"mp3", "MP3"},      {"ac3", "AC-3"},
       {"eac3", "E-AC-3"},  {"dts", "DTS"},    {"mjpeg", "Motion JPEG"}, {"dvvideo", "DV"}};
@@ -30,6 +30,12 @@ QString shown_codec(const QString& codec) {
   }
   if (codec.startsWith(QLatin1String("pcm_"))) return QStringLiteral("PCM");
   return codec.toUpper();
+}
+
+// One decoder reads both: DNxHD is the fixed HD sizes, DNxHR any size, told apart by the profile.
+QString shown_codec(const VideoStream& video) {
+  if (video.codec_name != QLatin1String("dnxhd")) return shown_codec(video.codec_name);
+  return video.profile.startsWith(QLatin1String("DNXHR")) ? QStringLiteral("DNxHR") : QStringLiteral("DNxHD");
 }
 
 QString edition(Target target) {
@@ -63,14 +69,13 @@ bool has_format(const MediaInfo& media, const char* name) {
 
 QString extension_of(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
-// The containers the editor opens with pictures in them. The MOV demuxer reads MP4 too, so the
-// name tells them apart.
-bool is_read_container(const MediaInfo& media, Target target, const QString& path) {
+// The containers both editions open with pictures in them: MOV, MP4 and MXF. The MOV demuxer reads
+// 3GP and other kin too, so the name tells them apart.
+bool is_read_container(const MediaInfo& media, const QString& path) {
   const QString extension = extension_of(path);
   if (has_format(media, "mxf")) return true;
   if (!has_format(media, "mov")) return false;
-  return extension == QLatin1String("mov") ||
-         (target == Target::Studio && (extension == QLatin1String("mp4") || extension == QLatin1String("m4v")));
+  return extension == QLatin1String("mov") || extension == QLatin1String("mp4") || extension == QLatin1String("m4v");
 }
 
 // Studio decodes H.264 and H.265 of these layouts; copied, a picture keeps its fields and its
@@ -90,7 +95,7 @@ Reading how_read(const VideoStream& video, Target target) {
 
 Plan converted_plan(const VideoStream& video, const std::vector<AudioStream>& tracks, Target target,
                     Reading reading) {
-  const QString codec = shown_codec(video.codec_name);
+  const QString codec = shown_codec(video);
   switch (reading) {
     case Reading::ReadButUneven:
       return {
@@ -117,7 +122,7 @@ Plan converted_plan(const VideoStream& video, const std::vector<AudioStream>& tr
 
 Plan picture_plan(const MediaInfo& media, Target target, const QString& path) {
   const VideoStream& video = *media.picture();
-  const QString codec = shown_codec(video.codec_name);
+  const QString codec = shown_codec(video);
   const Reading reading = how_read(video, target);
   if (reading != Reading::Read) return converted_plan(video, media.audio, target, reading);
   if (const AudioStream* unread = unread_track(media.audio)) {
@@ -127,8 +132,8 @@ Plan picture_plan(const MediaInfo& media, Target target, const QString& path) {
   }
   const QString contents =
       media.audio.empty() ? Texts::tr("%1, no sound").arg(codec) : Texts::tr("%1 and PCM").arg(codec);
-  if (!is_read_container(media, target, path)) {
-    return {Plan::Kind::SoundOnly, Texts::tr("%1 in a .%2 file: rewrapped as a MOV, nothing converted")
+  if (!is_read_container(media, path)) {
+    return {Plan::Kind::Rewrapped, Texts::tr("%1 in a .%2 file: rewrapped as a MOV, nothing converted")
                                        .arg(contents, extension_of(path))};
   }
   return {Plan::Kind::AsItIs, Texts::tr("%1: imports as it is").arg(contents)};
@@ -151,14 +156,22 @@ Plan sound_plan(const MediaInfo& media, Target target) {
           Texts::tr("%1 sound: %2 does not read it; converted to WAV").arg(codec, edition(target))};
 }
 
-// Browsers and phones play H.264 of 8 bits and 4:2:0 with AAC sound everywhere; a picture in
-// fields, at uneven times or stored turned (some players ignore the turn) would be played as it
-// is, so it is converted.
+// Browsers and phones play H.264 of 8 bits and 4:2:0 with AAC sound everywhere, and HDR as
+// H.265 Main 10 marked "hvc1", the form this program writes it in; a picture in fields, at
+// uneven times or stored turned (some players ignore the turn) would be played as it is, so it
+// is converted.
 enum class Playing { Plays, NotPlayed, Interlaced, Uneven, Layout, Turned };
 
+bool is_played_hdr(const VideoStream& video) {
+  return video.codec_name == QLatin1String("hevc") && video.pix_fmt == QLatin1String("yuv420p10le") &&
+         video.codec_tag == QLatin1String("hvc1");
+}
+
 Playing how_played(const VideoStream& video) {
-  if (video.codec_name != QLatin1String("h264")) return Playing::NotPlayed;
-  if (video.pix_fmt != QLatin1String("yuv420p") && video.pix_fmt != QLatin1String("yuvj420p")) return Playing::Layout;
+  if (video.is_hdr() ? !is_played_hdr(video) : video.codec_name != QLatin1String("h264")) return Playing::NotPlayed;
+  if (!video.is_hdr() && video.pix_fmt != QLatin1String("yuv420p") && video.pix_fmt != QLatin1String("yuvj420p")) {
+    return Playing::Layout;
+  }
   if (video.is_interlaced()) return Playing::Interlaced;
   if (video.rotation % 360 != 0) return Playing::Turned;
   return is_steady(video) ? Playing::Plays : Playing::Uneven;
@@ -166,12 +179,21 @@ Playing how_played(const VideoStream& video) {
 
 const AudioStream* unplayed_track(const std::vector<AudioStream>& tracks) {
   const auto found = std::find_if(tracks.begin(), tracks.end(),
-                                  [](const AudioStream& track) { return track.codec_name != QLatin1String("aac"); });
+                                  [](const AudioStream& track) { return !track.is_playable_aac(); });
   return found == tracks.end() ? nullptr : &*found;
 }
 
+// AAC that a browser does not play is named with its profile: "AAC Main".
+QString shown_sound(const AudioStream& track) {
+  const QString codec = shown_codec(track.codec_name);
+  if (track.codec_name != QLatin1String("aac")) return codec;
+  if (track.profile.isEmpty()) return Texts::tr("%1 (no known profile)").arg(codec);
+  return track.extradata_size > 0 ? codec + QLatin1Char(' ') + track.profile
+                                  : Texts::tr("%1 (no decoder set-up)").arg(codec);
+}
+
 Plan web_converted_plan(const VideoStream& video, Playing playing, const AudioStream* unplayed) {
-  const QString codec = shown_codec(video.codec_name);
+  const QString codec = shown_codec(video);
   if (video.is_hdr()) {
     const QString transfer = video.color_transfer == QLatin1String("smpte2084") ? QStringLiteral("PQ") : QStringLiteral("HLG");
     return {Plan::Kind::Converted,
@@ -197,7 +219,7 @@ Plan web_converted_plan(const VideoStream& video, Playing playing, const AudioSt
   }
   if (unplayed) {
     return {Plan::Kind::Converted, Texts::tr("%1 video, %2 audio: converted to H.264 and AAC")
-                                       .arg(codec, shown_codec(unplayed->codec_name))};
+                                       .arg(codec, shown_sound(*unplayed))};
   }
   return {Plan::Kind::Converted, Texts::tr("%1 video: converted to H.264").arg(codec)};
 }
@@ -208,14 +230,15 @@ Plan web_plan(const MediaInfo& media, const QString& path) {
   const VideoStream& video = *media.picture();
   const Playing playing = how_played(video);
   const AudioStream* unplayed = unplayed_track(media.audio);
-  if (playing != Playing::Plays || video.is_hdr()) return web_converted_plan(video, playing, unplayed);
+  if (playing != Playing::Plays) return web_converted_plan(video, playing, unplayed);
+  const QString picture = video.is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
   if (unplayed) {
     return {Plan::Kind::SoundOnly,
-            Texts::tr("H.264 video plays everywhere; %1 audio does not: sound converted to "
+            Texts::tr("%1 video plays everywhere; %2 audio does not: sound converted to "
                       "AAC, video kept")
-                .arg(shown_codec(unplayed->codec_name))};
+                .arg(picture, shown_sound(*unplayed))};
   }
-  const QString contents = media.audio.empty() ? Texts::tr("H.264, no sound") : Texts::tr("H.264 and AAC");
+  const QString contents = media.audio.empty() ? Texts::tr("%1, no sound").arg(picture) : Texts::tr("%1 and AAC").arg(picture);
   const QString extension = extension_of(path);
   const bool mp4 = has_format(media, "mov") && (extension == QLatin1String("mp4") || extension == QLatin1String("m4v"));
   if (mp4 && media.index_in_front)

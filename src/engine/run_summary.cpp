@@ -169,6 +169,7 @@ QString end_line(const RunEnd& end, const QString& took) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       return (end.ready_as_it_was() ? Texts::tr("ready as it was")
+              : end.rewrapped()     ? Texts::tr("rewrapped in %1 to %2").arg(took, outputs_text(end))
                                     : Texts::tr("converted in %1 to %2").arg(took, outputs_text(end))) +
              end.remarks_in_brackets(Texts::tr("but "));
     case RunEnd::Outcome::Failed:
@@ -189,6 +190,7 @@ QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& en
       case RunEnd::Outcome::Converted:
         listing +=
             (end.ready_as_it_was() ? Texts::tr("  ready        %1").arg(input)
+             : end.rewrapped()     ? Texts::tr("  rewrapped    %1 -> %2").arg(input, outputs_text(end))
                                    : Texts::tr("  converted    %1 -> %2").arg(input, outputs_text(end))) +
             end.remarks_in_brackets(QString()) + u"\n"_s;
         break;

@@ -35,7 +35,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = rows_[static_cast<size_t>(index.row())];
   if (role == Qt::ToolTipRole) {
-    if (index.column() == OUTPUT && row.preview.plan) return row.preview.plan->reason;
+    if (index.column() == OUTPUT && row.preview.plan) return row.preview.reason_and_notes();
     return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
   }
   if (role != Qt::DisplayRole) return {};
@@ -106,6 +106,9 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Converting:
       return Texts::tr("converting %1%").arg(row.percent);
     case State::Converted:
+      if (row.preview.plan && row.preview.plan->kind == Plan::Kind::Rewrapped) {
+        return Texts::tr("rewrapped: %1").arg(row.detail);
+      }
       return Texts::tr("converted: %1").arg(row.detail);
     case State::Failed:
       return Texts::tr("failed: %1").arg(row.detail);

@@ -163,6 +163,11 @@ void stream_entries(const AVStream& stream, std::string& out) {
   object.text("codec_name", descriptor ? descriptor->name : "unknown");
   const char* type = av_get_media_type_string(codec.codec_type);
   object.text("codec_type", type ? type : "unknown");
+  if (const char* profile = avcodec_profile_name(codec.codec_id, codec.profile)) object.text("profile", profile);
+  char tag[AV_FOURCC_MAX_STRING_SIZE] = {};
+  object.text("codec_tag_string", av_fourcc_make_string(tag, codec.codec_tag));
+  object.number("extradata_size", codec.extradata_size);
+  if (stream.start_time != AV_NOPTS_VALUE) object.text("start_time", seconds(stream.start_time, stream.time_base));
   if (codec.codec_type == AVMEDIA_TYPE_VIDEO) video_entries(object, stream, out);
   if (codec.codec_type == AVMEDIA_TYPE_AUDIO) audio_entries(object, stream);
   object.text("r_frame_rate", rational(stream.r_frame_rate));
@@ -245,6 +250,9 @@ std::string answer_for(const std::string& path, double packet_seconds) {
     document.member("format");
     JsonObject entries(out);
     if (format->duration != AV_NOPTS_VALUE) entries.text("duration", seconds(format->duration, AVRational{1, AV_TIME_BASE}));
+    if (format->start_time != AV_NOPTS_VALUE) {
+      entries.text("start_time", seconds(format->start_time, AVRational{1, AV_TIME_BASE}));
+    }
     entries.text("format_name", format->iformat->name);
     tags_of(entries, format->metadata, {"creation_time"}, out);
   }

@@ -10,16 +10,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <tuple>
 #include <stdexcept>
 #include <thread>
 
 namespace test_support {
 
 namespace {
-QString run_checked(const QString& program, const QStringList& arguments) {
+QByteArray run_checked_bytes(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.setStandardInputFile(QProcess::nullDevice());
   process.start(program, arguments);
@@ -29,7 +32,11 @@ QString run_checked(const QString& program, const QStringList& arguments) {
                                  .arg(program, QString::fromLocal8Bit(process.readAllStandardError()))
                                  .toStdString());
   }
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return process.readAllStandardOutput();
+}
+
+QString run_checked(const QString& program, const QStringList& arguments) {
+  return QString::fromUtf8(run_checked_bytes(program, arguments));
 }
 
 QStringList lines_of(const QString& path) {
@@ -158,6 +165,95 @@ QStringList video_packet_hashes(const QString& path) {
   return run_checked(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_data_hash", "md5",
                                                  "-show_entries", "packet=data_hash", "-of", "csv=p=0", path})
       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+namespace {
+
+// The frames of a file, or of a lavfi source, as tiny grey pictures: enough to tell which moment
+// a frame shows, whatever the codec did to its detail.
+constexpr int THUMBNAIL_WIDTH = 48;
+constexpr int THUMBNAIL_HEIGHT = 27;
+
+QList<QByteArray> thumbnails(const QStringList& input) {
+  const QByteArray raw = run_checked_bytes(
+      QStringLiteral("ffmpeg"),
+      QStringList{"-v", "error"} + input +
+          QStringList{"-vf", QStringLiteral("scale=%1:%2:flags=area,format=gray").arg(THUMBNAIL_WIDTH).arg(THUMBNAIL_HEIGHT),
+                      "-fps_mode", "passthrough", "-f", "rawvideo", "-"});
+  QList<QByteArray> frames;
+  for (qsizetype at = 0; at + THUMBNAIL_WIDTH * THUMBNAIL_HEIGHT <= raw.size(); at += THUMBNAIL_WIDTH * THUMBNAIL_HEIGHT) {
+    frames << raw.mid(at, THUMBNAIL_WIDTH * THUMBNAIL_HEIGHT);
+  }
+  return frames;
+}
+
+double mean_square_difference(const QByteArray& a, const QByteArray& b) {
+  double sum = 0;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const double difference = double(quint8(a[i])) - double(quint8(b[i]));
+    sum += difference * difference;
+  }
+  return sum / double(a.size());
+}
+
+// One value of a filter's metadata for each frame of a lavfi graph, with the frame's time.
+QList<std::pair<double, QString>> frame_values(const QString& graph, const QString& key) {
+  const QJsonDocument answer = QJsonDocument::fromJson(run_checked_bytes(
+      QStringLiteral("ffprobe"), {"-v", "error", "-f", "lavfi", "-i", graph, "-show_entries",
+                                  "frame=pts_time:frame_tags=" + key, "-of", "json"}));
+  QList<std::pair<double, QString>> values;
+  for (const QJsonValue& frame : answer.object().value("frames").toArray()) {
+    values.append({frame.toObject().value("pts_time").toString().toDouble(),
+                   frame.toObject().value("tags").toObject().value(key).toString()});
+  }
+  return values;
+}
+
+}  // namespace
+
+int source_frames_found(const QString& path, const QString& source) {
+  constexpr double SAME_MOMENT = 15;
+  const QList<QByteArray> originals = thumbnails({"-f", "lavfi", "-i", source});
+  QSet<qsizetype> found;
+  for (const QByteArray& frame : thumbnails({"-i", path})) {
+    qsizetype nearest = -1;
+    double nearest_difference = SAME_MOMENT;
+    for (qsizetype original = 0; original < originals.size(); ++original) {
+      const double difference = mean_square_difference(originals[original], frame);
+      if (difference < nearest_difference) std::tie(nearest, nearest_difference) = std::pair{original, difference};
+    }
+    if (nearest >= 0) found.insert(nearest);
+  }
+  return int(found.size());
+}
+
+double average_psnr(const QString& path, const QString& source, const QString& rate) {
+  const QString graph =
+      QStringLiteral("[0:v]format=yuv420p,setpts=N/(%1*TB)[a];[1:v]format=yuv420p,setpts=N/(%1*TB)[b];[a][b]psnr").arg(rate);
+  QProcess process;
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start("ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-f", "lavfi", "-i", source, "-lavfi", graph, "-f",
+                           "null", "-"});
+  process.waitForFinished(120000);
+  const QRegularExpressionMatch average =
+      QRegularExpression(R"(PSNR .* average:([0-9.]+))").match(QString::fromUtf8(process.readAllStandardError()));
+  return average.hasMatch() ? average.captured(1).toDouble() : 0;
+}
+
+std::optional<double> first_bright_frame(const QString& path) {
+  for (const auto& [time, brightness] : frame_values("movie=" + path + ",signalstats", "lavfi.signalstats.YAVG")) {
+    if (brightness.toDouble() > 128) return time;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> first_loud_sound(const QString& path) {
+  // In steps of a millisecond at 48 kHz.
+  for (const auto& [time, peak] :
+       frame_values("amovie=" + path + ",asetnsamples=n=48,astats=metadata=1:reset=1", "lavfi.astats.Overall.Peak_level")) {
+    if (peak != "-inf" && peak.toDouble() > -20) return time;
+  }
+  return std::nullopt;
 }
 
 QString decoded_sound_md5(const QString& path) {

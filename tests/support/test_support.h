@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
@@ -37,6 +38,15 @@ QString probe_entry(const QString& path, const QString& streams, const QString& 
 // The MD5 of each packet of the first video stream: an encoder gives equal pictures equal
 // packets, so the distinct hashes count the distinct frames.
 QStringList video_packet_hashes(const QString& path);
+// How many frames of `source`, a lavfi source whose frames all differ ("testsrc2=..."), are
+// found among the frames of `path`.
+int source_frames_found(const QString& path, const QString& source);
+// The average PSNR of the frames of `path` against those of `source`, frame for frame at `rate`.
+double average_psnr(const QString& path, const QString& source, const QString& rate);
+// By the file's own clock: the first frame brighter than mid-grey, and the first millisecond of
+// the first sound track louder than -20 dBFS.
+std::optional<double> first_bright_frame(const QString& path);
+std::optional<double> first_loud_sound(const QString& path);
 // The MD5 of the first audio track's decoded samples, as they are.
 QString decoded_sound_md5(const QString& path);
 // Every stream of a file in order, as "video 256x120" or "audio 2ch".
