@@ -394,6 +394,22 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>one WAV for each of its %1 sound tracks</source>
         <translation>eine WAV-Datei für jede ihrer %1 Tonspuren</translation>
     </message>
+    <message>
+        <source>cover picture not carried</source>
+        <translation>Titelbild nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 cover pictures not carried</source>
+        <translation>%1 Titelbilder nicht übernommen</translation>
+    </message>
+    <message>
+        <source>1 subtitle track not carried</source>
+        <translation>1 Untertitelspur nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 subtitle tracks not carried</source>
+        <translation>%1 Untertitelspuren nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -935,18 +951,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <translation>%1-Video: in H.264 konvertiert</translation>
     </message>
     <message>
-        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
-        <translation>H.264-Video spielt überall, %1-Ton nicht: Ton in AAC konvertiert, Video behalten</translation>
-    </message>
-    <message>
-        <source>H.264, no sound</source>
-        <translation>H.264, kein Ton</translation>
-    </message>
-    <message>
-        <source>H.264 and AAC</source>
-        <translation>H.264 und AAC</translation>
-    </message>
-    <message>
         <source>%1 in an MP4: plays as it is</source>
         <translation>%1 in einer MP4-Datei: spielt so ab, wie es ist</translation>
     </message>
@@ -997,6 +1001,22 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>rewrap</source>
         <translation>umverpacken</translation>
+    </message>
+    <message>
+        <source>%1 (no known profile)</source>
+        <translation>%1 (ohne bekanntes Profil)</translation>
+    </message>
+    <message>
+        <source>%1 (no decoder set-up)</source>
+        <translation>%1 (ohne Decoder-Konfiguration)</translation>
+    </message>
+    <message>
+        <source>%1 video plays everywhere; %2 audio does not: sound converted to AAC, video kept</source>
+        <translation>%1-Video spielt überall, %2-Ton nicht: Ton in AAC konvertiert, Video behalten</translation>
+    </message>
+    <message>
+        <source>%1 and AAC</source>
+        <translation>%1 und AAC</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1100,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>stopped</source>
         <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>rewrapped: %1</source>
+        <translation>umverpackt: %1</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1418,14 @@ Konvertiert:
         <translation>  ausstehend   %1
 </translation>
     </message>
+    <message>
+        <source>rewrapped in %1 to %2</source>
+        <translation>in %1 nach %2 umverpackt</translation>
+    </message>
+    <message>
+        <source>  rewrapped    %1 -&gt; %2</source>
+        <translation>  umverpackt   %1 -&gt; %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolRunner</name>
@@ -1450,6 +1482,21 @@ Konvertiert:
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>Konnte die Dateien des Encoders nicht anlegen in</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s Ton vor dem ersten Bild weggelassen</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 Lücke im Ton (%1 s) mit Stille gefüllt</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 Lücken im Ton (%2 s) mit Stille gefüllt</translation>
     </message>
 </context>
 </TS>

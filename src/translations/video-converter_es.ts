@@ -394,6 +394,22 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>one WAV for each of its %1 sound tracks</source>
         <translation>un WAV por cada una de sus %1 pistas de sonido</translation>
     </message>
+    <message>
+        <source>cover picture not carried</source>
+        <translation>imagen de portada no incluida</translation>
+    </message>
+    <message>
+        <source>%1 cover pictures not carried</source>
+        <translation>%1 imágenes de portada no incluidas</translation>
+    </message>
+    <message>
+        <source>1 subtitle track not carried</source>
+        <translation>1 pista de subtítulos no incluida</translation>
+    </message>
+    <message>
+        <source>%1 subtitle tracks not carried</source>
+        <translation>%1 pistas de subtítulos no incluidas</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -935,18 +951,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <translation>vídeo %1: convertido a H.264</translation>
     </message>
     <message>
-        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
-        <translation>el vídeo H.264 se reproduce en todas partes; el sonido %1 no: sonido convertido a AAC, vídeo conservado</translation>
-    </message>
-    <message>
-        <source>H.264, no sound</source>
-        <translation>H.264, sin sonido</translation>
-    </message>
-    <message>
-        <source>H.264 and AAC</source>
-        <translation>H.264 y AAC</translation>
-    </message>
-    <message>
         <source>%1 in an MP4: plays as it is</source>
         <translation>%1 en un MP4: se reproduce tal cual</translation>
     </message>
@@ -997,6 +1001,22 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>rewrap</source>
         <translation>reempaquetar</translation>
+    </message>
+    <message>
+        <source>%1 (no known profile)</source>
+        <translation>%1 (sin perfil conocido)</translation>
+    </message>
+    <message>
+        <source>%1 (no decoder set-up)</source>
+        <translation>%1 (sin configuración del decodificador)</translation>
+    </message>
+    <message>
+        <source>%1 video plays everywhere; %2 audio does not: sound converted to AAC, video kept</source>
+        <translation>el vídeo %1 se reproduce en todas partes; el sonido %2 no: sonido convertido a AAC, vídeo conservado</translation>
+    </message>
+    <message>
+        <source>%1 and AAC</source>
+        <translation>%1 y AAC</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1100,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>stopped</source>
         <translation>detenido</translation>
+    </message>
+    <message>
+        <source>rewrapped: %1</source>
+        <translation>reempaquetado: %1</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1418,14 @@ Convertidos:
         <translation>  sin empezar  %1
 </translation>
     </message>
+    <message>
+        <source>rewrapped in %1 to %2</source>
+        <translation>reempaquetado en %1 a %2</translation>
+    </message>
+    <message>
+        <source>  rewrapped    %1 -&gt; %2</source>
+        <translation>  reempaquetado %1 -&gt; %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolRunner</name>
@@ -1450,6 +1482,21 @@ Convertidos:
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>No se pudieron crear los archivos del codificador en</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s de sonido antes de la primera imagen omitidos</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 hueco en el sonido (%1 s) rellenado con silencio</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 huecos en el sonido (%2 s) rellenados con silencio</translation>
     </message>
 </context>
 </TS>

@@ -394,6 +394,22 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>one WAV for each of its %1 sound tracks</source>
         <translation>un WAV pour chacune de ses %1 pistes son</translation>
     </message>
+    <message>
+        <source>cover picture not carried</source>
+        <translation>image de couverture non reprise</translation>
+    </message>
+    <message>
+        <source>%1 cover pictures not carried</source>
+        <translation>%1 images de couverture non reprises</translation>
+    </message>
+    <message>
+        <source>1 subtitle track not carried</source>
+        <translation>1 piste de sous-titres non reprise</translation>
+    </message>
+    <message>
+        <source>%1 subtitle tracks not carried</source>
+        <translation>%1 pistes de sous-titres non reprises</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -935,18 +951,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <translation>vidéo %1 : convertie en H.264</translation>
     </message>
     <message>
-        <source>H.264 video plays everywhere; %1 audio does not: sound converted to AAC, video kept</source>
-        <translation>la vidéo H.264 se lit partout, le son %1 non : son converti en AAC, vidéo gardée</translation>
-    </message>
-    <message>
-        <source>H.264, no sound</source>
-        <translation>H.264, sans son</translation>
-    </message>
-    <message>
-        <source>H.264 and AAC</source>
-        <translation>H.264 et AAC</translation>
-    </message>
-    <message>
         <source>%1 in an MP4: plays as it is</source>
         <translation>%1 dans un MP4 : se lit tel quel</translation>
     </message>
@@ -997,6 +1001,22 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>rewrap</source>
         <translation>réempaqueter</translation>
+    </message>
+    <message>
+        <source>%1 (no known profile)</source>
+        <translation>%1 (sans profil connu)</translation>
+    </message>
+    <message>
+        <source>%1 (no decoder set-up)</source>
+        <translation>%1 (sans configuration du décodeur)</translation>
+    </message>
+    <message>
+        <source>%1 video plays everywhere; %2 audio does not: sound converted to AAC, video kept</source>
+        <translation>la vidéo %1 se lit partout, le son %2 non : son converti en AAC, vidéo gardée</translation>
+    </message>
+    <message>
+        <source>%1 and AAC</source>
+        <translation>%1 et AAC</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1100,10 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>stopped</source>
         <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>rewrapped: %1</source>
+        <translation>réempaqueté : %1</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1418,14 @@ Convertis :
         <translation>  pas commencé %1
 </translation>
     </message>
+    <message>
+        <source>rewrapped in %1 to %2</source>
+        <translation>réempaqueté en %1 vers %2</translation>
+    </message>
+    <message>
+        <source>  rewrapped    %1 -&gt; %2</source>
+        <translation>  réempaqueté %1 -&gt; %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolRunner</name>
@@ -1450,6 +1482,21 @@ Convertis :
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>Impossible de créer les fichiers de l’encodeur dans</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s de son avant la première image laissées de côté</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 trou dans le son (%1 s) comblé par du silence</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 trous dans le son (%2 s) comblés par du silence</translation>
     </message>
 </context>
 </TS>
