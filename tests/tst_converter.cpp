@@ -769,15 +769,21 @@ class TestConverter : public QObject {
   }
 
   // ffmpeg ends its status updates with "\r": each counts as a line of its own, blank ones none.
+  // The tail a person reads: status updates split, level tags taken off, the lines below "info"
+  // (statistics, the gap filler's) left out.
   void log_tail_splits_status_updates() {
     TemporaryWorkingDirectory cwd;
-    QByteArray log = "Input #0\n";
+    QByteArray log = "[info] Input #0\n";
     for (int i = 1; i <= 12; ++i) log += "frame=" + QByteArray::number(i) + "\r";
-    log += "\n\n   \nav_interleaved_write_frame(): No space left on device\r\n";
+    log += "\n\n   \n[mov @ 0x55d0c9e] [error] av_interleaved_write_frame(): No space left on device\r\n"
+           "[error] Conversion failed!\n"
+           "[verbose]   Total: 422 packets (1816544 bytes) muxed\n"
+           "[AVIOContext @ 0x55b0db65abc0] [verbose] Statistics: 1819493 bytes written, 2 seeks, 10 writeouts\n";
     write_text("log", log);
     QStringList expected;
-    for (int i = 4; i <= 12; ++i) expected << QString("frame=%1").arg(i);
-    expected << "av_interleaved_write_frame(): No space left on device";
+    for (int i = 5; i <= 12; ++i) expected << QString("frame=%1").arg(i);
+    expected << "[mov @ 0x55d0c9e] av_interleaved_write_frame(): No space left on device"
+             << "Conversion failed!";
     QCOMPARE(encoder_log_tail("log"), expected);
   }
 

@@ -8,6 +8,7 @@
 #include "media_probe.h"
 #include "probes.h"
 #include "field_analysis.h"
+#include "hdr_metadata.h"
 #include "frame_timing.h"
 #include "run_failure.h"
 #include "test_support.h"
@@ -415,15 +416,25 @@ class TestProbes : public QObject {
     QTest::addColumn<QString>("multi_frame");  // tff, bff, progressive, undetermined
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("content");
+    QTest::addColumn<int>("order");  // which field the pictures show first
     const int interlaced = int(FieldAnalysis::Content::Interlaced);
+    const int top_first = int(FieldAnalysis::Order::TopFirst);
+    const int unknown = int(FieldAnalysis::Order::Unknown);
     QTest::newRow("PsF") << "T" << "61 0 0" << "0 0 61 0" << int(FieldAnalysis::Flags::TopFieldFirst)
-                         << int(FieldAnalysis::Content::Progressive);
+                         << int(FieldAnalysis::Content::Progressive) << unknown;
     QTest::newRow("3:2 pulldown") << "T" << "39 11 11" << "61 0 0 0" << int(FieldAnalysis::Flags::TopFieldFirst)
-                                  << int(FieldAnalysis::Content::Telecined);
+                                  << int(FieldAnalysis::Content::Telecined) << top_first;
     QTest::newRow("DV") << "B" << "61 0 0" << "0 61 0 0" << int(FieldAnalysis::Flags::BottomFieldFirst)
-                        << interlaced;
+                        << interlaced << int(FieldAnalysis::Order::BottomFirst);
     QTest::newRow("mostly fields") << "P" << "61 0 0" << "38 0 12 11" << int(FieldAnalysis::Flags::Progressive)
-                                   << interlaced;
+                                   << interlaced << top_first;
+    QTest::newRow("marked bottom first, top first in the pictures")
+        << "B" << "50 0 0" << "50 0 0 0" << int(FieldAnalysis::Flags::BottomFieldFirst) << interlaced << top_first;
+    QTest::newRow("both orders seen: the marks decide") << "T" << "50 0 0" << "20 15 0 15"
+                                                        << int(FieldAnalysis::Flags::TopFieldFirst) << interlaced
+                                                        << unknown;
+    QTest::newRow("too few frames to tell") << "B" << "4 0 0" << "4 0 0 0"
+                                            << int(FieldAnalysis::Flags::BottomFieldFirst) << interlaced << unknown;
   }
   void field_analysis_is_read() {
     QFETCH(QString, first_frame);
@@ -431,6 +442,7 @@ class TestProbes : public QObject {
     QFETCH(QString, multi_frame);
     QFETCH(int, flags);
     QFETCH(int, content);
+    QFETCH(int, order);
     const QStringList r = repeated.split(' ');
     const QStringList m = multi_frame.split(' ');
     const QString log =
@@ -448,7 +460,59 @@ class TestProbes : public QObject {
     QVERIFY(analysis);
     QCOMPARE(int(analysis->first_frame), flags);
     QCOMPARE(int(analysis->content), content);
+    QCOMPARE(int(analysis->order), order);
     QVERIFY(!parse_field_analysis("Conversion failed!\n"));
+  }
+
+  // The field that comes first in time: as the pictures show it, else as the stream says, else as
+  // the first frame is marked.
+  void the_first_field_data() {
+    QTest::addColumn<QString>("field_order");
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("first_field");
+    const int top = int(FieldAnalysis::Order::TopFirst);
+    const int unknown = int(FieldAnalysis::Order::Unknown);
+    const int marked_bottom = int(FieldAnalysis::Flags::BottomFieldFirst);
+    QTest::newRow("said top first, seen top first") << "tt" << top << marked_bottom << "tff";
+    QTest::newRow("said bottom first, seen top first") << "bb" << top << marked_bottom << "tff";
+    QTest::newRow("said top first, nothing seen") << "tt" << unknown << marked_bottom << "tff";
+    QTest::newRow("coded top, shown bottom first") << "tb" << unknown << marked_bottom << "bff";
+    QTest::newRow("coded bottom, shown top first") << "bt" << unknown << marked_bottom << "tff";
+    QTest::newRow("nothing said or seen: the first frame's mark") << "" << unknown << marked_bottom << "bff";
+    QTest::newRow("nothing at all") << "" << unknown << int(FieldAnalysis::Flags::Progressive) << "";
+  }
+  void the_first_field() {
+    QFETCH(QString, field_order);
+    QFETCH(int, seen);
+    QFETCH(int, marked);
+    QFETCH(QString, first_field);
+    VideoStream video;
+    video.field_order = field_order;
+    FieldAnalysis fields;
+    fields.order = FieldAnalysis::Order(seen);
+    fields.first_frame = FieldAnalysis::Flags(marked);
+    video.fields = fields;
+    QCOMPARE(video.first_field(), first_field);
+  }
+
+  // HDR10's mastering display and light levels, from the first frame's side data, in x265's words.
+  void hdr10_metadata_is_read() {
+    const QByteArray answer = R"({"frames": [{"side_data_list": [
+        {"side_data_type": "Mastering display metadata", "red_x": "34000/50000", "red_y": "16000/50000",
+         "green_x": "13250/50000", "green_y": "34500/50000", "blue_x": "7500/50000", "blue_y": "3000/50000",
+         "white_point_x": "15635/50000", "white_point_y": "16450/50000", "min_luminance": "50/10000",
+         "max_luminance": "40000000/10000"},
+        {"side_data_type": "Content light level metadata", "max_content": 1000, "max_average": 400},
+        {"side_data_type": "H.26[45] User Data Unregistered SEI message"}]}]})";
+    const std::optional<Hdr10Metadata> metadata = parse_hdr10_metadata(answer);
+    QVERIFY(metadata);
+    QCOMPARE(metadata->master_display, "G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)L(40000000,50)");
+    QCOMPARE(metadata->max_cll, "1000,400");
+    // Light levels alone say nothing of the display.
+    QVERIFY(!parse_hdr10_metadata(
+        R"({"frames": [{"side_data_list": [{"side_data_type": "Content light level metadata", "max_content": 1}]}]})"));
+    QVERIFY(!parse_hdr10_metadata(R"({"frames": []})"));
   }
 
   // The field detector looks only at pictures that say, or may say, they hold fields; an editing

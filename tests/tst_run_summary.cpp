@@ -36,6 +36,13 @@ RunEnd ready(const QString& input, const QString& reason) {
   return end;
 }
 
+// Every stream copied into another container: nothing was encoded.
+RunEnd rewrapped(const QString& output, const QString& reason) {
+  RunEnd end = converted(output);
+  end.plan = Plan{Plan::Kind::Rewrapped, reason};
+  return end;
+}
+
 RunEnd ended(RunEnd::Outcome outcome) {
   RunEnd end;
   end.outcome = outcome;
@@ -151,13 +158,16 @@ class TestRunSummary : public QObject {
     const std::vector<RunEnd> ends{converted("/out/a.mov", DAMAGE, {"deinterlaced to 50p"}),
                                    ready("/in/b.mov", "ProRes and PCM: imports as it is"),
                                    failed("ffmpeg stopped with exit status 1.", "/logs/c.log"),
-                                   ended(RunEnd::Outcome::Stopped), ended(RunEnd::Outcome::NotStarted)};
+                                   ended(RunEnd::Outcome::Stopped), ended(RunEnd::Outcome::NotStarted),
+                                   rewrapped("/out/f.mp4", "H.264 and AAC in a .mkv file: rewrapped as an MP4")};
     QCOMPARE(end_line(ends[0], "2.0 s"),
              QStringLiteral("converted in 2.0 s to /out/a.mov (deinterlaced to 50p; but ") + DAMAGE + ")");
     QCOMPARE(end_line(ends[1], "0.1 s"), QStringLiteral("ready as it was (ProRes and PCM: imports as it is)"));
     QCOMPARE(end_line(ends[2], "1.0 s"), QStringLiteral("failed after 1.0 s: ffmpeg stopped with exit status 1."));
     QCOMPARE(end_line(ends[3], "1.0 s"), QStringLiteral("interrupted"));
-    QCOMPARE(summary_listing({"a.mp4", "/in/b.mov", "c.mp4", "d.mp4", "e.mp4"}, ends),
+    QCOMPARE(end_line(ends[5], "0.2 s"),
+             QStringLiteral("rewrapped in 0.2 s to /out/f.mp4 (H.264 and AAC in a .mkv file: rewrapped as an MP4)"));
+    QCOMPARE(summary_listing({"a.mp4", "/in/b.mov", "c.mp4", "d.mp4", "e.mp4", "f.mkv"}, ends),
              QStringLiteral("Summary:\n"
                             "  converted    a.mp4 -> /out/a.mov (deinterlaced to 50p; ") +
                  DAMAGE +
@@ -165,7 +175,8 @@ class TestRunSummary : public QObject {
                  "  ready        /in/b.mov (ProRes and PCM: imports as it is)\n"
                  "  failed       c.mp4: ffmpeg stopped with exit status 1. (log: /logs/c.log)\n"
                  "  interrupted  d.mp4\n"
-                 "  not started  e.mp4\n");
+                 "  not started  e.mp4\n"
+                 "  rewrapped    f.mkv -> /out/f.mp4 (H.264 and AAC in a .mkv file: rewrapped as an MP4)\n");
   }
 };
 
