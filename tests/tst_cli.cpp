@@ -727,6 +727,22 @@ class TestCli : public QObject {
         << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace", "-c:v",
                        "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
         << false << "1080i_web.mp4" << "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 50/1" << "";
+    QTest::newRow("interlaced DNxHD master without a field atom: a frame per field")
+        << "master 1080i.mov"
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=0.4", "-vf",
+                       "tinterlace=mode=interleave_top,setfield=tff,format=yuv422p", "-c:v", "dnxhd", "-b:v", "120M",
+                       "-flags", "+ildct"}
+        << false << "master 1080i_web.mp4" << "h264 High avc1 1920 1080 yuv420p bt709 bt709 bt709 progressive 50/1"
+        << "";
+    QTest::newRow("HDR10 made for the web: plays as it is")
+        << "hdr10.mp4"
+        << picture + sound +
+               QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-tag:v", "hvc1", "-color_primaries", "bt2020",
+                           "-color_trc", "smpte2084", "-colorspace", "bt2020nc", "-x265-params",
+                           "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)"
+                           "WP(15635,16450)L(10000000,1):max-cll=1000,400",
+                           "-c:a", "aac", "-movflags", "+faststart"}
+        << false << "" << "" << "";
   }
   void the_way_back_on_real_clips() {
     QFETCH(QString, name);
@@ -767,6 +783,63 @@ class TestCli : public QObject {
     QCOMPARE(QFileInfo(result).lastModified(), QFileInfo(input).lastModified());
     // A rewrap keeps every packet as it was.
     if (name == "phone.mov") QCOMPARE(video_packet_hashes(result), video_packet_hashes(input));
+  }
+
+  // A phone's make, model, place and date stay in the MP4, its index still in front; HDR10 that
+  // must be encoded keeps its mastering display and light levels.
+  void the_way_back_keeps_what_the_render_holds() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString phone = shoot.filePath("IMG_0001.MOV");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=30:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-c:v", "libx265", "-x265-params", "log-level=error", "-tag:v", "hvc1", "-c:a",
+                "aac", "-movflags", "use_metadata_tags", "-metadata", "com.apple.quicktime.make=Apple", "-metadata",
+                "com.apple.quicktime.model=iPhone 15", "-metadata",
+                "com.apple.quicktime.location.ISO6709=+48.8584+002.2945+035.000/", "-metadata",
+                "creation_time=2026-05-01T10:00:00Z", phone});
+    const QString graded = shoot.filePath("graded.mkv");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-c:v", "libx265", "-pix_fmt",
+                "yuv420p10le", "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace", "bt2020nc",
+                "-x265-params",
+                "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
+                "L(10000000,1):max-cll=1000,400",
+                graded});
+    const Finished finished = run({"--target", "web", "-o", out.path(), phone, graded}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    const QString phone_mp4 = out.filePath("IMG_0001_web.mp4");
+    const auto tag = [&phone_mp4](const QString& name) { return probe_entry(phone_mp4, "", "format_tags=" + name); };
+    QCOMPARE(tag("com.apple.quicktime.make"), "Apple");
+    QCOMPARE(tag("com.apple.quicktime.model"), "iPhone 15");
+    QCOMPARE(tag("com.apple.quicktime.location.ISO6709"), "+48.8584+002.2945+035.000/");
+    QVERIFY(tag("creation_time").startsWith("2026-05-01T10:00:00"));
+    QCOMPARE(top_level_boxes(phone_mp4).filter(QRegularExpression("^(moov|mdat)$")), (QStringList{"moov", "mdat"}));
+    const QStringList hdr_side_data =
+        probe_entry(out.filePath("graded_web.mp4"), "v:0", "frame_side_data=side_data_type,red_x,max_luminance,max_content")
+            .split('\n');
+    for (const char* expected : {"Mastering display metadata", "34000/50000", "10000000/10000",
+                                 "Content light level metadata", "1000"}) {
+      QVERIFY2(hdr_side_data.contains(expected), qPrintable(hdr_side_data.join(' ')));
+    }
+  }
+
+  // What no output carries is said: in the dry run and in the result. The web's MP4 carries
+  // subtitles in text.
+  void what_is_left_out_is_said() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString subtitles = shoot.filePath("talk.srt");
+    write_text(subtitles, "1\n00:00:00,000 --> 00:00:00,300\nHello\n");
+    const QString input = shoot.filePath("talk.mkv");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-i", subtitles, "-i", subtitles, "-map", "0", "-map", "1", "-map", "2", "-map",
+                "3", "-c:v", "libx264", "-c:a", "aac", "-c:s", "srt", input});
+    const Finished plan = run({"--plan", "-o", out.path(), input}, out.path());
+    QVERIFY2(plan.standard_output.contains("; 2 subtitle tracks not carried\n"), qPrintable(told(plan)));
+    const Finished free = run({"-o", out.path(), input}, out.path());
+    QVERIFY2(free.standard_error.contains("2 subtitle tracks not carried"), qPrintable(told(free)));
+    const Finished web = run({"--target", "web", "-o", out.path(), input}, out.path());
+    QVERIFY2(web.exit_code == 0 && !web.standard_error.contains("not carried"), qPrintable(told(web)));
+    QCOMPARE(describe_streams(out.filePath("talk_web.mp4")).filter("subtitle").size(), 2);
   }
 
   static QStringList top_level_boxes(const QString& path) {
