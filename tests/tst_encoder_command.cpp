@@ -290,6 +290,23 @@ class TestEncoderCommand : public QObject {
                METADATA
         << QStringList();
   }
+  // For the editor, a sound-only plan and a rewrap copy the picture as it is, whatever its codec.
+  void the_plan_decides_whether_the_picture_is_copied_data() {
+    QTest::addColumn<Plan::Kind>("plan");
+    QTest::addColumn<QStringList>("picture");
+    QTest::newRow("sound only") << Plan::Kind::SoundOnly << QStringList{"-c:v", "copy"};
+    QTest::newRow("rewrapped as a MOV") << Plan::Kind::Rewrapped << QStringList{"-c:v", "copy"};
+    QTest::newRow("converted") << Plan::Kind::Converted << PLAIN_SQ;
+  }
+  void the_plan_decides_whether_the_picture_is_copied() {
+    QFETCH(Plan::Kind, plan);
+    QFETCH(QStringList, picture);
+    const EncoderCommand command = encoder_command(media_of(phone_video(), {pcm_track(16)}),
+                                                   encode_settings(plan, Target::Studio, "medium"), "/in/a.mkv", "p");
+    QCOMPARE(command.arguments.mid(command.arguments.indexOf("-map_metadata") + 2, picture.size()), picture);
+    QCOMPARE(command.notes, QStringList());
+  }
+
   void arguments_follow_the_input() {
     QFETCH(MediaInfo, media);
     QFETCH(QString, quality);

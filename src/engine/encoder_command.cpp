@@ -266,13 +266,14 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   command.notes << left_out_notes(media, settings.target);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
-  const bool picture_copied = video.is_editing_codec() || settings.plan == Plan::Kind::SoundOnly;
+  const bool rewrapped = settings.plan == Plan::Kind::SoundOnly || settings.plan == Plan::Kind::Rewrapped;
+  const bool picture_copied = video.is_editing_codec() || rewrapped;
   if (!media.audio.empty()) command.sound_sample_rate = media.audio.front().sample_rate;
   if (picture_copied) {
     command.arguments << u"-c:v"_s << u"copy"_s;
     command.frame_rate = input_rate(video);
-    // A sound-only plan says so in its reason.
-    if (settings.plan != Plan::Kind::SoundOnly) command.notes << Texts::tr("video copied");
+    // A sound-only plan or a rewrap says so in its reason.
+    if (!rewrapped) command.notes << Texts::tr("video copied");
   } else {
     const PictureTiming timing = picture_timing(video);
     QStringList filters = picture_start_filters(media) + timing.filters;
