@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -758,6 +759,48 @@ class TestGuiRun : public QObject {
     open_window();
     QCoreApplication::processEvents();  // the offer would be made now
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+  }
+
+  // The kept queue is read and written only as a regular file of the user's own: whatever is
+  // planted in its place is neither followed nor waited on, and is said once.
+  void a_planted_kept_queue_is_not_followed_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a link to another file") << "link to a file" << "it is a link";
+    QTest::newRow("a dangling link") << "dangling link" << "it is a link";
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero" << "it is a link";
+    QTest::newRow("a named pipe") << "named pipe" << "it is not a regular file";
+  }
+  void a_planted_kept_queue_is_not_followed() {
+    QFETCH(QString, planted);
+    QFETCH(QString, why);
+    close_window();
+    QTemporaryDir elsewhere;
+    const QString kept = state_->state() + "/video-converter/queue.json";
+    const QString other = elsewhere.filePath("notes.txt");
+    QFile::remove(kept);
+    if (planted == "link to a file") {
+      write_text(other, "mine");
+      QVERIFY(QFile::link(other, kept));
+    } else if (planted == "dangling link") {
+      QVERIFY(QFile::link(other, kept));
+    } else if (planted == "link to /dev/zero") {
+      QVERIFY(QFile::link("/dev/zero", kept));
+    } else {
+      QCOMPARE(::mkfifo(kept.toLocal8Bit().constData(), 0600), 0);
+    }
+    open_window();
+    QCoreApplication::processEvents();  // the kept rows would be offered now
+    QCOMPARE(gui_->status_var(), QString("The kept queue '%1' was not used: %2.").arg(kept, why));
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+    gui_->add_files({clip("short.mp4")});
+    close_window();
+    if (planted == "link to a file") QCOMPARE(read_text(other), QString("mine"));
+    if (planted == "dangling link") QVERIFY(!QFileInfo::exists(other));
+    QVERIFY(!QFileInfo(kept).isSymLink());
+    QVERIFY(read_text(kept).contains("short.mp4"));
+    QVERIFY(QFile::remove(kept));
+    open_window();
   }
 
   // Typing an address sets the files aside; emptying the field gives them back as they were.

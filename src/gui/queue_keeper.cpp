@@ -1,21 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queue_keeper.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
+#include "descriptor.h"
+#include "diagnostics.h"
 #include "output_naming.h"
 #include "queue_model.h"
 #include "run_failure.h"
 #include "system_path.h"
 #include "working_files.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(QueueKeeper)
+};
+
 constexpr int WRITE_PAUSE_MS = 250;
+// Far more than a queue of 100,000 rows takes; a file beyond it is not one this program wrote.
+constexpr qint64 LARGEST_KEPT_QUEUE = 64 * 1024 * 1024;
 const QString ROWS = QStringLiteral("rows");
 const QString PATH = QStringLiteral("path");
 const QString STATE = QStringLiteral("state");
@@ -51,12 +64,44 @@ QString queue_file() {
   }
 }
 
+// What the kept queue file holds, read only when it is a regular file of this user's own and of a
+// sane size: a link, a named pipe or a device planted there would make the window read (or wait
+// on) another file. Empty without a file; the refusal says why one was not used.
+struct KeptQueue {
+  QByteArray text;
+  QString refusal;
+};
+
+KeptQueue read_kept_queue(const QString& path) {
+  if (path.isEmpty()) return {};
+  const Descriptor file(::open(encode_path(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const auto refused = [&path](const QString& why) {
+    return KeptQueue{{}, Texts::tr("The kept queue '%1' was not used: %2.").arg(path, why)};
+  };
+  if (file.get() < 0 && errno == ELOOP) return refused(Texts::tr("it is a link"));
+  if (file.get() < 0) return errno == ENOENT ? KeptQueue{} : refused(error_text());
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) return refused(error_text());
+  if (!S_ISREG(status.st_mode)) return refused(Texts::tr("it is not a regular file"));
+  if (status.st_uid != ::geteuid()) return refused(Texts::tr("it belongs to another user"));
+  if (status.st_size > LARGEST_KEPT_QUEUE) return refused(Texts::tr("it is too large to be a queue"));
+  QByteArray text(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+  qsizetype filled = 0;
+  while (filled < text.size()) {
+    const ssize_t got = ::read(file.get(), text.data() + filled, static_cast<size_t>(text.size() - filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return refused(error_text());
+    if (got == 0) break;
+    filled += got;
+  }
+  text.truncate(filled);
+  return {text, {}};
+}
+
 // The inputs not converted in the queue of the last session, which a row of each state names.
-QStringList left_to_convert(const QString& path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+QStringList left_to_convert(const QByteArray& text) {
   QStringList left;
-  for (const QJsonValue& row : QJsonDocument::fromJson(file.readAll()).object().value(ROWS).toArray()) {
+  for (const QJsonValue& row : QJsonDocument::fromJson(text).object().value(ROWS).toArray()) {
     const QString state = row[STATE].toString();
     const QByteArray bytes = QByteArray::fromPercentEncoding(row[PATH].toString().toLatin1());
     // A row that was converting when the program ended was not converted.
@@ -68,10 +113,33 @@ QStringList left_to_convert(const QString& path) {
   return left;
 }
 
+// Whole or not at all, and never through what is at `path`: a fresh file of this user's own
+// beside it, renamed over it. The rename replaces a link planted there, never its target.
+bool write_kept_queue(const QString& path, const QByteArray& text) {
+  QByteArray fresh = encode_path(path) + ".XXXXXX";
+  const Descriptor file(::mkostemp(fresh.data(), O_CLOEXEC));
+  if (file.get() < 0) return false;
+  qsizetype written = 0;
+  while (written < text.size()) {
+    const ssize_t put = ::write(file.get(), text.constData() + written, static_cast<size_t>(text.size() - written));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    written += put;
+  }
+  if (written != text.size() || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
+    ::unlink(fresh.constData());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent)
-    : QObject(parent), queue_(queue), path_(queue_file()), left_by_last_session_(left_to_convert(path_)) {
+QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), queue_(queue), path_(queue_file()) {
+  const KeptQueue kept = read_kept_queue(path_);
+  left_by_last_session_ = left_to_convert(kept.text);
+  refusal_ = kept.refusal;
+  if (!refusal_.isEmpty()) print_warning(u"Warning: "_s + refusal_);
   pause_.setSingleShot(true);
   pause_.setInterval(WRITE_PAUSE_MS);
   connect(&pause_, &QTimer::timeout, this, &QueueKeeper::save);
@@ -99,10 +167,8 @@ void QueueKeeper::save() {
   }
   const QByteArray text = QJsonDocument(QJsonObject{{ROWS, rows}}).toJson();
   if (text == written_ || path_.isEmpty()) return;
-  // Whole or not at all: a crash while writing leaves the queue written before.
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return;
-  written_ = text;
+  // A crash while writing leaves the queue written before.
+  if (write_kept_queue(path_, text)) written_ = text;
 }
 
 void QueueKeeper::forget_last_session() {

@@ -22,6 +22,9 @@ class QueueKeeper : public QObject {
   // The inputs that the last session had still to convert, in their order, as read before this
   // session changed anything.
   const QStringList& left_by_last_session() const { return left_by_last_session_; }
+  // Why the kept queue of the last session was not read (a link or a named pipe where it is
+  // kept), or empty.
+  const QString& refusal() const { return refusal_; }
   // The rows of the last session are not wanted: only the queue of now is kept.
   void forget_last_session();
 
@@ -31,6 +34,7 @@ class QueueKeeper : public QObject {
   QueueModel* queue_;
   QString path_;  // empty: there is no state folder to keep it in
   QStringList left_by_last_session_;
+  QString refusal_;
   QTimer pause_;  // changes come in bursts; one write after each burst is enough
   QByteArray written_;
 };

@@ -1499,4 +1499,27 @@ Konvertiert:
         <translation>%1 Lücken im Ton (%2 s) mit Stille gefüllt</translation>
     </message>
 </context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>Die gemerkte Warteschlange '%1' wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>sie ist ein Verweis</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>sie ist zu groß für eine Warteschlange</translation>
+    </message>
+</context>
 </TS>

@@ -1499,4 +1499,27 @@ Convertidos:
         <translation>%1 huecos en el sonido (%2 s) rellenados con silencio</translation>
     </message>
 </context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>La cola guardada '%1' no se ha usado: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>es demasiado grande para ser una cola</translation>
+    </message>
+</context>
 </TS>

@@ -1499,4 +1499,27 @@ Convertis :
         <translation>%1 trous dans le son (%2 s) comblés par du silence</translation>
     </message>
 </context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>La file gardée '%1' n’a pas été reprise : %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>il est trop grand pour être une file</translation>
+    </message>
+</context>
 </TS>
