@@ -856,6 +856,20 @@ class TestCli : public QObject {
     return boxes;
   }
 
+  // A name that holds a line break stays one result with -0: each ends with a NUL byte.
+  void names_with_line_breaks_end_with_nul() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString input = shoot.filePath("take\none.mp4");
+    QVERIFY(QFile::copy(clip("with sound.mp4"), input));
+    const QString copied = shoot.filePath("plain.mp4");
+    QVERIFY(QFile::copy(clip("with sound.mp4"), copied));
+    const Finished finished = run({"-0", "-j", "1", "-o", out.path(), input, copied}, out.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QCOMPARE(finished.standard_output, out.filePath("take\none_DR_compatible.mov") + QChar(0) +
+                                           out.filePath("plain_DR_compatible.mov") + QChar(0));
+  }
+
   // A dry run lists each input's plan, its reason, its output and size, then the total against
   // the free space, and converts nothing.
   void a_dry_run_lists_the_plans() {

@@ -353,7 +353,10 @@ int run_cli(const QStringList& arguments) {
       u"plan"_s,
       Texts::tr("List what each input would become, and why, with the sizes against the free space; "
                 "convert nothing."));
-  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only});
+  const QCommandLineOption null_ends({u"0"_s, u"null"_s},
+                                     Texts::tr("End each result on standard output with a NUL byte instead of a "
+                                               "line break, for xargs -0; names that hold line breaks need it."));
+  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
@@ -402,6 +405,7 @@ int run_cli(const QStringList& arguments) {
     return usage_error(Texts::tr("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
   }
 
+  if (parser.isSet(null_ends)) end_results_with_nul();
   if (parser.isSet(plan_only)) {
     return print_plans(inputs, parser.value(output_dir), parser.value(quality), *chosen_target) ? EXIT_ALL_CONVERTED
                                                                                                 : EXIT_SOME_FAILED;

@@ -12,6 +12,7 @@
 namespace {
 std::function<void()> before_line;
 std::atomic<bool> notes_to_standard_error{false};
+std::atomic<bool> results_end_with_nul{false};
 }  // namespace
 
 std::mutex& output_lock() {
@@ -29,6 +30,7 @@ namespace {
 struct Line {
   bool is_error;
   QString text;
+  bool is_result = false;
 };
 enum class Kind { Note, Warning, Error };
 thread_local std::vector<Line>* held_lines = nullptr;
@@ -38,7 +40,7 @@ thread_local bool quiet = false;
 void write_line_locked(const Line& line) {
   std::FILE* stream = line.is_error ? stderr : stdout;
   // A file name goes out as the bytes it is, as other programs write it.
-  const QByteArray bytes = encode_path(line.text) + '\n';
+  const QByteArray bytes = encode_path(line.text) + (line.is_result && results_end_with_nul ? '\0' : '\n');
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
@@ -82,7 +84,9 @@ void print_note(const QString& line) { print_line(Kind::Note, line); }
 
 void send_notes_to_standard_error() { notes_to_standard_error = true; }
 
-void print_result(const QString& line) { write_line({false, line}); }
+void end_results_with_nul() { results_end_with_nul = true; }
+
+void print_result(const QString& line) { write_line({false, line, true}); }
 void print_now(const QString& line) { write_line({true, line}); }
 void print_warning(const QString& line) { print_line(Kind::Warning, line); }
 void print_error(const QString& line) { print_line(Kind::Error, line); }

@@ -17,6 +17,9 @@ void print_error(const QString& line);
 void send_notes_to_standard_error();
 // A result on standard output, right away, even while the thread's lines are held.
 void print_result(const QString& line);
+// Results end with a NUL byte rather than a line break, as find's -print0 writes names: a name may
+// hold a line break, which would split it in two for whatever reads the lines.
+void end_results_with_nul();
 
 // For a front-end that keeps a line of its own on the terminal: `before_each_line` runs, under
 // the output lock, right before any diagnostic line is written. Draw that line under the lock too.

@@ -161,6 +161,10 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
+        <translation>Beendet jedes Ergebnis auf der Standardausgabe mit einem NUL-Byte statt eines Zeilenumbruchs, für xargs -0; Namen mit Zeilenumbrüchen brauchen es.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

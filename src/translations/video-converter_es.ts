@@ -161,6 +161,10 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
+        <translation>Termina cada resultado en la salida estándar con un byte NUL en vez de un salto de línea, para xargs -0; los nombres con saltos de línea lo necesitan.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

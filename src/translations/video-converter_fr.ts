@@ -161,6 +161,10 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
+        <translation>Termine chaque résultat sur la sortie standard par un octet NUL au lieu d’un saut de ligne, pour xargs -0 ; les noms qui contiennent des sauts de ligne en ont besoin.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
