@@ -392,6 +392,22 @@ class TestCli : public QObject {
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
+  // A supervisor, or timeout -s KILL, kills the program's whole process group: the guardian, in a
+  // session of its own, outlives it and stops the encoders and removes what they left.
+  void killing_the_whole_group_leaves_nothing() {
+    QTemporaryDir out;
+    const OwnStateFolders state;
+    QProcess process;
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP)}, out.path());
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 30000);
+    QCOMPARE(::kill(-static_cast<pid_t>(process.processId()), SIGKILL), 0);
+    finish(process);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(), 30000);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
   // The reader of the program's output went away: the lines are lost, the conversions are not.
   void a_closed_output_never_kills_the_program() {
     QTemporaryDir out;

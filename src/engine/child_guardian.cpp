@@ -69,6 +69,9 @@ CommandLineArea command_line_area() {
 // see: that keeps the start-up of the guardian safe in a process full of threads.
 [[noreturn]] __attribute__((no_sanitize("address", "thread", "undefined"))) void guard(int read_end,
                                                                                        CommandLineArea area) {
+  // A session and a process group of its own: a signal sent to the program's whole group
+  // (kill -9 -PGID, timeout -s KILL, a supervisor) must not take the guardian with it.
+  syscall(SYS_setsid);
   syscall(SYS_prctl, PR_SET_NAME, SHORT_NAME, 0, 0, 0);
   for (char* byte = area.start; byte && byte < area.end; ++byte) {
     const auto offset = static_cast<size_t>(byte - area.start);
