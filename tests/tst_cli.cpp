@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -406,6 +407,31 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(), 30000);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // What a power cut, or a kill that took the guardian too, left in a folder is removed by the next
+  // run into it, and said; an unfinished file that a run still holds is left to it.
+  void the_next_run_removes_what_was_left() {
+    QTemporaryDir out;
+    const auto plant = [&out](const QString& name) {
+      const QString path = out.filePath(name);
+      write_text(path, "half an encode");
+      const struct timespec minute_ago[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+      ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), minute_ago, 0);
+      return path;
+    };
+    const QString left = plant(".take_DR_compatible.unfinished-AbC123.mov");
+    const QString held = plant(".other_DR_compatible.unfinished-XyZ789.mov");
+    const int holder = ::open(held.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+    const Finished finished = run({"-o", out.path(), clip("with sound.mp4")}, out.path());
+    ::close(holder);
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QVERIFY2(finished.standard_error.contains("Warning: Removed '" + left +
+                                               "', left unfinished by a run that ended without cleaning up."),
+             qPrintable(told(finished)));
+    QVERIFY(!QFileInfo::exists(left));
+    QVERIFY(QFileInfo::exists(held));
   }
 
   // The reader of the program's output went away: the lines are lost, the conversions are not.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unfinished_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 #include "child_guardian.h"
 #include "diagnostics.h"
@@ -38,13 +45,17 @@ QString hidden_stem(const QString& folder, const QString& stem, qsizetype extens
   return shortened;
 }
 
-// The hidden name, made exclusively in the folder.
-QString create_exclusively(int folder_fd, const QString& folder, const QString& final_name) {
+const QString UNFINISHED_MARK = QStringLiteral(".unfinished-");
+
+// The hidden name, made exclusively in the folder, and a descriptor of it that holds a lock for
+// as long as the file is this run's: a file nobody holds a lock on was left by a run that ended
+// without cleaning up.
+std::pair<QString, int> create_exclusively(int folder_fd, const QString& folder, const QString& final_name) {
   static const QString LETTERS =
       QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   const PathParts parts = split_extension(final_name);
-  const QString start = u"."_s + hidden_stem(folder, parts.stem, encode_path(parts.extension).size()) +
-                        QStringLiteral(".unfinished-");
+  const QString start =
+      u"."_s + hidden_stem(folder, parts.stem, encode_path(parts.extension).size()) + UNFINISHED_MARK;
   for (;;) {
     QString tag;
     for (int i = 0; i < 6; ++i) tag += LETTERS[QRandomGenerator::global()->bounded(LETTERS.size())];
@@ -52,8 +63,8 @@ QString create_exclusively(int folder_fd, const QString& folder, const QString& 
     // Created like any file the person makes, so the umask decides who may read the result.
     const int fd = ::openat(folder_fd, encode_path(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      ::close(fd);
-      return name;
+      ::flock(fd, LOCK_EX);
+      return {name, fd};
     }
     if (errno != EEXIST) {
       throw ToolError(Texts::tr("Could not create a file in '%1': %2").arg(folder, error_text()));
@@ -103,14 +114,60 @@ int open_folder(const QString& folder) {
   return fd;
 }
 
+// A run that has just made its file takes the lock a moment later; a file this young is left be.
+constexpr time_t YOUNGEST_ABANDONED_SECONDS = 10;
+
+// Whether the unfinished file `name` was left behind: ours, a regular file, old enough, and held
+// by no run.
+bool is_abandoned(int folder_fd, const QByteArray& name) {
+  const int fd = ::openat(folder_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  const bool abandoned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+                         status.st_mtime + YOUNGEST_ABANDONED_SECONDS < ::time(nullptr) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return abandoned;
+}
+
+// Unfinished files that a power cut, or a kill that took the guardian too, left in the folder are
+// removed the first time this program writes there, and said.
+void remove_abandoned(int folder_fd, const QString& folder) {
+  static std::mutex lock;
+  static std::set<std::pair<dev_t, ino_t>> swept;
+  struct stat status {};
+  if (::fstat(folder_fd, &status) != 0) return;
+  {
+    const std::lock_guard held(lock);
+    if (!swept.insert({status.st_dev, status.st_ino}).second) return;
+  }
+  const int listing_fd = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = listing_fd >= 0 ? ::fdopendir(listing_fd) : nullptr;
+  if (!listing) {
+    if (listing_fd >= 0) ::close(listing_fd);
+    return;
+  }
+  static const QRegularExpression unfinished(QStringLiteral(R"(^\..*\.unfinished-[A-Za-z0-9]{6}(\.[^.]*)?$)"));
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (!unfinished.match(decode_path(name)).hasMatch() || !is_abandoned(folder_fd, name)) continue;
+    if (::unlinkat(folder_fd, name.constData(), 0) == 0) {
+      print_warning(Texts::tr("Warning: Removed '%1', left unfinished by a run that ended without cleaning up.")
+                        .arg(join_path(folder, decode_path(name))));
+    }
+  }
+  ::closedir(listing);
+}
+
 }  // namespace
 
 // Whatever ends the program, even kill -9, the guardian then removes the file.
 UnfinishedFile::UnfinishedFile(const QString& final_path)
     : folder_(directory_of(final_path)), folder_fd_(open_folder(folder_)) {
+  const QString shown_folder = folder_.isEmpty() ? QStringLiteral(".") : folder_;
+  remove_abandoned(folder_fd_, shown_folder);
   try {
-    name_ = create_exclusively(folder_fd_, folder_.isEmpty() ? QStringLiteral(".") : folder_,
-                               last_component(final_path));
+    std::tie(name_, lock_fd_) = create_exclusively(folder_fd_, shown_folder, last_component(final_path));
   } catch (const ToolError&) {
     ::close(folder_fd_);
     throw;
@@ -123,7 +180,13 @@ UnfinishedFile::UnfinishedFile(const QString& final_path)
 
 UnfinishedFile::~UnfinishedFile() {
   remove();
+  release_lock();
   ::close(folder_fd_);
+}
+
+void UnfinishedFile::release_lock() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 QString UnfinishedFile::finish(const QString& final_path, const QString& first_path,
@@ -135,6 +198,7 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
         move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
     path_.clear();
     child_guardian::forget(guarded_);
+    release_lock();
     const QString folder_now = path_of(folder_fd_, folder_);
     return join_path(folder_now == opened_at_ ? folder_ : folder_now, named);
   } catch (const ToolError& error) {

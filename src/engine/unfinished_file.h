@@ -8,7 +8,9 @@
 // exclusively beside the final name under a hidden name that says it is unfinished
 // (".<stem>.unfinished-XXXXXX<ext>"), so that no name of a finished conversion ever holds a
 // partial file. It gets its final name only once complete and on disk; until then, it is removed
-// when the object goes, or by the child guardian when the program dies before.
+// when the object goes, or by the child guardian when the program dies before, and it holds a
+// lock. What a power cut or the guardian's own death left (unfinished files that nobody holds a
+// lock on) is removed the first time a run of this program writes into that folder.
 class UnfinishedFile {
  public:
   // Throws ToolError when the file cannot be created.
@@ -30,10 +32,13 @@ class UnfinishedFile {
   bool remove();
 
  private:
+  void release_lock();
+
   // The folder is held open from the start, so that the file is found, named and removed in it
   // even when the folder is renamed meanwhile.
   QString folder_;
   int folder_fd_;
+  int lock_fd_ = -1;  // held open, locked, while the file is this run's
   QString opened_at_;  // the folder's absolute path when it was opened
   QString name_;
   QString path_;

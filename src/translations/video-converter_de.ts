@@ -1472,6 +1472,10 @@ Konvertiert:
         <source>%1; the finished encode could not be removed either and is left as '%2'</source>
         <translation>%1; die fertige Kodierung ließ sich auch nicht entfernen und bleibt als '%2'</translation>
     </message>
+    <message>
+        <source>Warning: Removed '%1', left unfinished by a run that ended without cleaning up.</source>
+        <translation>Warnung: '%1' entfernt, unfertig hinterlassen von einem Lauf, der endete, ohne aufzuräumen.</translation>
+    </message>
 </context>
 <context>
     <name>WorkingFiles</name>

@@ -1472,6 +1472,10 @@ Convertidos:
         <source>%1; the finished encode could not be removed either and is left as '%2'</source>
         <translation>%1; tampoco se pudo quitar la codificación terminada, que queda como '%2'</translation>
     </message>
+    <message>
+        <source>Warning: Removed '%1', left unfinished by a run that ended without cleaning up.</source>
+        <translation>Aviso: se ha eliminado '%1', que dejó a medias una ejecución que terminó sin limpiar.</translation>
+    </message>
 </context>
 <context>
     <name>WorkingFiles</name>

@@ -1472,6 +1472,10 @@ Convertis :
         <source>%1; the finished encode could not be removed either and is left as '%2'</source>
         <translation>%1 ; l’encodage terminé n’a pas pu être supprimé non plus et reste sous « %2 »</translation>
     </message>
+    <message>
+        <source>Warning: Removed '%1', left unfinished by a run that ended without cleaning up.</source>
+        <translation>Attention : « %1 » supprimé, laissé inachevé par une exécution terminée sans faire le ménage.</translation>
+    </message>
 </context>
 <context>
     <name>WorkingFiles</name>
