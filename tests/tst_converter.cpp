@@ -704,7 +704,8 @@ class TestConverter : public QObject {
         QStringList(
             {QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.")
                  .arg(first, out.filePath("clip_1080_audio_DR_compatible_1.mov")),
-             QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.").arg(first, second)}));
+             QStringLiteral("Warning: Output file '%1' already exists. Trying '%2'.")
+                 .arg(out.filePath("clip_1080_audio_DR_compatible_1.mov"), second)}));
     QCOMPARE(read_text(first), QStringLiteral("keep me"));
     QCOMPARE(probe_first_stream(second, "v:0").value("codec_name").toString(), QStringLiteral("dnxhd"));
   }
@@ -745,6 +746,39 @@ class TestConverter : public QObject {
              QStringLiteral("dnxhd"));
   }
 
+  // A known cause is told even when an encoder's closing statistics push it out of the last ten
+  // lines, as x264's do.
+  void a_known_cause_is_found_past_the_statistics_data() {
+    QTest::addColumn<QByteArray>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a full disk") << QByteArray("[out#0/mp4] Error writing trailer: No space left on device")
+                                 << "ffmpeg stopped with exit status 1: the disk is full.";
+    QTest::newRow("a FAT32 stick at 4 GB")
+        << QByteArray("[mp4 @ 0x5609a1c78840] av_interleaved_write_frame(): File too large")
+        << "ffmpeg stopped with exit status 1: the file grew larger than the output folder's file system takes "
+           "(FAT32: 4 GB).";
+    QTest::newRow("a folder made read-only") << QByteArray("[mov @ 0x5609a1c78840] Permission denied")
+                                             << "ffmpeg stopped with exit status 1: permission denied.";
+  }
+  void a_known_cause_is_found_past_the_statistics() {
+    QFETCH(QByteArray, cause);
+    QFETCH(QString, reason);
+    TemporaryWorkingDirectory cwd;
+    StubPath stubs;
+    stubs.add("ffmpeg");
+    QByteArray log = "[info] " + cause + "\n";
+    for (int i = 1; i <= 12; ++i) log += "[libx264 @ 0x55e] [info] frame I:" + QByteArray::number(i) + " Avg QP:20.00\n";
+    log += "[libx264 @ 0x55e] [info] kb/s:24851.05\n";
+    StubBehaviour behaviour("", log, 1);
+    CapturedOutput output;
+    try {
+      run_encoder_on(clip(1080, true), cwd.path());
+      QFAIL("the encoder's failure was not told");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.failure().what, reason);
+    }
+  }
+
   void failing_ffmpeg_shows_last_ten_log_lines() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;
@@ -769,8 +803,7 @@ class TestConverter : public QObject {
   }
 
   // ffmpeg ends its status updates with "\r": each counts as a line of its own, blank ones none.
-  // The tail a person reads: status updates split, level tags taken off, the lines below "info"
-  // (statistics, the gap filler's) left out.
+  // Level tags are taken off, and the lines below "info" (statistics, the gap filler's) left out.
   void log_tail_splits_status_updates() {
     TemporaryWorkingDirectory cwd;
     QByteArray log = "[info] Input #0\n";

@@ -331,6 +331,24 @@ class TestEncoderCommand : public QObject {
     QTest::newRow("half a megabyte") << qint64(500'000) << "about 1 MB";
     QTest::newRow("gigabytes") << qint64(1'240'000'000) << "about 1.2 GB";
   }
+  // Two sizes that differ never read the same.
+  void sizes_side_by_side_differ_data() {
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("second");
+    QTest::addColumn<QString>("texts");
+    QTest::newRow("far apart") << qint64(370'000'000) << qint64(18'000'000) << "370 MB|18 MB";
+    QTest::newRow("the same megabyte") << qint64(5'243'000) << qint64(5'197'000) << "5.243 MB|5.197 MB";
+    QTest::newRow("the same kilobyte") << qint64(5'243'100) << qint64(5'243'000) << "5243100 bytes|5243000 bytes";
+    QTest::newRow("equal") << qint64(5'000'000) << qint64(5'000'000) << "5 MB|5 MB";
+  }
+  void sizes_side_by_side_differ() {
+    QFETCH(qint64, first);
+    QFETCH(qint64, second);
+    QFETCH(QString, texts);
+    const auto [a, b] = sizes_told_apart(first, second);
+    QCOMPARE(a + "|" + b, texts);
+  }
+
   void sizes_read_as_a_person_reads_them() {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);

@@ -59,8 +59,8 @@ QString filled_gaps_in(const QString& log_path, const EncoderCommand& command) {
 }
 
 QString free_output_path(const QString& first_path) {
-  return free_path(first_path, [&first_path](const QString& next) {
-    print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(first_path, next));
+  return free_path(first_path, [](const QString& taken, const QString& next) {
+    print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(taken, next));
   });
 }
 
@@ -117,9 +117,9 @@ std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::
   qint64 available = 0;
   std::unique_ptr<SpaceReservation> reservation = SpaceReservation::take(output_dir, *needed, &available);
   if (!reservation) {
+    const auto [needs, free] = sizes_told_apart(*needed, available);
     fail(Texts::tr("Not enough space: needs about %1, %2 free on %3.")
-             .arg(format_size(*needed), format_size(available),
-                  output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
+             .arg(needs, free, output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
   }
   return reservation;
 }
@@ -146,14 +146,35 @@ QString encoder_error_line(const QStringList& log_tail, const QStringList& file_
   return {};
 }
 
-// What a person can act on, beyond the exit status: ffmpeg's words for a full disk, or its own
-// reason.
-QString failure_reason(const ToolExitError& error, const QStringList& log_tail, const QStringList& file_arguments) {
+// Causes a person can act on, found anywhere in the log's last lines: an encoder's statistics
+// (x264 writes a dozen lines as it closes) may come after the line that says it.
+struct KnownCause {
+  const char* logged;
+  const char* told;
+};
+constexpr KnownCause KNOWN_CAUSES[] = {
+    {"No space left on device", QT_TRANSLATE_NOOP("Converter", ": the disk is full.")},
+    {"File too large",
+     QT_TRANSLATE_NOOP("Converter", ": the file grew larger than the output folder's file system takes (FAT32: 4 GB).")},
+    {"Permission denied", QT_TRANSLATE_NOOP("Converter", ": permission denied.")}};
+constexpr int CAUSE_LINES = 200;
+
+// What a person can act on, beyond the exit status: a known cause, or ffmpeg's own reason.
+QString failure_reason(const ToolExitError& error, const QStringList& log_tail, const QString& log_path,
+                       const QStringList& file_arguments) {
   const QString reason = exit_reason(error);
-  const bool disk_full = std::any_of(log_tail.begin(), log_tail.end(), [](const QString& line) {
-    return line.contains(QLatin1String("No space left on device"));
-  });
-  if (disk_full) return reason.chopped(1) + Texts::tr(": the disk is full.");
+  QStringList cause_lines;
+  try {
+    cause_lines = encoder_log_tail(log_path, CAUSE_LINES);
+  } catch (const ToolError&) {
+    cause_lines = log_tail;
+  }
+  for (const KnownCause& cause : KNOWN_CAUSES) {
+    const bool logged = std::any_of(cause_lines.begin(), cause_lines.end(), [&cause](const QString& line) {
+      return line.contains(QLatin1String(cause.logged));
+    });
+    if (logged) return reason.chopped(1) + Texts::tr(cause.told);
+  }
   const QString error_line = encoder_error_line(log_tail, file_arguments);
   if (error_line.isEmpty()) return reason;
   return reason.chopped(1) + QStringLiteral(": ") + error_line +
@@ -297,7 +318,8 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
     for (const UnfinishedFile& output : outputs) files_opened << path_argument(output.path());
     const QString removed = remove_all(outputs);
     if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
-    throw RunFailure(Failure{.what = failure_reason(error, tail, files_opened), .log_path = files.log, .encoder_log_tail = tail});
+    throw RunFailure(Failure{
+        .what = failure_reason(error, tail, files.log, files_opened), .log_path = files.log, .encoder_log_tail = tail});
   } catch (const ToolNotFound&) {
     remove_all(outputs);
     fail(Texts::tr("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));

@@ -105,13 +105,14 @@ QString numbered_path(const QString& path, long long number) {
   return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
 }
 
-QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken, int folder_fd) {
+QString free_path(const QString& path, const std::function<void(const QString& taken, const QString& next)>& on_taken,
+                  int folder_fd) {
   QString candidate = path;
   struct stat status {};
   for (long long counter = 1;
        ::fstatat(folder_fd, encode_path(candidate).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++counter) {
     const QString next = numbered_path(path, counter);
-    if (on_taken) on_taken(next);
+    if (on_taken) on_taken(candidate, next);
     candidate = next;
   }
   return candidate;

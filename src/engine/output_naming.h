@@ -19,7 +19,8 @@ QString numbered_path(const QString& path, long long number);
 // The path itself while nothing exists there, else the first free "<stem>_<n><extension>".
 // `on_taken` hears of each name found taken, with the one tried next. A relative path is taken
 // from the folder open as `folder_fd`, by default the current one.
-QString free_path(const QString& path, const std::function<void(const QString& next)>& on_taken = {},
+QString free_path(const QString& path,
+                  const std::function<void(const QString& taken, const QString& next)>& on_taken = {},
                   int folder_fd = AT_FDCWD);
 
 // Gives `from` the name `target`, or when that is taken, even by a file that appeared a moment

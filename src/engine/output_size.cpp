@@ -153,6 +153,19 @@ QString format_size(qint64 bytes) {
   return Texts::tr("%1 MB").arg(std::llround(bytes / MEGABYTE));
 }
 
+std::pair<QString, QString> sizes_told_apart(qint64 first, qint64 second) {
+  std::pair<QString, QString> texts{format_size(first), format_size(second)};
+  constexpr double MEGABYTE = 1e6;
+  // Three decimals of a megabyte tell kilobytes apart; below that, the bytes themselves.
+  if (texts.first == texts.second && first != second) {
+    texts = {Texts::tr("%1 MB").arg(first / MEGABYTE, 0, 'f', 3), Texts::tr("%1 MB").arg(second / MEGABYTE, 0, 'f', 3)};
+  }
+  if (texts.first == texts.second && first != second) {
+    texts = {Texts::tr("%1 bytes").arg(first), Texts::tr("%1 bytes").arg(second)};
+  }
+  return texts;
+}
+
 QString approximate_size(qint64 bytes) {
   constexpr qint64 HALF_A_MEGABYTE = 500'000;
   return bytes < HALF_A_MEGABYTE ? Texts::tr("under 1 MB") : Texts::tr("about %1").arg(format_size(bytes));

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <optional>
 
 #include "encoder_command.h"
@@ -42,5 +43,8 @@ class SpaceReservation {
 
 // "370 MB", "1.2 GB".
 QString format_size(qint64 bytes);
+// Two sizes set side by side ("needs 5.243 MB, 5.197 MB free"), with as many digits as it takes
+// for sizes that differ to read differently.
+std::pair<QString, QString> sizes_told_apart(qint64 first, qint64 second);
 // An estimate as a person reads it: "about 370 MB", or "under 1 MB" where rounding would say 0.
 QString approximate_size(qint64 bytes);

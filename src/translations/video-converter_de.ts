@@ -262,6 +262,14 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>the input changed while it was read; convert it again when it is complete</source>
         <translation>die Eingabe änderte sich beim Lesen; erneut konvertieren, wenn sie vollständig ist</translation>
     </message>
+    <message>
+        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation>: die Datei wurde größer, als das Dateisystem des Ausgabeordners zulässt (FAT32: 4 GB).</translation>
+    </message>
+    <message>
+        <source>: permission denied.</source>
+        <translation>: Zugriff verweigert.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -835,6 +843,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>about %1</source>
         <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>the input changed while it was read; convert it again when it is complete</source>
         <translation>la entrada cambió mientras se leía; conviértala de nuevo cuando esté completa</translation>
     </message>
+    <message>
+        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation>: el archivo creció más de lo que admite el sistema de archivos de la carpeta de salida (FAT32: 4 GB).</translation>
+    </message>
+    <message>
+        <source>: permission denied.</source>
+        <translation>: permiso denegado.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -835,6 +843,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>about %1</source>
         <translation>unos %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>

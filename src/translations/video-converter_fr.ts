@@ -262,6 +262,14 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>the input changed while it was read; convert it again when it is complete</source>
         <translation>l’entrée a changé pendant sa lecture ; convertissez-la à nouveau une fois complète</translation>
     </message>
+    <message>
+        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation> : le fichier est devenu plus grand que ce qu’accepte le système de fichiers du dossier de sortie (FAT32 : 4 Go).</translation>
+    </message>
+    <message>
+        <source>: permission denied.</source>
+        <translation> : permission refusée.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -835,6 +843,10 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>about %1</source>
         <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
     </message>
 </context>
 <context>
