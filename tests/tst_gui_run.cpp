@@ -791,8 +791,8 @@ class TestGuiRun : public QObject {
     }
     open_window();
     QCoreApplication::processEvents();  // the kept rows would be offered now
-    QCOMPARE(gui_->status_var(), QString("The kept queue '%1' was not used: %2.").arg(kept, why));
-    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{QString("warning|Video Converter|The kept queue '%1' was not used: %2.").arg(kept, why)});
     gui_->add_files({clip("short.mp4")});
     close_window();
     if (planted == "link to a file") QCOMPARE(read_text(other), QString("mine"));

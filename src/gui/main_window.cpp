@@ -462,7 +462,9 @@ void VideoConverterGUI::join_inputs(const QStringList& files, const QStringList&
 }
 
 void VideoConverterGUI::offer_last_session() {
-  if (const QString refusal = queue_panel->keeper().refusal(); !refusal.isEmpty()) set_status(refusal);
+  if (const QString refusal = queue_panel->keeper().refusal(); !refusal.isEmpty()) {
+    dialogs::show_box(this, dialogs::BoxKind::Warning, Texts::tr("Video Converter"), refusal);
+  }
   const QStringList left = queue_panel->keeper().left_by_last_session();
   if (left.isEmpty()) return;
   const QString question =
