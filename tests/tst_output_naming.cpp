@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,11 +10,38 @@
 
 #include "output_naming.h"
 #include "system_path.h"
+#include "test_support.h"
+
+using namespace test_support;
 
 class TestOutputNaming : public QObject {
   Q_OBJECT
 
  private slots:
+  // What a kept row names when it is no file to convert, in a person's words.
+  void why_a_path_is_no_file_data() {
+    QTest::addColumn<QString>("made");  // what is made at the path
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a file") << "file" << "";
+    QTest::newRow("nothing") << "" << "the file is no longer there";
+    QTest::newRow("a folder") << "folder" << "it is a folder";
+    QTest::newRow("a named pipe") << "pipe" << "it is a named pipe";
+    QTest::newRow("a device") << "device" << "it is a device";
+    QTest::newRow("a relative path") << "relative" << "it is not a full path";
+  }
+  void why_a_path_is_no_file() {
+    QFETCH(QString, made);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString path = dir.filePath("take.mp4");
+    if (made == "file") write_text(path, "");
+    if (made == "folder") QVERIFY(QDir(dir.path()).mkdir("take.mp4"));
+    if (made == "pipe") QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    if (made == "device") QVERIFY(QFile::link("/dev/null", path));
+    if (made == "relative") path = "take.mp4";
+    QCOMPARE(why_not_a_file(path), why);
+  }
+
   void output_path_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output_dir");

@@ -2,13 +2,19 @@
 #include "system_path.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(SystemPath)
+};
 
 constexpr char16_t ESCAPE_BASE = 0xDC00;
 
@@ -123,4 +129,17 @@ QString utc_text(qint64 seconds, const char* format) {
   char text[64];
   if (!::gmtime_r(&time, &utc) || std::strftime(text, sizeof text, format, &utc) == 0) return {};
   return QString::fromLatin1(text);
+}
+
+QString why_not_a_file(const QString& path) {
+  if (!path.startsWith(QLatin1Char('/'))) return Texts::tr("it is not a full path");
+  struct stat status {};
+  if (::stat(encode_path(path).constData(), &status) != 0) {
+    return errno == ENOENT ? Texts::tr("the file is no longer there") : error_text();
+  }
+  if (S_ISREG(status.st_mode)) return {};
+  if (S_ISDIR(status.st_mode)) return Texts::tr("it is a folder");
+  if (S_ISFIFO(status.st_mode)) return Texts::tr("it is a named pipe");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return Texts::tr("it is a device");
+  return Texts::tr("it is not a regular file");
 }

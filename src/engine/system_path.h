@@ -39,3 +39,7 @@ struct FileState {
 
 // The file's state now; that of no file when it cannot be read.
 FileState state_of(const QString& path);
+
+// Why `path` names no file to convert, in a person's words ("it is a named pipe", "it is a
+// folder", "the file is no longer there"), or empty when it names a regular file.
+QString why_not_a_file(const QString& path);

@@ -481,7 +481,7 @@ void VideoConverterGUI::offer_last_session() {
   }
   QStringList there;
   QStringList gone;
-  for (const QString& path : left) (QFileInfo(path).isFile() ? there : gone) << path;
+  for (const QString& path : left) (why_not_a_file(path).isEmpty() ? there : gone) << path;
   join_inputs(there, gone);
 }
 

@@ -113,7 +113,7 @@ void QueuePanel::choose(const QStringList& files) {
 
 void QueuePanel::add(const QStringList& files, const QStringList& gone) {
   model_->add_inputs(files + gone);
-  for (const QString& path : gone) model_->set_unreadable(path, Texts::tr("the file is no longer there"));
+  for (const QString& path : gone) model_->set_unreadable(path, why_not_a_file(path));
   prober_->probe(model_->paths_to_probe());
 }
 

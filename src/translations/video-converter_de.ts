@@ -1137,10 +1137,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <translation>Fehlgeschlagene wiederholen</translation>
     </message>
     <message>
-        <source>the file is no longer there</source>
-        <translation>die Datei ist nicht mehr da</translation>
-    </message>
-    <message>
         <source>%1 files</source>
         <translation>%1 Dateien</translation>
     </message>
@@ -1540,6 +1536,33 @@ Konvertiert:
     <message>
         <source>it is too large to be a queue</source>
         <translation>sie ist zu groß für eine Warteschlange</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>es ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>die Datei ist nicht mehr da</translation>
     </message>
 </context>
 </TS>

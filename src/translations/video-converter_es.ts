@@ -1137,10 +1137,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <translation>Reintentar fallidos</translation>
     </message>
     <message>
-        <source>the file is no longer there</source>
-        <translation>el archivo ya no está</translation>
-    </message>
-    <message>
         <source>%1 files</source>
         <translation>%1 archivos</translation>
     </message>
@@ -1540,6 +1536,33 @@ Convertidos:
     <message>
         <source>it is too large to be a queue</source>
         <translation>es demasiado grande para ser una cola</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>el archivo ya no está</translation>
     </message>
 </context>
 </TS>

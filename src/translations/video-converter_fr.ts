@@ -1137,10 +1137,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <translation>Relancer les échecs</translation>
     </message>
     <message>
-        <source>the file is no longer there</source>
-        <translation>le fichier n’est plus là</translation>
-    </message>
-    <message>
         <source>%1 files</source>
         <translation>%1 fichiers</translation>
     </message>
@@ -1540,6 +1536,33 @@ Convertis :
     <message>
         <source>it is too large to be a queue</source>
         <translation>il est trop grand pour être une file</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>ce n’est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>c’est un tube nommé</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c’est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>le fichier n’est plus là</translation>
     </message>
 </context>
 </TS>
