@@ -441,6 +441,30 @@ class TestConverter : public QObject {
              QStringList{"the input changed while it was read; convert it again when it is complete"});
   }
 
+  // A rename is no change: the input is known by its open descriptor, and dates the output.
+  void a_renamed_input_is_no_change() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    const QString input = cwd.path() + "/take.mp4";
+    QVERIFY(QFile::copy(clip(1080, true), input));
+    const QDateTime shot = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    QFile touched(input);
+    QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(shot, QFileDevice::FileModificationTime));
+    touched.close();
+    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+    qputenv("MOVED_INPUT", QFile::encodeName(input));
+    StubPath stubs;
+    stubs.add("ffmpeg", "ffmpeg-then-input-moves");
+    CapturedOutput output;
+    const std::optional<ConvertedFile> converted = convert(input, out.path());
+    qunsetenv("REAL_FFMPEG");
+    qunsetenv("MOVED_INPUT");
+    QVERIFY(converted);
+    QVERIFY(!QFile::exists(input));
+    QCOMPARE(converted->notes, QStringList());
+    QCOMPARE(QFileInfo(converted->path).lastModified(), shot);
+  }
+
   // Peaks above full scale survive only as float.
   void float_sound_stays_bit_for_bit() {
     TemporaryWorkingDirectory cwd;

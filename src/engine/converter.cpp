@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <deque>
 
+#include "descriptor.h"
 #include "diagnostics.h"
 #include "early_writeback.h"
 #include "output_naming.h"
@@ -198,10 +200,10 @@ QString shortfall_of(const QString& progress_file, std::optional<double> duratio
 
 // ffmpeg may exit 0 with its output gone, its folder deleted meanwhile: the run then fails.
 QString give_final_name(UnfinishedFile& unfinished, const QString& announced, const QString& first_path,
-                        const QString& input_file_path) {
+                        const QString& input_file_path, const FileState& input) {
   QString named;
   try {
-    named = unfinished.finish(announced, first_path, input_file_path);
+    named = unfinished.finish(announced, first_path, input_file_path, input.modified);
   } catch (const ToolError& error) {
     fail(Failure{.what = Texts::tr("ffmpeg finished, but its output could not be saved as"),
                  .file = announced,
@@ -345,7 +347,11 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
   if (!sound_file) picture_of(input_file_path, media);
-  const FileState input_before = state_of(input_file_path);
+  // Held open, so that the input is known by what it is: a rename or a removal while it is read
+  // changes nothing of what was read.
+  const Descriptor input(::open(encode_path(input_file_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const auto input_state = [&] { return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path); };
+  const FileState input_before = input_state();
   EncoderCommand command =
       sound_file ? sound_file_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media))
                  : encoder_command(media, settings, input_file_path, files.progress);
@@ -376,7 +382,8 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   }
   run_encoder(arguments, outputs, files, stop);
   if (const QString filled = filled_gaps_in(files.log, command); !filled.isEmpty()) command.notes << filled;
-  if (!(state_of(input_file_path) == input_before)) {
+  const FileState input_after = input_state();
+  if (!(input_after == input_before)) {
     command.notes << Texts::tr("the input changed while it was read; convert it again when it is complete");
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
@@ -384,7 +391,8 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   QStringList paths;
   for (std::size_t output = 0; output < names.size(); ++output) {
-    paths << give_final_name(outputs[output], names[output].path, names[output].first_path, input_file_path);
+    paths << give_final_name(outputs[output], names[output].path, names[output].first_path, input_file_path,
+                             input_after);
   }
   return {paths.takeFirst(), shortfall, command.notes, {}, paths};
 }

@@ -121,6 +121,12 @@ FileState state_of(const QString& path) {
   return {status.st_size, status.st_mtim};
 }
 
+FileState state_of_open(int fd) {
+  struct stat status {};
+  if (fd < 0 || ::fstat(fd, &status) != 0) return {};
+  return {status.st_size, status.st_mtim};
+}
+
 QString error_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 QString utc_text(qint64 seconds, const char* format) {

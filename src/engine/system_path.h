@@ -39,6 +39,8 @@ struct FileState {
 
 // The file's state now; that of no file when it cannot be read.
 FileState state_of(const QString& path);
+// The state of the file open as `fd`, whatever its name has become since.
+FileState state_of_open(int fd);
 
 // Why `path` names no file to convert, in a person's words ("it is a named pipe", "it is a
 // folder", "the file is no longer there"), or empty when it names a regular file.

@@ -73,12 +73,12 @@ std::pair<QString, int> create_exclusively(int folder_fd, const QString& folder,
 }
 
 // Editors sort and sync clips by the date of the shoot, which the input's time says.
-void date_like(int folder_fd, const QString& name, const QString& path, const QString& dated_like) {
-  struct stat source {};
-  if (::stat(encode_path(dated_like).constData(), &source) == 0) {
-    const struct timespec times[2] = {{0, UTIME_NOW}, source.st_mtim};
-    if (::utimensat(folder_fd, encode_path(name).constData(), times, 0) == 0) return;
-  }
+void date_like(int folder_fd, const QString& name, const QString& path, const QString& dated_like,
+               const timespec& modified) {
+  const struct timespec times[2] = {{0, UTIME_NOW}, modified};
+  const bool known = modified.tv_sec != 0 || modified.tv_nsec != 0;
+  if (!known) errno = ENOENT;
+  if (known && ::utimensat(folder_fd, encode_path(name).constData(), times, 0) == 0) return;
   print_warning(
       Texts::tr("Warning: Could not give '%1' the date of '%2': %3").arg(path, dated_like, error_text()));
 }
@@ -189,10 +189,10 @@ void UnfinishedFile::release_lock() {
   lock_fd_ = -1;
 }
 
-QString UnfinishedFile::finish(const QString& final_path, const QString& first_path,
-                               const QString& dated_like) {
+QString UnfinishedFile::finish(const QString& final_path, const QString& first_path, const QString& dated_like,
+                               const timespec& modified) {
   try {
-    date_like(folder_fd_, name_, path_, dated_like);
+    date_like(folder_fd_, name_, path_, dated_like, modified);
     flush_to_disk(folder_fd_, name_);
     const QString named =
         move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);

@@ -21,12 +21,13 @@ class UnfinishedFile {
 
   QString path() const { return path_; }
 
-  // Dates the file like `dated_like`, puts it on disk and gives it the name of `final_path`, or
+  // Dates the file `modified` (the date of `dated_like`, the input), puts it on disk and gives it the name of `final_path`, or
   // when that has been taken meanwhile, the next free "_N" name of `first_path`, the unnumbered
   // name; nothing is ever replaced. Returns the path it got, in the folder's present place when
   // the folder was renamed. Throws ToolError with the reason when it cannot be saved, and removes
   // it, or says where it is left when that fails too.
-  QString finish(const QString& final_path, const QString& first_path, const QString& dated_like);
+  QString finish(const QString& final_path, const QString& first_path, const QString& dated_like,
+                 const timespec& modified);
 
   // Removes the file now; false when there was none left to remove, or it could not be removed.
   bool remove();
