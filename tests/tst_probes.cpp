@@ -515,6 +515,21 @@ class TestProbes : public QObject {
     QVERIFY(!parse_hdr10_metadata(R"({"frames": []})"));
   }
 
+  // A header that claims a picture larger than FFmpeg makes room for is said as such, by
+  // ffprobe and the probe helper alike, not by the error code that follows.
+  void a_picture_too_large_is_said() {
+    TemporaryWorkingDirectory cwd;
+    write_text("huge.y4m", "YUV4MPEG2 W100000 H100000 F25:1 Ip A1:1 C420jpeg\nFRAME\n" + QByteArray(1000, '\0'));
+    StopToken never;
+    CapturedOutput output;
+    try {
+      probe_input("huge.y4m", &never);
+      QFAIL("the file was read");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.failure().detail, QStringLiteral("the picture, 100000x100000, is too large to be read"));
+    }
+  }
+
   // The field detector looks only at pictures that say, or may say, they hold fields; an editing
   // codec too, which the way back to the web encodes (DNxHR says nothing of its fields).
   void fields_are_looked_at_only_where_they_may_be() {

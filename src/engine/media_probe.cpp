@@ -344,7 +344,9 @@ namespace {
 // The helper's answer where there is a helper to give it, else ffprobe's.
 QByteArray probe_answer(const QString& input_file_path, const StopToken* stop) {
   if (const std::optional<HelperAnswer> answer = ask_probe_helper(input_file_path, stop)) {
-    if (!answer->error.isEmpty()) fail_to_read(input_file_path, answer->error);
+    if (!answer->error.isEmpty()) {
+      fail_to_read(input_file_path, without_file_name(probe_failure_reason(answer->error), input_file_path));
+    }
     // As ffprobe's output is read: bytes that are not UTF-8 in a tag must not break the JSON.
     return decode_path(answer->json).toUtf8();
   }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "probes.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Probes)
+};
 
 // Some ARM builds of ffprobe print harmless noise about their hardware decoders.
 QString without_platform_noise(const QString& text) {
@@ -21,13 +26,25 @@ QString without_platform_noise(const QString& text) {
 
 }  // namespace
 
-QString ffprobe_failure_reason(const ToolExitError& error) {
-  const QStringList lines =
-      without_platform_noise(error.standard_error).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+QString probe_failure_reason(const QString& said) {
+  const QStringList lines = without_platform_noise(said).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // The error code that follows says only that the picture could not be made ready.
+  static const QRegularExpression too_large(QStringLiteral(R"(Picture size (\d+)x(\d+) is invalid)"));
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch size = too_large.match(line);
+    if (size.hasMatch()) {
+      return Texts::tr("the picture, %1x%2, is too large to be read").arg(size.captured(1), size.captured(2));
+    }
+  }
   for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
     if (!line->trimmed().isEmpty()) return line->trimmed();
   }
-  return error.description();
+  return {};
+}
+
+QString ffprobe_failure_reason(const ToolExitError& error) {
+  const QString reason = probe_failure_reason(error.standard_error);
+  return reason.isEmpty() ? error.description() : reason;
 }
 
 QString path_argument(const QString& path) {

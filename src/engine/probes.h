@@ -8,6 +8,9 @@
 // What ffprobe said last is what it stopped on ("clip.mp4: Invalid data found when processing
 // input"); without a word from it, the failure itself.
 QString ffprobe_failure_reason(const ToolExitError& error);
+// The same read from what ffprobe, or the probe helper, said; a picture too large to be read is
+// said in a person's words. Empty when nothing was said.
+QString probe_failure_reason(const QString& said);
 inline const QString FFPROBE_NOT_FOUND =
     QStringLiteral("ffprobe not found. Please ensure FFmpeg is installed and in your PATH.");
 

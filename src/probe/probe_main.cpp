@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include <cinttypes>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -217,13 +218,27 @@ void packet_entries(AVFormatContext& format, double packet_seconds, std::string&
   out += ']';
 }
 
+// The error lines FFmpeg's libraries logged while the present file was read, as ffprobe prints
+// them before its own last line: they often say more than the error code ("Picture size
+// 100000x100000 is invalid" before "Device or resource busy").
+std::string logged_errors;
+
+void keep_error_lines(void*, int level, const char* format, va_list arguments) {
+  if (level > AV_LOG_ERROR) return;
+  char line[1024];
+  std::vsnprintf(line, sizeof line, format, arguments);
+  logged_errors += line;
+  if (logged_errors.empty() || logged_errors.back() != '\n') logged_errors += '\n';
+}
+
 std::string error_answer(const std::string& reason) {
   std::string out;
-  JsonObject(out).text("error", reason);
+  JsonObject(out).text("error", logged_errors + reason);
   return out;
 }
 
 std::string answer_for(const std::string& path, double packet_seconds) {
+  logged_errors.clear();
   AVFormatContext* format = nullptr;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "scan_all_pmts", "1", 0);
@@ -268,7 +283,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const double packet_seconds = std::strtod(argv[1], nullptr);
-  av_log_set_level(AV_LOG_QUIET);
+  av_log_set_callback(keep_error_lines);
   std::string path;
   while (std::getline(std::cin, path, '\0')) {
     const std::string answer = answer_for(path, packet_seconds);

@@ -1565,4 +1565,11 @@ Konvertiert:
         <translation>die Datei ist nicht mehr da</translation>
     </message>
 </context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>das Bild, %1x%2, ist zu groß, um gelesen zu werden</translation>
+    </message>
+</context>
 </TS>

@@ -1565,4 +1565,11 @@ Convertidos:
         <translation>el archivo ya no está</translation>
     </message>
 </context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>la imagen, %1x%2, es demasiado grande para leerse</translation>
+    </message>
+</context>
 </TS>

@@ -1565,4 +1565,11 @@ Convertis :
         <translation>le fichier n’est plus là</translation>
     </message>
 </context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>l’image, %1x%2, est trop grande pour être lue</translation>
+    </message>
+</context>
 </TS>
