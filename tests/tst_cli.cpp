@@ -401,7 +401,14 @@ class TestCli : public QObject {
     QProcess process;
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP)}, out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 30000);
+    // Both encoders writing: each unfinished file is known to the guardian by then.
+    const auto both_writing = [&out] {
+      const QStringList files = unfinished_files(out.path());
+      return files.size() == 2 && std::all_of(files.begin(), files.end(), [&out](const QString& file) {
+               return QFileInfo(out.filePath(file)).size() > 0;
+             });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(both_writing(), 30000);
     QCOMPARE(::kill(-static_cast<pid_t>(process.processId()), SIGKILL), 0);
     finish(process);
     QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP), 30000);
