@@ -422,47 +422,44 @@ class TestConverter : public QObject {
     QCOMPARE(converted->notes, QStringList{"name shortened to fit the file system"});
   }
 
-  // A file still being written converts as far as it goes, and the result says so.
-  void a_growing_input_is_named() {
-    TemporaryWorkingDirectory cwd;
-    QTemporaryDir out;
-    const QString input = cwd.path() + "/recording.mp4";
-    QVERIFY(QFile::copy(clip(1080, true), input));
-    qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
-    qputenv("GROWING_INPUT", QFile::encodeName(input));
-    StubPath stubs;
-    stubs.add("ffmpeg", "ffmpeg-input-grows");
-    CapturedOutput output;
-    const std::optional<ConvertedFile> converted = convert(input, out.path());
-    qunsetenv("REAL_FFMPEG");
-    qunsetenv("GROWING_INPUT");
-    QVERIFY(converted);
-    QCOMPARE(converted->notes,
-             QStringList{"the input changed while it was read; convert it again when it is complete"});
+  // A file still being written converts as far as it goes, and the result says so; a rename is no
+  // change, for the input is known by its open descriptor. The output is dated like the input as
+  // it is at the end.
+  void an_input_touched_while_read_data() {
+    QTest::addColumn<QString>("stand_in");  // the ffmpeg that touches the input, around the real one
+    QTest::addColumn<QString>("moved_to");  // the input's name afterwards, after its folder
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("still being written") << "ffmpeg-input-grows" << "take.mp4"
+                                         << QStringList{"the input changed while it was read; convert it again when "
+                                                        "it is complete"};
+    QTest::newRow("renamed once read") << "ffmpeg-then-input-moves" << "take.mp4.moved" << QStringList();
   }
-
-  // A rename is no change: the input is known by its open descriptor, and dates the output.
-  void a_renamed_input_is_no_change() {
+  void an_input_touched_while_read() {
+    QFETCH(QString, stand_in);
+    QFETCH(QString, moved_to);
+    QFETCH(QStringList, notes);
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     const QString input = cwd.path() + "/take.mp4";
     QVERIFY(QFile::copy(clip(1080, true), input));
-    const QDateTime shot = QDateTime::fromSecsSinceEpoch(1'700'000'000);
     QFile touched(input);
-    QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(shot, QFileDevice::FileModificationTime));
+    QVERIFY(touched.open(QIODevice::ReadWrite) &&
+            touched.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'000), QFileDevice::FileModificationTime));
     touched.close();
     qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
-    qputenv("MOVED_INPUT", QFile::encodeName(input));
+    qputenv("TOUCHED_INPUT", QFile::encodeName(input));
     StubPath stubs;
-    stubs.add("ffmpeg", "ffmpeg-then-input-moves");
+    stubs.add("ffmpeg", stand_in);
     CapturedOutput output;
     const std::optional<ConvertedFile> converted = convert(input, out.path());
     qunsetenv("REAL_FFMPEG");
-    qunsetenv("MOVED_INPUT");
+    qunsetenv("TOUCHED_INPUT");
     QVERIFY(converted);
-    QVERIFY(!QFile::exists(input));
-    QCOMPARE(converted->notes, QStringList());
-    QCOMPARE(QFileInfo(converted->path).lastModified(), shot);
+    QCOMPARE(converted->notes, notes);
+    const QString input_now = cwd.path() + "/" + moved_to;
+    QVERIFY(QFile::exists(input_now));
+    QCOMPARE(QFile::exists(input), input_now == input);
+    QCOMPARE(QFileInfo(converted->path).lastModified(), QFileInfo(input_now).lastModified());
   }
 
   // Peaks above full scale survive only as float.

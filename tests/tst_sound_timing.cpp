@@ -47,28 +47,30 @@ class TestSoundTiming : public QObject {
     QTest::addColumn<bool>("picture_encoded");
     QTest::addColumn<QString>("sound_filter");
     QTest::addColumn<QStringList>("picture_filters");
-    QTest::addColumn<QString>("note");
-    QTest::newRow("both from zero") << starting_at(0, 0) << true << GAPS_AND_START << QStringList() << "";
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("both from zero") << starting_at(0, 0) << true << GAPS_AND_START << QStringList() << QStringList();
     QTest::newRow("B-frames without an edit list: the picture 0.08 s late")
         << starting_at(0.08, 0) << true << "asetpts=PTS-0.080000/TB," + GAPS_AND_START
-        << QStringList{"setpts=PTS-STARTPTS"} << "";
+        << QStringList{"setpts=PTS-STARTPTS"} << QStringList();
     QTest::newRow("a copied picture keeps its times") << starting_at(0.08, 0) << false << GAPS_AND_START
-                                                      << QStringList{"setpts=PTS-STARTPTS"} << "";
+                                                      << QStringList{"setpts=PTS-STARTPTS"} << QStringList();
+    QTest::newRow("a copied picture keeps the sound before it") << starting_at(1.25, 0) << false << GAPS_AND_START
+                                                                << QStringList{"setpts=PTS-STARTPTS"} << QStringList();
     QTest::newRow("sound starting late: the start fills it") << starting_at(0, 0.5) << true << GAPS_AND_START
-                                                             << QStringList() << "";
+                                                             << QStringList() << QStringList();
     QTest::newRow("a second of sound before the picture, said")
         << starting_at(1.25, 0) << true << "asetpts=PTS-1.250000/TB," + GAPS_AND_START
-        << QStringList{"setpts=PTS-STARTPTS"} << "1.25 s of sound before the first picture left out";
+        << QStringList{"setpts=PTS-STARTPTS"} << QStringList{"1.25 s of sound before the first picture left out"};
   }
   void the_sound_is_counted_from_the_first_picture() {
     QFETCH(MediaInfo, media);
     QFETCH(bool, picture_encoded);
     QFETCH(QString, sound_filter);
     QFETCH(QStringList, picture_filters);
-    QFETCH(QString, note);
+    QFETCH(QStringList, notes);
     QCOMPARE(sound_timing_filter(media, picture_encoded), sound_filter);
     QCOMPARE(picture_start_filters(media), picture_filters);
-    QCOMPARE(sound_before_picture_note(media), note);
+    QCOMPARE(sound_left_out_notes(media, picture_encoded), notes);
   }
 
   // The silence the gap filler added, as its lines in the encoder's log tell it.

@@ -32,6 +32,10 @@ struct Texts {
 
 constexpr int LOG_TAIL_LINES = 10;
 
+QStringList last_lines(const QStringList& lines, int count) {
+  return lines.mid(std::max<qsizetype>(0, lines.size() - count));
+}
+
 QByteArray read_encoder_log(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -66,14 +70,20 @@ QString free_output_path(const QString& first_path) {
   });
 }
 
+// Causes are looked for this far back: an encoder's closing statistics (x264 writes a dozen lines
+// as it closes) may come after the line that says why it failed.
+constexpr int CAUSE_LINES = 200;
+
+// Says on standard error that ffmpeg failed, with the last ten lines of its log; returns the log's
+// last lines as far back as causes are looked for.
 QStringList report_ffmpeg_failure(const ToolExitError& error, const QString& log_path) {
   print_error(u"Error during FFmpeg conversion: "_s + error.description());
   print_error(QStringLiteral("Check %1 for details.").arg(log_path));
   try {
-    const QStringList tail = encoder_log_tail(log_path, LOG_TAIL_LINES);
+    const QStringList lines = encoder_log_tail(log_path, CAUSE_LINES);
     print_error(QStringLiteral("Last %1 lines of FFmpeg log:").arg(LOG_TAIL_LINES));
-    for (const QString& line : tail) print_error(line);
-    return tail;
+    for (const QString& line : last_lines(lines, LOG_TAIL_LINES)) print_error(line);
+    return lines;
   } catch (const ToolError& read_error) {
     print_error(u"Could not read FFmpeg log file: "_s + read_error.description());
     return {};
@@ -148,8 +158,7 @@ QString encoder_error_line(const QStringList& log_tail, const QStringList& file_
   return {};
 }
 
-// Causes a person can act on, found anywhere in the log's last lines: an encoder's statistics
-// (x264 writes a dozen lines as it closes) may come after the line that says it.
+// Causes a person can act on, found anywhere in the log's last lines.
 struct KnownCause {
   const char* logged;
   const char* told;
@@ -159,18 +168,12 @@ constexpr KnownCause KNOWN_CAUSES[] = {
     {"File too large",
      QT_TRANSLATE_NOOP("Converter", ": the file grew larger than the output folder's file system takes (FAT32: 4 GB).")},
     {"Permission denied", QT_TRANSLATE_NOOP("Converter", ": permission denied.")}};
-constexpr int CAUSE_LINES = 200;
 
-// What a person can act on, beyond the exit status: a known cause, or ffmpeg's own reason.
-QString failure_reason(const ToolExitError& error, const QStringList& log_tail, const QString& log_path,
+// What a person can act on, beyond the exit status: a known cause anywhere in `cause_lines`, or
+// ffmpeg's own reason in `log_tail`.
+QString failure_reason(const ToolExitError& error, const QStringList& cause_lines, const QStringList& log_tail,
                        const QStringList& file_arguments) {
   const QString reason = exit_reason(error);
-  QStringList cause_lines;
-  try {
-    cause_lines = encoder_log_tail(log_path, CAUSE_LINES);
-  } catch (const ToolError&) {
-    cause_lines = log_tail;
-  }
   for (const KnownCause& cause : KNOWN_CAUSES) {
     const bool logged = std::any_of(cause_lines.begin(), cause_lines.end(), [&cause](const QString& line) {
       return line.contains(QLatin1String(cause.logged));
@@ -314,14 +317,15 @@ void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const Wor
   } catch (const ToolStopped&) {
     report_stop(&outputs);
   } catch (const ToolExitError& error) {
-    const QStringList tail = report_ffmpeg_failure(error, files.log);
+    const QStringList cause_lines = report_ffmpeg_failure(error, files.log);
+    const QStringList tail = last_lines(cause_lines, LOG_TAIL_LINES);
     // The files ffmpeg opens: the input after "-i", and the outputs.
     QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1)};
     for (const UnfinishedFile& output : outputs) files_opened << path_argument(output.path());
     const QString removed = remove_all(outputs);
     if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
     throw RunFailure(Failure{
-        .what = failure_reason(error, tail, files.log, files_opened), .log_path = files.log, .encoder_log_tail = tail});
+        .what = failure_reason(error, cause_lines, tail, files_opened), .log_path = files.log, .encoder_log_tail = tail});
   } catch (const ToolNotFound&) {
     remove_all(outputs);
     fail(Texts::tr("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
@@ -340,7 +344,7 @@ QStringList encoder_log_tail(const QString& path, int count) {
     const QString line = for_people(QString::fromLocal8Bit(piece).trimmed());
     if (!line.isEmpty()) lines << line;
   }
-  return lines.mid(std::max<qsizetype>(0, lines.size() - count));
+  return last_lines(lines, count);
 }
 
 ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,

@@ -301,9 +301,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   }
   command.arguments << audio_options(media, !picture_copied, settings.audio_codec)
                     << track_tag_options(video, media.audio) << u"-movflags"_s << movflags;
-  if (const QString left_out = sound_before_picture_note(media); !picture_copied && !left_out.isEmpty()) {
-    command.notes << left_out;
-  }
+  command.notes << sound_left_out_notes(media, !picture_copied);
   return command;
 }
 

@@ -160,21 +160,17 @@ QString without_file_name(const QString& reason, const QString& file_path) {
   throw RunFailure(failure);
 }
 
-// Only a picture that says, or may say, it holds fields is decoded: the look costs a few seconds
-// of decoding. An editing codec is looked at too, since the way back to the web encodes it.
-void look_at_fields(const QString& file_path, MediaInfo& media, const StopToken* stop) {
+// What the picture's decoded frames tell, looked at only where the answer matters, for each look
+// costs an ffmpeg start and some decoding. Fields: a picture that says, or may say, it holds
+// them, an editing codec too, since the way back to the web encodes it. HDR10's metadata: a PQ
+// picture, which carries it in its frames.
+void look_at_picture(const QString& file_path, MediaInfo& media, const StopToken* stop) {
   const int position = media.picture_position();
   if (position < 0) return;
   VideoStream& video = media.video[static_cast<size_t>(position)];
   if (video.field_order_unknown() || video.is_interlaced()) {
     video.fields = analyse_fields(file_path, video.index, stop);
   }
-}
-
-void look_at_hdr10_metadata(const QString& file_path, MediaInfo& media, const StopToken* stop) {
-  const int position = media.picture_position();
-  if (position < 0) return;
-  VideoStream& video = media.video[static_cast<size_t>(position)];
   if (video.color_transfer == QLatin1String("smpte2084")) video.hdr10 = read_hdr10_metadata(file_path, video.index, stop);
 }
 
@@ -364,8 +360,7 @@ MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
   }
   try {
     MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));
-    look_at_fields(input_file_path, media, stop);
-    look_at_hdr10_metadata(input_file_path, media, stop);
+    look_at_picture(input_file_path, media, stop);
     if (media.format_name.split(QLatin1Char(',')).contains(QLatin1String("mov"))) {
       media.index_in_front = moov_before_mdat(input_file_path);
     }

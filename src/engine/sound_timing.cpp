@@ -56,10 +56,10 @@ QStringList picture_start_filters(const MediaInfo& media) {
   return {};
 }
 
-QString sound_before_picture_note(const MediaInfo& media) {
+QStringList sound_left_out_notes(const MediaInfo& media, bool picture_encoded) {
   const double left_out = sound_ahead_of_picture(media);
-  if (left_out < NOTED_SECONDS) return {};
-  return Texts::tr("%1 s of sound before the first picture left out").arg(seconds_text(left_out));
+  if (!picture_encoded || left_out < NOTED_SECONDS) return {};
+  return {Texts::tr("%1 s of sound before the first picture left out").arg(seconds_text(left_out))};
 }
 
 QString filled_gaps_note(const QString& encoder_log, int output_sample_rate) {

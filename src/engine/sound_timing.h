@@ -19,8 +19,9 @@ QString sound_timing_filter(const MediaInfo& media, bool picture_encoded);
 // is there already. Without it the encoder repeats the first frame until the picture begins.
 QStringList picture_start_filters(const MediaInfo& media);
 
-// "0.3 s of sound before the first picture left out", or nothing when there is hardly any.
-QString sound_before_picture_note(const MediaInfo& media);
+// Where the picture is encoded, "0.3 s of sound before the first picture left out"; nothing when
+// there is hardly any, or the picture is copied with its own times.
+QStringList sound_left_out_notes(const MediaInfo& media, bool picture_encoded);
 
 // "1 gap in the sound (0.34 s) filled with silence", read from the encoder's log, or nothing when
 // hardly any was filled. A late start is filled too, but is no gap.

@@ -115,9 +115,7 @@ EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& setting
   } else {
     encode_sound(command, media, !copied);
   }
-  if (const QString left_out = sound_before_picture_note(media); !copied && !left_out.isEmpty()) {
-    command.notes << left_out;
-  }
+  command.notes << sound_left_out_notes(media, !copied);
   // The phone's own tags (make, model, place) are written only with use_metadata_tags.
   command.arguments << track_tag_options(video, media.audio) << u"-movflags"_s << u"+faststart+use_metadata_tags"_s;
   return command;

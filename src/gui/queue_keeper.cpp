@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,17 +86,9 @@ KeptQueue read_kept_queue(const QString& path) {
   if (!S_ISREG(status.st_mode)) return refused(Texts::tr("it is not a regular file"));
   if (status.st_uid != ::geteuid()) return refused(Texts::tr("it belongs to another user"));
   if (status.st_size > LARGEST_KEPT_QUEUE) return refused(Texts::tr("it is too large to be a queue"));
-  QByteArray text(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
-  qsizetype filled = 0;
-  while (filled < text.size()) {
-    const ssize_t got = ::read(file.get(), text.data() + filled, static_cast<size_t>(text.size() - filled));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return refused(error_text());
-    if (got == 0) break;
-    filled += got;
-  }
-  text.truncate(filled);
-  return {text, {}};
+  QFile opened;
+  if (!opened.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return refused(opened.errorString());
+  return {opened.read(LARGEST_KEPT_QUEUE), {}};
 }
 
 // The inputs not converted in the queue of the last session, which a row of each state names.
@@ -119,14 +112,10 @@ bool write_kept_queue(const QString& path, const QByteArray& text) {
   QByteArray fresh = encode_path(path) + ".XXXXXX";
   const Descriptor file(::mkostemp(fresh.data(), O_CLOEXEC));
   if (file.get() < 0) return false;
-  qsizetype written = 0;
-  while (written < text.size()) {
-    const ssize_t put = ::write(file.get(), text.constData() + written, static_cast<size_t>(text.size() - written));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    written += put;
-  }
-  if (written != text.size() || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
+  QFile opened;
+  const bool written = opened.open(file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+                       opened.write(text) == text.size() && opened.flush();
+  if (!written || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
     ::unlink(fresh.constData());
     return false;
   }
