@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <csignal>
+#include <optional>
 
 #include "test_support.h"
 
@@ -377,20 +379,55 @@ class TestCli : public QObject {
   }
 
   // Whatever ends the program, even kill -9, no output name ever holds a partial file, and the
-  // guardian removes the unfinished one.
-  void kill_9_mid_encode_leaves_nothing() {
-    QTemporaryDir out;
+  // guardian removes what the run was writing: the unfinished output, in its folder wherever that
+  // was moved meanwhile, and a download's working folder with its part file.
+  void kill_9_leaves_nothing_of_ours_data() {
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<bool>("folder_renamed");
+    QTest::newRow("mid encode") << false << false;
+    QTest::newRow("mid encode, the output folder renamed") << false << true;
+    QTest::newRow("mid download") << true << false;
+  }
+  void kill_9_leaves_nothing_of_ours() {
+    QFETCH(bool, download);
+    QFETCH(bool, folder_renamed);
+    QTemporaryDir parent;
+    const QString out = parent.filePath("out");
+    const QString moved = parent.filePath("moved");
+    QVERIFY(QDir().mkpath(out));
     const OwnStateFolders state;
+    QTemporaryDir served;
+    const QString slow_name = "slow-cli-" + PID + ".mp4";
+    std::optional<HttpServer> slow_server;
+    QString input = clip(LONG_CLIP);
+    if (download) {
+      make_clip(served.filePath(slow_name), 320, 240, true, 2);
+      slow_server.emplace(served.path(), 5000);
+      QVERIFY2(slow_server->started(), qPrintable(slow_server->failure()));
+      input = slow_server->url(slow_name);
+    }
     QProcess process;
-    start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 1 &&
-                                 QFileInfo(out.filePath(unfinished_files(out.path()).first())).size() > 0,
-                             30000);
+    start(process, {"-o", out, input}, out);
+    // Something written: the guardian knows it by then.
+    const auto writing = [&out, download] {
+      QDirIterator found(out, QDir::Files | QDir::Hidden,
+                         download ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+      while (found.hasNext()) {
+        const QFileInfo file = found.nextFileInfo();
+        if (file.size() > 0 && (download ? file.fileName().endsWith(".part") : file.fileName().contains(".unfinished-")))
+          return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(), 30000);
+    const QString left_in = folder_renamed ? moved : out;
+    if (folder_renamed) QVERIFY(QDir().rename(out, moved));
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     finish(process);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(), 30000);
-    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(slow_name), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(left_in).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                              QStringList(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(working_files_left(state).isEmpty(), 30000);
   }
 
   // A supervisor, or timeout -s KILL, kills the program's whole process group: the guardian, in a

@@ -5,6 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -29,16 +30,30 @@ constexpr int MAX_FILES = 64;
 constexpr int PATH_BYTES = 4096;  // the longest path Linux takes, its NUL included
 int write_end = -1;
 
-// A message to the guardian: its kind, then a process group or a path.
-enum Kind : char { WATCH = 'w', UNWATCH = 'u', REMOVE_ON_DEATH = 'f', FORGET = 'k' };
+// A message to the guardian: its kind, then a process group or a path; a folder's descriptor
+// travels beside it.
+enum Kind : char {
+  WATCH = 'w',
+  UNWATCH = 'u',
+  REMOVE_ON_DEATH = 'f',
+  REMOVE_FOLDER_ON_DEATH = 'd',
+  FORGET = 'k',
+};
 struct Message {
   char kind;
   char body[PATH_BYTES];
 };
 
+// What the guardian removes: a path, relative to the folder it holds open when it holds one.
+struct Removal {
+  char path[PATH_BYTES];
+  int folder_fd;
+  bool is_folder;
+};
+
 // The guardian's own copy of these tables is the one that counts; here they are never touched.
 pid_t groups[MAX_GROUPS];
-char files[MAX_FILES][PATH_BYTES];
+Removal removals[MAX_FILES];
 
 // What `ps` shows for the guardian: its short name, and in place of its command line, words that
 // say what it is, so that nobody takes it for a second copy of the program and kills it.
@@ -62,6 +77,34 @@ CommandLineArea command_line_area() {
   if (fields.size() <= ARG_END) return {};
   return {reinterpret_cast<char*>(fields[ARG_START].toULongLong()),
           reinterpret_cast<char*>(fields[ARG_END].toULongLong())};
+}
+
+// Removes the files in the folder `name` (one level: what yt-dlp leaves has no folders), with raw
+// system calls only, for the guardian.
+__attribute__((no_sanitize("address", "thread", "undefined"))) void empty_folder(int in, const char* name) {
+  const long folder = syscall(SYS_openat, in, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return;
+  // The kernel's own layout of a folder entry.
+  struct Entry {
+    std::uint64_t inode;
+    std::int64_t next;
+    unsigned short size;
+    unsigned char type;
+    char name[1];
+  };
+  alignas(Entry) static char entries[8192];
+  for (;;) {
+    const long got = syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (got <= 0) break;
+    for (long at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const Entry*>(entries + at);
+      const bool dots = entry->name[0] == '.' &&
+                        (entry->name[1] == '\0' || (entry->name[1] == '.' && entry->name[2] == '\0'));
+      if (!dots) syscall(SYS_unlinkat, folder, entry->name, 0);
+      at += entry->size;
+    }
+  }
+  syscall(SYS_close, folder);
 }
 
 // Runs in the copy of this process that the guardian is. It uses raw system calls only and no
@@ -97,11 +140,30 @@ CommandLineArea command_line_area() {
   if (null_fd > 3) syscall(SYS_close, null_fd);
 
   int count = 0;
+  for (auto& removal : removals) removal.folder_fd = -1;
   Message message;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
   for (;;) {
-    const long got = syscall(SYS_read, 3, &message, sizeof message);
+    // Field by field: a zeroed struct may become a call to memset.
+    struct iovec part;
+    part.iov_base = &message;
+    part.iov_len = sizeof message;
+    struct msghdr header;
+    header.msg_name = nullptr;
+    header.msg_namelen = 0;
+    header.msg_iov = &part;
+    header.msg_iovlen = 1;
+    header.msg_control = control;
+    header.msg_controllen = sizeof control;
+    header.msg_flags = 0;
+    const long got = syscall(SYS_recvmsg, 3, &header, 0);
     if (got == -1) continue;  // interrupted
     if (got <= 0) break;      // end of file: the program has gone
+    const cmsghdr* sent_fd = CMSG_FIRSTHDR(&header);
+    int folder_fd = AT_FDCWD;
+    if (sent_fd && sent_fd->cmsg_level == SOL_SOCKET && sent_fd->cmsg_type == SCM_RIGHTS) {
+      folder_fd = *reinterpret_cast<const int*>(CMSG_DATA(sent_fd));
+    }
     const long body_bytes = got - 1;
     pid_t group = 0;
     if (body_bytes == sizeof group) {
@@ -116,29 +178,38 @@ CommandLineArea command_line_area() {
           break;
         }
       }
-    } else if (message.kind == REMOVE_ON_DEATH || message.kind == FORGET) {
-      if (body_bytes <= 0 || body_bytes >= PATH_BYTES) continue;
+    } else if (body_bytes > 0 && body_bytes < PATH_BYTES) {
       message.body[body_bytes] = '\0';
-      for (auto& file : files) {
+      const bool removing = message.kind == REMOVE_ON_DEATH || message.kind == REMOVE_FOLDER_ON_DEATH;
+      for (auto& removal : removals) {
         // Volatile, so that no loop becomes a call into a library this bare copy must not enter.
-        volatile char* slot = file;
+        volatile char* slot = removal.path;
         bool same = true;
         for (long i = 0; i <= body_bytes && same; ++i) same = slot[i] == message.body[i];
         if (message.kind == FORGET && same) {
           slot[0] = '\0';
+          if (removal.folder_fd >= 0) syscall(SYS_close, removal.folder_fd);
+          removal.folder_fd = -1;
           break;
         }
-        if (message.kind == REMOVE_ON_DEATH && slot[0] == '\0') {
+        if (removing && slot[0] == '\0') {
           for (long i = 0; i <= body_bytes; ++i) slot[i] = message.body[i];
+          removal.folder_fd = folder_fd;
+          removal.is_folder = message.kind == REMOVE_FOLDER_ON_DEATH;
+          folder_fd = AT_FDCWD;  // kept
           break;
         }
       }
     }
+    if (folder_fd >= 0) syscall(SYS_close, folder_fd);
   }
   for (int i = 0; i < count; ++i) syscall(SYS_kill, -groups[i], SIGKILL);
   // What the program was writing when it died is of no use to anybody.
-  for (const auto& file : files) {
-    if (file[0] != '\0') syscall(SYS_unlink, file);
+  for (const auto& removal : removals) {
+    if (removal.path[0] == '\0') continue;
+    const int in = removal.folder_fd >= 0 ? removal.folder_fd : AT_FDCWD;
+    if (removal.is_folder) empty_folder(in, removal.path);
+    syscall(SYS_unlinkat, in, removal.path, removal.is_folder ? AT_REMOVEDIR : 0);
   }
   syscall(SYS_exit_group, 0);
   __builtin_unreachable();
@@ -160,17 +231,34 @@ void start() {
   write_end = ends[1];
 }
 
-void send(Kind kind, const void* body, size_t size) {
+// `folder_fd` goes beside the body, for the guardian to hold a descriptor of its own; -1 for none.
+void send(Kind kind, const void* body, size_t size, int folder_fd = -1) {
   child_guardian::prepare();
   if (size >= PATH_BYTES) return;
   Message message{kind, {}};
   std::memcpy(message.body, body, size);
+  struct iovec part {
+    &message, 1 + size
+  };
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  struct msghdr header {};
+  header.msg_iov = &part;
+  header.msg_iovlen = 1;
+  if (folder_fd >= 0) {
+    header.msg_control = control;
+    header.msg_controllen = sizeof control;
+    cmsghdr* sent_fd = CMSG_FIRSTHDR(&header);
+    sent_fd->cmsg_level = SOL_SOCKET;
+    sent_fd->cmsg_type = SCM_RIGHTS;
+    sent_fd->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(sent_fd), &folder_fd, sizeof folder_fd);
+  }
   static std::mutex lock;
   std::lock_guard held(lock);
   if (write_end < 0) return;
   ssize_t sent = -1;
   do {
-    sent = ::send(write_end, &message, 1 + size, MSG_NOSIGNAL);
+    sent = ::sendmsg(write_end, &header, MSG_NOSIGNAL);
   } while (sent < 0 && errno == EINTR);
   if (sent >= 0) return;
   // Somebody killed it. The conversions go on, only without that protection.
@@ -196,8 +284,14 @@ void unwatch(pid_t process_group) { send(UNWATCH, &process_group, sizeof process
 void remove_on_death(const QByteArray& absolute_path) {
   send(REMOVE_ON_DEATH, absolute_path.constData(), static_cast<size_t>(absolute_path.size()));
 }
-void forget(const QByteArray& absolute_path) {
-  send(FORGET, absolute_path.constData(), static_cast<size_t>(absolute_path.size()));
+void remove_on_death(int folder_fd, const QByteArray& name) {
+  send(REMOVE_ON_DEATH, name.constData(), static_cast<size_t>(name.size()), folder_fd);
+}
+void remove_folder_on_death(int folder_fd, const QByteArray& name) {
+  send(REMOVE_FOLDER_ON_DEATH, name.constData(), static_cast<size_t>(name.size()), folder_fd);
+}
+void forget(const QByteArray& path_or_name) {
+  send(FORGET, path_or_name.constData(), static_cast<size_t>(path_or_name.size()));
 }
 
 }  // namespace child_guardian

@@ -16,12 +16,20 @@ namespace child_guardian {
 // long enough for a fast child to start children of its own, unwatched, in the meantime.
 void prepare();
 
-// All four are cheap and safe from any thread.
+// All are cheap and safe from any thread.
 void watch(pid_t process_group);
 void unwatch(pid_t process_group);
-// A file that is of no use once the program has died, however it died (an unfinished output):
-// the guardian removes it then, unless it was forgotten first. At most 64 at a time.
+// A file that is of no use once the program has died, however it died (a log of an unfinished
+// run): the guardian removes it then, unless it was forgotten first. At most 64 at a time, all
+// kinds together.
 void remove_on_death(const QByteArray& absolute_path);
-void forget(const QByteArray& absolute_path);
+// Likewise, the file `name` in the folder held open by `folder_fd`, found in that folder wherever
+// it has been moved meanwhile (an unfinished output). The guardian holds its own descriptor of the
+// folder until the name is forgotten.
+void remove_on_death(int folder_fd, const QByteArray& name);
+// Likewise, the folder `name` in that folder, with the files in it (a download's working folder).
+void remove_folder_on_death(int folder_fd, const QByteArray& name);
+// Takes back any of the three, by the path or the name it was given.
+void forget(const QByteArray& path_or_name);
 
 }  // namespace child_guardian

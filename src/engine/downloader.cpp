@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "child_guardian.h"
 #include "diagnostics.h"
 #include "output_naming.h"
 #include "run_failure.h"
@@ -84,8 +85,9 @@ QString reason_of(const ToolExitError& error) {
 
 const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");
 
-// A folder of this run's own for yt-dlp, locked for as long as the run uses it: a run killed
-// outright leaves its folder unlocked, and the next download into the same folder removes it.
+// A folder of this run's own for yt-dlp, locked for as long as the run uses it. Should the program
+// die, the child guardian removes it; what a kill that took the guardian too left is unlocked, and
+// the next download into the same folder removes it.
 class DownloadWorkspace {
  public:
   explicit DownloadWorkspace(const QString& directory) {
@@ -96,6 +98,7 @@ class DownloadWorkspace {
       fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && is_still_there(path)) {
         path_ = decode_path(path);
+        guard();
         return;
       }
       // Another run's clean-up took it between its making and its lock.
@@ -104,6 +107,7 @@ class DownloadWorkspace {
   }
   ~DownloadWorkspace() {
     QDir(path_).removeRecursively();
+    child_guardian::forget(encode_path(last_component(path_)));
     ::close(fd_);
   }
   DownloadWorkspace(const DownloadWorkspace&) = delete;
@@ -117,6 +121,14 @@ class DownloadWorkspace {
     struct stat named {};
     return ::fstat(fd_, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_ino == named.st_ino &&
            held.st_dev == named.st_dev;
+  }
+
+  // Known to the guardian by the folder it is in, which may be renamed while yt-dlp works.
+  void guard() const {
+    const int directory_fd = ::openat(fd_, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_fd < 0) return;
+    child_guardian::remove_folder_on_death(directory_fd, encode_path(last_component(path_)));
+    ::close(directory_fd);
   }
 
   static void remove_abandoned(const QString& directory) {

@@ -102,11 +102,6 @@ QString path_of(int folder_fd, const QString& opened_as) {
   return decode_path(QByteArray(target, static_cast<qsizetype>(size)));
 }
 
-// The guardian may outlive a change of the current folder.
-QByteArray absolute_bytes(const QString& path) {
-  return encode_path(path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path));
-}
-
 int open_folder(const QString& folder) {
   const int fd = ::open(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -174,8 +169,7 @@ UnfinishedFile::UnfinishedFile(const QString& final_path)
   }
   path_ = join_path(folder_, name_);
   opened_at_ = path_of(folder_fd_, folder_);
-  guarded_ = absolute_bytes(path_);
-  child_guardian::remove_on_death(guarded_);
+  child_guardian::remove_on_death(folder_fd_, encode_path(name_));
 }
 
 UnfinishedFile::~UnfinishedFile() {
@@ -197,7 +191,7 @@ QString UnfinishedFile::finish(const QString& final_path, const QString& first_p
     const QString named =
         move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
     path_.clear();
-    child_guardian::forget(guarded_);
+    child_guardian::forget(encode_path(name_));
     release_lock();
     const QString folder_now = path_of(folder_fd_, folder_);
     return join_path(folder_now == opened_at_ ? folder_ : folder_now, named);
@@ -214,6 +208,6 @@ bool UnfinishedFile::remove() {
   if (path_.isEmpty()) return false;
   const bool removed = ::unlinkat(folder_fd_, encode_path(name_).constData(), 0) == 0;
   path_.clear();
-  child_guardian::forget(guarded_);
+  child_guardian::forget(encode_path(name_));
   return removed;
 }

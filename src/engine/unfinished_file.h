@@ -43,5 +43,4 @@ class UnfinishedFile {
   QString opened_at_;  // the folder's absolute path when it was opened
   QString name_;
   QString path_;
-  QByteArray guarded_;  // the path the guardian knows
 };
