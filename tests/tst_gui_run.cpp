@@ -1068,15 +1068,28 @@ class TestGuiRun : public QObject {
   }
 
   // A later start gives its files to the open window and ends, even where a killed window left
-  // its socket behind.
+  // its socket behind, and even while others hold the window's hands full: it tries again.
+  void a_later_start_hands_its_files_to_the_open_window_data() {
+    QTest::addColumn<int>("held_connections");
+    QTest::newRow("the window free") << 0;
+    QTest::newRow("40 connections held") << 40;
+  }
   void a_later_start_hands_its_files_to_the_open_window() {
+    QFETCH(int, held_connections);
     QTemporaryDir runtime;
-    const QString address = runtime.filePath("video-converter-window");
+    QVERIFY(QDir().mkdir(runtime.filePath("video-converter")));
+    const QString address = runtime.filePath("video-converter/window");
     QVERIFY(leave_socket_of_a_killed_window(address));
     WindowChannel channel(address);
     QCOMPARE(channel.start({}), WindowChannel::Start::OwnWindow);
     connect(&channel, &WindowChannel::files_handed_over, gui_.get(), &VideoConverterGUI::add_files);
     gui_->open_files({clip("short.mp4")});
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < held_connections; ++i) {
+      held.push_back(std::make_unique<QLocalSocket>());
+      held.back()->connectToServer(address);
+      QVERIFY(held.back()->waitForConnected(5000));
+    }
     QProcess later;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -1087,6 +1100,25 @@ class TestGuiRun : public QObject {
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
     QCOMPARE(chosen(), clips({"short.mp4", "second.mp4"}));
+  }
+
+  // A second window, opened while the first one did not answer, neither offers the first one's
+  // kept rows as its own nor writes over them.
+  void only_one_window_keeps_the_queue() {
+    gui_->add_files({clip("short.mp4")});
+    const QString kept = state_->state() + "/video-converter/queue.json";
+    QTRY_VERIFY_WITH_TIMEOUT(read_text(kept).contains("short.mp4"), 30000);
+    {
+      VideoConverterGUI second;
+      second.show();
+      QCoreApplication::processEvents();  // the kept rows would be offered now
+      QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+               QStringList{"warning|Video Converter|This window's queue is not kept: another Video Converter "
+                           "window keeps its queue."});
+      second.add_files({clip("second.mp4")});
+    }
+    QVERIFY(read_text(kept).contains("short.mp4"));
+    QVERIFY(!read_text(kept).contains("second.mp4"));
   }
 
   // What the window answers a start that sends `message`, once it has closed the connection.

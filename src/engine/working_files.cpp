@@ -62,9 +62,8 @@ QString private_folder(const QString& path) {
 // Progress files are rewritten many times a second and worth nothing after the run, so they
 // belong in memory, where the runtime folder is.
 QString progress_folder() {
-  const QString runtime = base_folder("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty()) return private_folder(join_path(state_folder(), QStringLiteral("progress")));
-  return private_folder(join_path(runtime, QStringLiteral("video-converter")));
+  const QString runtime = runtime_folder();
+  return runtime.isEmpty() ? private_folder(join_path(state_folder(), QStringLiteral("progress"))) : runtime;
 }
 
 // A fresh file "<start>XXXXXX<suffix>", made exclusively and readable by this user only.
@@ -109,6 +108,11 @@ QString state_folder() {
   return private_folder(
       join_path(home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : home,
                 QStringLiteral("video-converter")));
+}
+
+QString runtime_folder() {
+  const QString runtime = base_folder("XDG_RUNTIME_DIR");
+  return runtime.isEmpty() ? QString() : private_folder(join_path(runtime, QStringLiteral("video-converter")));
 }
 
 QString log_folder() { return private_folder(join_path(state_folder(), QStringLiteral("logs"))); }

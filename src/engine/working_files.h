@@ -41,5 +41,8 @@ void open_own_file(QFile& file, const QString& path);
 // "$XDG_STATE_HOME/video-converter", a folder only this user may enter, made when missing.
 // Throws RunFailure with the reason when it cannot be.
 QString state_folder();
+// "$XDG_RUNTIME_DIR/video-converter", a folder only this user may enter, made when missing, or
+// empty where there is no runtime folder. Throws RunFailure when it is not one of this user's own.
+QString runtime_folder();
 // Where the logs of failed runs stay.
 QString log_folder();

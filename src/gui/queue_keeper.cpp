@@ -2,6 +2,7 @@
 #include "queue_keeper.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,12 +123,26 @@ bool write_kept_queue(const QString& path, const QByteArray& text) {
   return true;
 }
 
+// One window keeps the queue: a second one (opened while the first did not answer) would offer the
+// first one's rows as its own and write over them. The lock is on the state folder, for the
+// keeper's life; invalid when another window holds it.
+Descriptor keeping_lock(const QString& path) {
+  Descriptor folder(::open(encode_path(directory_of(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0 || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) return {};
+  return folder;
+}
+
 }  // namespace
 
 QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), queue_(queue), path_(queue_file()) {
+  if (!path_.isEmpty()) keeping_lock_ = keeping_lock(path_);
+  if (!path_.isEmpty() && keeping_lock_.get() < 0) {
+    path_.clear();
+    refusal_ = Texts::tr("This window's queue is not kept: another Video Converter window keeps its queue.");
+  }
   const KeptQueue kept = read_kept_queue(path_);
   left_by_last_session_ = left_to_convert(kept.text);
-  refusal_ = kept.refusal;
+  if (refusal_.isEmpty()) refusal_ = kept.refusal;
   if (!refusal_.isEmpty()) print_warning(u"Warning: "_s + refusal_);
   pause_.setSingleShot(true);
   pause_.setInterval(WRITE_PAUSE_MS);

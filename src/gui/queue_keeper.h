@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "descriptor.h"
+
 class QueueModel;
 
 // Keeps the queue's rows and their states in "queue.json" in the state folder as they change, so
@@ -23,7 +25,7 @@ class QueueKeeper : public QObject {
   // session changed anything.
   const QStringList& left_by_last_session() const { return left_by_last_session_; }
   // Why the kept queue of the last session was not read (a link or a named pipe where it is
-  // kept), or empty.
+  // kept, another window that keeps it), or empty.
   const QString& refusal() const { return refusal_; }
   // The rows of the last session are not wanted: only the queue of now is kept.
   void forget_last_session();
@@ -32,7 +34,8 @@ class QueueKeeper : public QObject {
   void save();
 
   QueueModel* queue_;
-  QString path_;  // empty: there is no state folder to keep it in
+  Descriptor keeping_lock_;  // held while this window keeps the queue
+  QString path_;  // empty: there is no state folder to keep it in, or another window keeps it
   QStringList left_by_last_session_;
   QString refusal_;
   QTimer pause_;  // changes come in bursts; one write after each burst is enough

@@ -1,23 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_channel.h"
 
+#include <sys/file.h>
+
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include "child_guardian.h"
+#include "descriptor.h"
+#include "output_naming.h"
+#include "run_failure.h"
 #include "system_path.h"
+#include "working_files.h"
 
 namespace {
 
-constexpr int LOCK_WAIT_MS = 5000;
-constexpr int CONNECT_WAIT_MS = 2000;
-// The window answers from its event loop; a window that does not answer in this time is taken
-// for hung, and the new start opens a window of its own.
-constexpr int ANSWER_WAIT_MS = 10000;
+// The window answers from its event loop; a start whose files no window took in this time opens
+// a window of its own, which leaves the channel to the window that did not answer.
+constexpr int HANDOVER_WAIT_MS = 10000;
+// Between two tries of a start that the window refused (it had its hands full) or that found the
+// window just coming or going.
+constexpr int RETRY_PAUSE_MS = 50;
 const QByteArray TAKEN("taken");
 // What one hand-over may carry, and how long it may take: a start of the program sends a few
 // names at once, so anything far beyond is a mistake or an attack, and must neither hold the
@@ -49,49 +56,60 @@ QList<QByteArray> names_to_send(const QStringList& files) {
   return names;
 }
 
-enum class Delivery { NoWindow, Taken, NoAnswer };
-
-Delivery deliver(const QString& address, const QStringList& files) {
+// Whether the window at `address` took the files before the deadline.
+bool handed_over(const QString& address, const QStringList& files, const QDeadlineTimer& deadline) {
   QLocalSocket socket;
   socket.connectToServer(address);
-  if (!socket.waitForConnected(CONNECT_WAIT_MS)) return Delivery::NoWindow;
+  if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return false;
   // The bytes the system gave, so that names that are not UTF-8 arrive as they are.
   QDataStream message(&socket);
   message << names_to_send(files);
   socket.flush();
   while (socket.bytesAvailable() < TAKEN.size()) {
-    if (!socket.waitForReadyRead(ANSWER_WAIT_MS)) return Delivery::NoAnswer;
+    if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return false;
   }
-  return socket.readAll() == TAKEN ? Delivery::Taken : Delivery::NoAnswer;
+  return socket.readAll() == TAKEN;
+}
+
+// A lock on the folder that holds the socket, taken by the window for its whole life, so that
+// exactly one start becomes the window; nothing of it is left when the window is gone, however it
+// went. Invalid when the folder cannot be opened.
+Descriptor open_lock(const QString& address) {
+  return Descriptor(::open(encode_path(directory_of(address)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
 
 QString WindowChannel::default_address() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return folder.isEmpty() ? QString() : folder + QStringLiteral("/video-converter-window");
+  try {
+    const QString folder = runtime_folder();
+    return folder.isEmpty() ? QString() : join_path(folder, QStringLiteral("window"));
+  } catch (const RunFailure&) {
+    return {};
+  }
 }
 
 WindowChannel::WindowChannel(QString address, QObject* parent) : QObject(parent), address_(std::move(address)) {}
 
-// The server, a child, closes and removes the socket right after.
+// The socket is closed and removed before the lock is let go, so that it is never the socket of a
+// window that starts right after.
 WindowChannel::~WindowChannel() {
-  if (server_ && server_->isListening()) child_guardian::forget(encode_path(server_->fullServerName()));
+  if (server_ && server_->isListening()) child_guardian::forget(encode_path(last_component(address_)));
+  delete server_;
 }
 
 WindowChannel::Start WindowChannel::start(const QStringList& files) {
   if (address_.isEmpty()) return Start::OwnWindow;
-  QLockFile lock(address_ + QStringLiteral(".lock"));
-  if (!lock.tryLock(LOCK_WAIT_MS)) return Start::OwnWindow;
-  switch (deliver(address_, files)) {
-    case Delivery::Taken:
-      return Start::HandedOver;
-    case Delivery::NoAnswer:
-      return Start::OwnWindow;  // the hung window keeps the channel
-    case Delivery::NoWindow:
-      listen();
-      return Start::OwnWindow;
+  Descriptor lock = open_lock(address_);
+  if (lock.get() < 0) return Start::OwnWindow;
+  const QDeadlineTimer deadline(HANDOVER_WAIT_MS);
+  while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (handed_over(address_, files, deadline)) return Start::HandedOver;
+    if (deadline.hasExpired()) return Start::OwnWindow;  // the window that does not answer keeps the channel
+    QThread::msleep(RETRY_PAUSE_MS);
   }
+  lock_ = std::move(lock);
+  listen();
   return Start::OwnWindow;
 }
 
@@ -99,10 +117,12 @@ void WindowChannel::listen() {
   server_ = new QLocalServer(this);
   // Only this user's own starts may hand files over.
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  // Nothing answered there, so what is left is the socket of a window that was killed.
+  // No window holds the lock, so what is there is the socket of a window that was killed.
   QLocalServer::removeServer(address_);
   if (!server_->listen(address_)) return;  // one window per start, as without the channel
-  child_guardian::remove_on_death(encode_path(server_->fullServerName()));
+  // Known to the guardian by the locked folder: its descriptor there holds the lock until the
+  // socket of a killed window is gone, so that the guardian never removes a later window's.
+  child_guardian::remove_on_death(lock_.get(), encode_path(last_component(address_)));
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
       if (open_handovers_ >= MOST_OPEN_HANDOVERS) {

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "descriptor.h"
+
 class QLocalServer;
 class QLocalSocket;
 
-// Keeps one window per user. The first start of the program listens on a local socket in the
-// user's runtime folder; a later start hands its files to that window, which adds them to its
+// Keeps one window per user. The first start of the program takes a lock for its life and listens
+// on a local socket in the program's folder in the user's runtime folder; a later start hands its files to that window, which adds them to its
 // queue and comes to the front, and ends instead of opening a second window on top of the first.
 // The socket goes with the window, however the window ends: the child guardian removes it when
 // the program dies without closing it (a lost display, kill -9).
@@ -28,6 +30,7 @@ class WindowChannel : public QObject {
   enum class Start { OwnWindow, HandedOver };
   // Gives the files to the window that is open, or, when none is, listens for the starts to come.
   // Two starts at the same moment decide under a lock, so that exactly one of them opens a window.
+  // A start that the window refuses tries again until its deadline.
   Start start(const QStringList& files);
 
  signals:
@@ -40,5 +43,6 @@ class WindowChannel : public QObject {
 
   QString address_;
   QLocalServer* server_ = nullptr;
+  Descriptor lock_;  // held by the window for its life
   int open_handovers_ = 0;
 };

@@ -1518,6 +1518,10 @@ Konvertiert:
 <context>
     <name>QueueKeeper</name>
     <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>Die Warteschlange dieses Fensters wird nicht gemerkt: ein anderes Fenster von Video Converter merkt sich seine Warteschlange.</translation>
+    </message>
+    <message>
         <source>The kept queue '%1' was not used: %2.</source>
         <translation>Die gemerkte Warteschlange '%1' wurde nicht verwendet: %2.</translation>
     </message>

@@ -1518,6 +1518,10 @@ Convertidos:
 <context>
     <name>QueueKeeper</name>
     <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>La cola de esta ventana no se guarda: otra ventana de Video Converter guarda la suya.</translation>
+    </message>
+    <message>
         <source>The kept queue '%1' was not used: %2.</source>
         <translation>La cola guardada '%1' no se ha usado: %2.</translation>
     </message>

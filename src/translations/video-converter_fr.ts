@@ -1518,6 +1518,10 @@ Convertis :
 <context>
     <name>QueueKeeper</name>
     <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>La file d'attente de cette fenêtre n'est pas conservée : une autre fenêtre de Video Converter conserve la sienne.</translation>
+    </message>
+    <message>
         <source>The kept queue '%1' was not used: %2.</source>
         <translation>La file gardée '%1' n’a pas été reprise : %2.</translation>
     </message>
