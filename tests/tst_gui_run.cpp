@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -759,6 +762,24 @@ class TestGuiRun : public QObject {
     open_window();
     QCoreApplication::processEvents();  // the offer would be made now
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+  }
+
+  // A long queue is put back whole, its gone files said (bench/kept_queue times it).
+  void a_long_kept_queue_comes_back_whole() {
+    close_window();
+    constexpr int ROWS = 20'000;
+    QJsonArray rows;
+    for (int row = 0; row < ROWS; ++row) {
+      rows.append(QJsonObject{{"path", QString("/gone/clip-%1.mp4").arg(row)}, {"state", "waiting"}});
+    }
+    write_text(state_->state() + "/video-converter/queue.json",
+               QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
+    dialogs::set_next_answer(true);
+    open_window();
+    QCOMPARE(next_boxes().size(), 1);
+    QCOMPARE(gui_->queue_model()->rowCount(), ROWS);
+    QCOMPARE(gui_->queue_model()->index(ROWS - 1, QueueModel::STATE).data().toString(),
+             QStringLiteral("cannot be read: the file is no longer there"));
   }
 
   // The kept queue is read and written only as a regular file of the user's own: whatever is

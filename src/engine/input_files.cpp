@@ -56,10 +56,12 @@ QStringList input_files(const QStringList& paths) {
 QStringList distinct_files(const QStringList& paths) {
   QStringList distinct;
   std::set<std::pair<dev_t, ino_t>> seen;
+  std::set<QString> seen_missing;
   for (const QString& path : paths) {
     struct stat status {};
     const bool known = ::stat(encode_path(path).constData(), &status) == 0;
-    const bool again = known ? !seen.insert({status.st_dev, status.st_ino}).second : distinct.contains(path);
+    const bool again =
+        known ? !seen.insert({status.st_dev, status.st_ino}).second : !seen_missing.insert(path).second;
     if (!again) distinct << path;
   }
   return distinct;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_prober.h"
 
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 
@@ -46,10 +47,11 @@ void InputProber::probe(const QStringList& paths) {
 }
 
 void InputProber::keep_only(const QStringList& paths) {
+  const QSet<QString> kept(paths.begin(), paths.end());
   std::lock_guard hold(lock_);
-  std::erase_if(waiting_, [&paths](const QString& path) { return !paths.contains(path); });
+  std::erase_if(waiting_, [&kept](const QString& path) { return !kept.contains(path); });
   for (auto& [path, stop] : under_way_) {
-    if (!paths.contains(path)) stop->request_stop();
+    if (!kept.contains(path)) stop->request_stop();
   }
 }
 

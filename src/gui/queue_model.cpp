@@ -134,7 +134,7 @@ void QueueModel::set_inputs(const QStringList& paths) {
   endResetModel();
 }
 
-void QueueModel::add_inputs(const QStringList& paths) {
+void QueueModel::add_inputs(const QStringList& paths, const QHash<QString, QString>& unreadable) {
   QSet<QString> known;
   for (const Row& row : rows_) known.insert(row.path);
   QStringList added;
@@ -146,7 +146,14 @@ void QueueModel::add_inputs(const QStringList& paths) {
   }
   if (added.isEmpty()) return;
   beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added.size()) - 1);
-  for (const QString& path : added) rows_.emplace_back().path = path;
+  for (const QString& path : added) {
+    Row& row = rows_.emplace_back();
+    row.path = path;
+    if (const auto reason = unreadable.constFind(path); reason != unreadable.cend()) {
+      row.state = State::Unreadable;
+      row.detail = *reason;
+    }
+  }
   endInsertRows();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,8 +39,9 @@ class QueueModel : public QAbstractTableModel {
   // The rows of a new choice; a path already in the queue keeps what was found of it while its
   // file is unchanged, and waits afresh.
   void set_inputs(const QStringList& paths);
-  // Rows for the paths not yet in the queue; the others keep their state.
-  void add_inputs(const QStringList& paths);
+  // Rows for the paths not yet in the queue; the others keep their state. A path in `unreadable`
+  // is known not to be read, for the reason it maps to.
+  void add_inputs(const QStringList& paths, const QHash<QString, QString>& unreadable = {});
   QStringList paths() const;
   // Those whose probe has not answered yet.
   QStringList paths_to_probe() const;

@@ -112,8 +112,9 @@ void QueuePanel::choose(const QStringList& files) {
 }
 
 void QueuePanel::add(const QStringList& files, const QStringList& gone) {
-  model_->add_inputs(files + gone);
-  for (const QString& path : gone) model_->set_unreadable(path, why_not_a_file(path));
+  QHash<QString, QString> unreadable;
+  for (const QString& path : gone) unreadable.insert(path, why_not_a_file(path));
+  model_->add_inputs(files + gone, unreadable);
   prober_->probe(model_->paths_to_probe());
 }
 
