@@ -248,6 +248,24 @@ class TestProbes : public QObject {
     QCOMPARE(media.audio.size(), size_t(1));
   }
 
+  // A name that becomes a named pipe after the program looked at it, before the helper opens it,
+  // is not waited on.
+  void a_name_turned_into_a_pipe_is_not_waited_on() {
+    TemporaryWorkingDirectory cwd;
+    QVERIFY(QFile::copy(clips_.filePath("with_audio.mp4"), "swapped.mp4"));
+    write_script("swapping-helper",
+                 "rm swapped.mp4 && mkfifo swapped.mp4\nexec '" + QFile::encodeName(VC_PROBE_HELPER) + "' \"$@\"\n");
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/swapping-helper"));
+    const CapturedOutput output;
+    const StopToken never;
+    try {
+      probe_input("swapped.mp4", &never);
+      QFAIL("read");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.reason(), QStringLiteral("Could not read 'swapped.mp4': not a regular file"));
+    }
+  }
+
   // A stop ends a probe under way at once, helper and all.
   void a_stop_ends_the_helper() {
     TemporaryWorkingDirectory cwd;

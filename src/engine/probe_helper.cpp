@@ -5,10 +5,13 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <memory>
@@ -25,6 +28,13 @@
 namespace {
 
 constexpr int STOP_POLL_MS = 50;
+// Far beyond what reading the start of any file takes, even from a slow share: a helper that has
+// not answered by then is held by something that will not end (a device, a hung mount).
+constexpr int ANSWER_DEADLINE_S = 60;
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ProbeHelper)
+};
 
 QString helper_program() {
   if (qEnvironmentVariableIsSet("VIDEO_CONVERTER_PROBE_PATH")) {
@@ -43,6 +53,17 @@ QString helper_program() {
   if (::access(VC_PROBE_HELPER_BUILT, X_OK) == 0) return decode_path(VC_PROBE_HELPER_BUILT);
   return {};
 }
+
+HelperAnswer answer_of(const QByteArray& bytes) {
+  // A failure is the one answer that is an object with "error" alone; reading it needs no more
+  // than a look at the start.
+  if (bytes.startsWith("{\"error\":")) {
+    const QJsonObject failure = QJsonDocument::fromJson(bytes).object();
+    return {{}, failure.value(QLatin1String("error")).toString()};
+  }
+  return {bytes, {}};
+}
+
 
 // One helper process. It talks over a socket rather than pipes, so that writing to a helper that
 // has died fails instead of raising SIGPIPE.
@@ -71,8 +92,9 @@ class Helper {
 
   const QString& program() const { return program_; }
 
-  // The answer, up to its closing NUL byte; nothing when the helper has died. Throws ToolStopped.
-  std::optional<QByteArray> ask(const QString& path, const StopToken* stop) {
+  // The answer; nothing when the helper has died. A helper that does not answer in time is stuck,
+  // and its answer says so. Throws ToolStopped.
+  std::optional<HelperAnswer> ask(const QString& path, const StopToken* stop) {
     // The helper lives on while this program changes its current folder.
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path);
     const QByteArray request = encode_path(absolute) + '\0';
@@ -82,9 +104,14 @@ class Helper {
       if (done <= 0) return std::nullopt;
       sent += done;
     }
+    const QDeadlineTimer deadline{std::chrono::seconds(ANSWER_DEADLINE_S)};
     QByteArray answer;
     for (;;) {
       if (stop && stop->stop_requested()) throw ToolStopped(program_);
+      if (deadline.hasExpired()) {
+        stuck_ = true;
+        return HelperAnswer{{}, Texts::tr("no answer from reading it within %1 s").arg(ANSWER_DEADLINE_S)};
+      }
       pollfd ready{socket_.get(), POLLIN, 0};
       if (::poll(&ready, 1, STOP_POLL_MS) <= 0) continue;
       char buffer[65536];
@@ -92,14 +119,18 @@ class Helper {
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) return std::nullopt;
       answer.append(buffer, got);
-      if (answer.endsWith('\0')) return answer.chopped(1);
+      if (answer.endsWith('\0')) return answer_of(answer.chopped(1));
     }
   }
+
+  // Still busy with a file it did not answer for: of no use for the next.
+  bool stuck() const { return stuck_; }
 
  private:
   QString program_;
   Descriptor socket_;
   pid_t pid_ = -1;
+  bool stuck_ = false;
 };
 
 // The helpers not busy, for the next file. As many stay as the machine has cores: more never run
@@ -132,16 +163,6 @@ IdleHelpers& idle_helpers() {
   return *helpers;
 }
 
-HelperAnswer answer_of(const QByteArray& bytes) {
-  // A failure is the one answer that is an object with "error" alone; reading it needs no more
-  // than a look at the start.
-  if (bytes.startsWith("{\"error\":")) {
-    const QJsonObject failure = QJsonDocument::fromJson(bytes).object();
-    return {{}, failure.value(QLatin1String("error")).toString()};
-  }
-  return {bytes, {}};
-}
-
 }  // namespace
 
 std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop) {
@@ -149,7 +170,7 @@ std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToke
   if (program.isEmpty()) return std::nullopt;
   // A helper kept from before may have died meanwhile; a fresh one is asked once more.
   std::unique_ptr<Helper> helper = idle_helpers().take(program);
-  std::optional<QByteArray> answer = helper ? helper->ask(path, stop) : std::nullopt;
+  std::optional<HelperAnswer> answer = helper ? helper->ask(path, stop) : std::nullopt;
   if (!answer) {
     try {
       helper = std::make_unique<Helper>(program);
@@ -159,6 +180,6 @@ std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToke
     answer = helper->ask(path, stop);
     if (!answer) return std::nullopt;
   }
-  idle_helpers().give_back(std::move(helper));
-  return answer_of(*answer);
+  if (!helper->stuck()) idle_helpers().give_back(std::move(helper));
+  return answer;
 }

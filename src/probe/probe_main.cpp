@@ -15,10 +15,16 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -237,12 +243,11 @@ std::string error_answer(const std::string& reason) {
   return out;
 }
 
-std::string answer_for(const std::string& path, double packet_seconds) {
-  logged_errors.clear();
+std::string media_answer(const std::string& url, double packet_seconds) {
   AVFormatContext* format = nullptr;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "scan_all_pmts", "1", 0);
-  int error = avformat_open_input(&format, path.c_str(), nullptr, &options);
+  int error = avformat_open_input(&format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (error < 0) return error_answer(error_text(error));
   error = avformat_find_stream_info(format, nullptr);
@@ -273,6 +278,20 @@ std::string answer_for(const std::string& path, double packet_seconds) {
   }
   avformat_close_input(&format);
   return out;
+}
+
+// The name may have become a named pipe or a device since the program looked at it: it is opened
+// without waiting, read only when it is a regular file, and then through this very descriptor.
+std::string answer_for(const std::string& path, double packet_seconds) {
+  logged_errors.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return error_answer(std::strerror(errno));
+  struct stat status {};
+  const std::string answer = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+                                 ? media_answer("file:/proc/self/fd/" + std::to_string(fd), packet_seconds)
+                                 : error_answer("not a regular file");
+  ::close(fd);
+  return answer;
 }
 
 }  // namespace

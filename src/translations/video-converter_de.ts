@@ -1576,4 +1576,11 @@ Konvertiert:
         <translation>das Bild, %1x%2, ist zu groß, um gelesen zu werden</translation>
     </message>
 </context>
+<context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>keine Antwort beim Lesen innerhalb von %1 s</translation>
+    </message>
+</context>
 </TS>

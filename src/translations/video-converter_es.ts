@@ -1576,4 +1576,11 @@ Convertidos:
         <translation>la imagen, %1x%2, es demasiado grande para leerse</translation>
     </message>
 </context>
+<context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>sin respuesta al leerlo en %1 s</translation>
+    </message>
+</context>
 </TS>

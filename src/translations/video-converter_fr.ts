@@ -1576,4 +1576,11 @@ Convertis :
         <translation>l’image, %1x%2, est trop grande pour être lue</translation>
     </message>
 </context>
+<context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>pas de réponse à sa lecture en %1 s</translation>
+    </message>
+</context>
 </TS>
