@@ -169,6 +169,40 @@ class TestDownloader : public QObject {
     QCOMPARE(download("https://example.test/v"), std::optional<QString>(cwd.path() + "/stub.mp4"));
   }
 
+  // The reason a person reads is yt-dlp's error line, in plain words where yt-dlp's would mislead.
+  void a_failed_download_says_why_data() {
+    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an address yt-dlp does not know")
+        << QByteArray("ERROR: Unsupported URL: https://example.test/v") << "Unsupported URL: https://example.test/v";
+    QTest::newRow("advice to report a missing page left out")
+        << QByteArray("ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found (caused by "
+                      "<HTTPError 404>); please report this issue on https://github.com/yt-dlp/yt-dlp/issues")
+        << "[generic] Unable to download webpage: HTTP Error 404: Not Found";
+    QTest::newRow("a server that stopped sending")
+        << QByteArray("[download] Got error: timed out. Retrying (1/10)...\n"
+                      "ERROR: [download] Got error: timed out. Giving up after 10 retries")
+        << "the server stopped sending";
+    QTest::newRow("a server that never started sending")
+        << QByteArray("ERROR: unable to download video data: [Errno 2] No such file or directory: 'clip.mp4.part'")
+        << "the server stopped sending";
+  }
+  void a_failed_download_says_why() {
+    QFETCH(QByteArray, said);
+    QFETCH(QString, reason);
+    TemporaryWorkingDirectory cwd;
+    StubPath stubs;
+    stubs.add("yt-dlp");
+    StubBehaviour behaviour("", said, 1);
+    CapturedOutput output;
+    try {
+      fetch_video("https://example.test/v", cwd.path(), "none", nullptr);
+      QFAIL("downloaded");
+    } catch (const RunFailure& failure) {
+      QCOMPARE(failure.reason(), "Download failed: " + reason);
+    }
+  }
+
   void yt_dlp_failure_reports_its_error_text() {
     TemporaryWorkingDirectory cwd;
     StubPath stubs;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
@@ -70,10 +71,19 @@ QString without_advice(QString line) {
   return line.trimmed();
 }
 
+// yt-dlp's words for a server that went quiet: once data came, its read timed out on every retry;
+// before any came, it looks in vain for the part file it never made.
+bool server_went_quiet(const QString& line) {
+  static const QRegularExpression quiet(
+      QStringLiteral(R"(\btimed out\b|unable to download video data: \[Errno 2\] .*\.part'$)"));
+  return quiet.match(line).hasMatch();
+}
+
 QString reason_of(const ToolExitError& error) {
   const QStringList lines = error.standard_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-    if (line->startsWith(QLatin1String("ERROR: "))) return without_advice(line->mid(7));
+    if (!line->startsWith(QLatin1String("ERROR: "))) continue;
+    return server_went_quiet(*line) ? Texts::tr("the server stopped sending") : without_advice(line->mid(7));
   }
   return lines.isEmpty() ? error.description() : lines.last().trimmed();
 }

@@ -320,6 +320,10 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Downloader</name>
     <message>
+        <source>the server stopped sending</source>
+        <translation>der Server hat aufgehört zu senden</translation>
+    </message>
+    <message>
         <source>Download failed</source>
         <translation>Herunterladen fehlgeschlagen</translation>
     </message>

@@ -320,6 +320,10 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Downloader</name>
     <message>
+        <source>the server stopped sending</source>
+        <translation>el servidor dejó de enviar</translation>
+    </message>
+    <message>
         <source>Download failed</source>
         <translation>La descarga falló</translation>
     </message>

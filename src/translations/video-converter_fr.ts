@@ -320,6 +320,10 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Downloader</name>
     <message>
+        <source>the server stopped sending</source>
+        <translation>le serveur a cessé d'envoyer</translation>
+    </message>
+    <message>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
