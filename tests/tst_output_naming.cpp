@@ -131,6 +131,12 @@ class TestOutputNaming : public QObject {
     QVERIFY(!QFile::exists(from));
   }
 
+  // A "%" in a name is part of the name, never a place for the number.
+  void a_numbered_name_keeps_its_percent_signs() {
+    QCOMPARE(numbered_path("/d/a%2b_DR_compatible.mov", 1), QStringLiteral("/d/a%2b_DR_compatible_1.mov"));
+    QCOMPARE(numbered_path("/d/100%1.mov", 3), QStringLiteral("/d/100%1_3.mov"));
+  }
+
   // Qt's file dialog reads "latin\xe9.mp4" as "latin\ufffd.mp4", which names no file.
   void a_dialogs_reading_finds_the_file() {
     QTemporaryDir folder;

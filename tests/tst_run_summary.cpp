@@ -90,6 +90,14 @@ class TestRunSummary : public QObject {
            "a.mp4: ready as it was (ProRes and PCM: imports as it is)\nb.mp4 → /out/b.mov"
         << "Conversion finished"
         << "/out" << QStringList();
+    QTest::newRow("a queue into a folder named with a percent sign")
+        << std::vector<RunEnd>{ready("/shoot/a.mov", "ProRes and PCM: imports as it is"), converted("/100%4/b.mov")}
+        << Tone::Success << "Conversion successful!"
+        << "Success"
+        << "All 2 files are ready: 1 converted into /100%4, 1 as they were\n\n"
+           "a.mp4: ready as it was (ProRes and PCM: imports as it is)\nb.mp4 → /100%4/b.mov"
+        << "Conversion finished"
+        << "/100%4" << QStringList();
     QTest::newRow("one failed, with its log")
         << std::vector<RunEnd>{failed("ffmpeg stopped with exit status 1.", "ffmpeg_output.log", {"x", "y"})}
         << Tone::Failure << "Error: ffmpeg stopped with exit status 1."

@@ -102,7 +102,8 @@ QString shortened_in_the_middle(const QString& text, qsizetype bytes) {
 
 QString numbered_path(const QString& path, long long number) {
   const PathParts parts = split_extension(path);
-  return QStringLiteral("%1_%2%3").arg(parts.stem).arg(number).arg(parts.extension);
+  // In one pass: a "%2" in the stem is part of the name, not a place for the number.
+  return QStringLiteral("%1_%2%3").arg(parts.stem, QString::number(number), parts.extension);
 }
 
 QString free_path(const QString& path, const std::function<void(const QString& taken, const QString& next)>& on_taken,

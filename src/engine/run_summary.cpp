@@ -134,10 +134,8 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
         ready == 0       ? Texts::tr("All %1 files were converted into %2").arg(count).arg(folder)
         : ready == count ? Texts::tr("All %1 files import as they are; nothing was written").arg(count)
                          : Texts::tr("All %1 files are ready: %2 converted into %3, %4 as they were")
-                               .arg(count)
-                               .arg(count - ready)
-                               .arg(folder)
-                               .arg(ready);
+                               .arg(QString::number(count), QString::number(count - ready), folder,
+                                    QString::number(ready));
     summary.text = summary.notification_body + u"\n\n"_s + converted.join(QLatin1Char('\n'));
     return summary;
   }
