@@ -430,6 +430,33 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(working_files_left(state).isEmpty(), 30000);
   }
 
+  // Ctrl-Z holds the encoder with the command line, which the terminal's stop alone would not
+  // reach; fg lets both go on, and the output is whole.
+  void suspend_holds_the_encoder_too() {
+    QTemporaryDir out;
+    QProcess process;
+    start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
+    const auto cli = static_cast<pid_t>(process.processId());
+    // The encoder is the one process besides the command line that names the clip.
+    const auto encoder = [cli] {
+      QList<pid_t> found = processes_with(LONG_CLIP);
+      found.removeAll(cli);
+      return found.size() == 1 ? found.first() : 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(encoder() != 0 && unfinished_files(out.path()).size() == 1 &&
+                                 QFileInfo(out.filePath(unfinished_files(out.path()).first())).size() > 0,
+                             30000);
+    const pid_t held = encoder();
+    ::kill(cli, SIGTSTP);
+    QTRY_VERIFY_WITH_TIMEOUT(process_held(held) && process_held(cli), 30000);
+    ::kill(cli, SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_held(held), 30000);
+    const Finished finished = finish(process);
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    const QString output = out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"));
+    QCOMPARE(probe_entry(output, "v:0", "stream=nb_frames"), probe_entry(clip(LONG_CLIP), "v:0", "stream=nb_frames"));
+  }
+
   // A supervisor, or timeout -s KILL, kills the program's whole process group: the guardian, in a
   // session of its own, outlives it and stops the encoders and removes what they left.
   void killing_the_whole_group_leaves_nothing() {

@@ -59,6 +59,12 @@ extern "C" void request_interrupt(int signal) {
   interrupted.compare_exchange_strong(none, signal);
 }
 
+// Ctrl-Z: the children run in process groups of their own, which the terminal's stop does not
+// reach, so the batch holds them itself before it stops.
+std::atomic<bool> suspend_requested{false};
+
+extern "C" void request_suspend(int) { suspend_requested = true; }
+
 // A closed terminal (SIGHUP) stops the batch like Ctrl-C and SIGTERM, cleaning up. A reader of
 // the output that went away (SIGPIPE) stops nothing: the lines are lost, the conversions go on.
 void install_interrupt_handlers() {
@@ -66,7 +72,20 @@ void install_interrupt_handlers() {
   action.sa_handler = request_interrupt;
   sigemptyset(&action.sa_mask);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  action.sa_handler = request_suspend;
+  sigaction(SIGTSTP, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Holds every child, then stops this program as the shell expects; `fg` or `bg` (SIGCONT) lets
+// them all go on.
+void suspend(StopToken& stop) {
+  stop.set_paused(true);
+  // The runner holds its children within one poll.
+  constexpr std::chrono::milliseconds HOLD_TAKES_EFFECT{200};
+  std::this_thread::sleep_for(HOLD_TAKES_EFFECT);
+  ::raise(SIGSTOP);
+  stop.set_paused(false);
 }
 
 void write_stderr(const QString& text) {
@@ -267,6 +286,7 @@ std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vecto
     std::unique_lock lock(finish_lock);
     while (!finish_signal.wait_for(lock, REFRESH_INTERVAL, [&finished] { return finished; })) {
       if (interrupted) stop.request_stop();
+      if (suspend_requested.exchange(false)) suspend(stop);
       line.refresh(batch.states());
     }
   }
