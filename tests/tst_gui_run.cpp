@@ -764,6 +764,40 @@ class TestGuiRun : public QObject {
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
   }
 
+  // A kept queue this program cannot read is moved aside, never overwritten, and said once.
+  void an_unreadable_kept_queue_is_moved_aside() {
+    close_window();
+    const QString kept = state_->state() + "/video-converter/queue.json";
+    write_text(kept, "{\"rows\": [ half a queue");
+    open_window();
+    QCoreApplication::processEvents();  // the kept rows would be offered now
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{QString("warning|Video Converter|The kept queue '%1' could not be read; it was moved to '%1.bad'.")
+                             .arg(kept)});
+    QCOMPARE(read_text(kept + ".bad"), QString("{\"rows\": [ half a queue"));
+  }
+
+  // A queue that cannot be written is said once, not at every change.
+  void a_queue_that_cannot_be_kept_is_said_once() {
+    const QString folder = state_->state() + "/video-converter";
+    QVERIFY(QDir().rename(folder, folder + "-moved"));
+    write_text(folder, "a file where the folder was");
+    gui_->add_files({clip("short.mp4")});
+    QCOMPARE(box_texts(next_boxes()),
+             QStringList{QString("warning|Video Converter|The queue could not be kept in '%1/queue.json': Not a directory.")
+                             .arg(folder)});
+    gui_->add_files({clip("second.mp4")});
+    {
+      CapturedOutput output;
+      close_window();  // which tries once more, at once
+      QCOMPARE(output.standard_error_lines(), QStringList());
+    }
+    QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + "-moved", folder));
+    open_window();
+  }
+
   // A long queue is put back whole, its gone files said (bench/kept_queue times it).
   void a_long_kept_queue_comes_back_whole() {
     close_window();

@@ -93,6 +93,9 @@ VideoConverterGUI::VideoConverterGUI(QWidget* parent)
   remember_choices();
   connect_run();
   setAcceptDrops(true);
+  connect(&queue_panel->keeper(), &QueueKeeper::save_failed, this, [this](const QString& why) {
+    dialogs::show_box(this, dialogs::BoxKind::Warning, Texts::tr("Video Converter"), why);
+  });
   // Asked once the window shows, and after the files the start was given have joined it.
   QTimer::singleShot(0, this, &VideoConverterGUI::offer_last_session);
 }

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 
 #include "descriptor.h"
 #include "diagnostics.h"
@@ -92,10 +93,17 @@ KeptQueue read_kept_queue(const QString& path) {
   return {opened.read(LARGEST_KEPT_QUEUE), {}};
 }
 
+// The rows of a kept queue; nothing when the text is not a queue this program wrote.
+std::optional<QJsonArray> rows_of(const QByteArray& text) {
+  const QJsonValue rows = QJsonDocument::fromJson(text).object().value(ROWS);
+  if (!rows.isArray()) return std::nullopt;
+  return rows.toArray();
+}
+
 // The inputs not converted in the queue of the last session, which a row of each state names.
-QStringList left_to_convert(const QByteArray& text) {
+QStringList left_to_convert(const QJsonArray& rows) {
   QStringList left;
-  for (const QJsonValue& row : QJsonDocument::fromJson(text).object().value(ROWS).toArray()) {
+  for (const QJsonValue& row : rows) {
     const QString state = row[STATE].toString();
     const QByteArray bytes = QByteArray::fromPercentEncoding(row[PATH].toString().toLatin1());
     // A row that was converting when the program ended was not converted.
@@ -108,19 +116,21 @@ QStringList left_to_convert(const QByteArray& text) {
 }
 
 // Whole or not at all, and never through what is at `path`: a fresh file of this user's own
-// beside it, renamed over it. The rename replaces a link planted there, never its target.
-bool write_kept_queue(const QString& path, const QByteArray& text) {
+// beside it, renamed over it. The rename replaces a link planted there, never its target. Returns
+// why it could not be written, or nothing.
+QString write_kept_queue(const QString& path, const QByteArray& text) {
   QByteArray fresh = encode_path(path) + ".XXXXXX";
   const Descriptor file(::mkostemp(fresh.data(), O_CLOEXEC));
-  if (file.get() < 0) return false;
+  if (file.get() < 0) return error_text();
   QFile opened;
   const bool written = opened.open(file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
                        opened.write(text) == text.size() && opened.flush();
   if (!written || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
+    const QString why = written ? error_text() : opened.errorString();
     ::unlink(fresh.constData());
-    return false;
+    return why;
   }
-  return true;
+  return {};
 }
 
 // One window keeps the queue: a second one (opened while the first did not answer) would offer the
@@ -132,6 +142,15 @@ Descriptor keeping_lock(const QString& path) {
   return folder;
 }
 
+// A kept queue that cannot be read is kept for whoever wants to look at it, never overwritten.
+QString set_aside(const QString& path) {
+  const QString aside = path + QStringLiteral(".bad");
+  if (::rename(encode_path(path).constData(), encode_path(aside).constData()) != 0) {
+    return Texts::tr("The kept queue '%1' could not be read, nor moved aside: %2.").arg(path, error_text());
+  }
+  return Texts::tr("The kept queue '%1' could not be read; it was moved to '%2'.").arg(path, aside);
+}
+
 }  // namespace
 
 QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), queue_(queue), path_(queue_file()) {
@@ -141,8 +160,12 @@ QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), 
     refusal_ = Texts::tr("This window's queue is not kept: another Video Converter window keeps its queue.");
   }
   const KeptQueue kept = read_kept_queue(path_);
-  left_by_last_session_ = left_to_convert(kept.text);
   if (refusal_.isEmpty()) refusal_ = kept.refusal;
+  if (const std::optional<QJsonArray> rows = rows_of(kept.text)) {
+    left_by_last_session_ = left_to_convert(*rows);
+  } else if (!kept.text.isEmpty()) {
+    refusal_ = set_aside(path_);
+  }
   if (!refusal_.isEmpty()) print_warning(u"Warning: "_s + refusal_);
   pause_.setSingleShot(true);
   pause_.setInterval(WRITE_PAUSE_MS);
@@ -159,7 +182,11 @@ QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), 
   connect(queue, &QAbstractItemModel::modelReset, this, changed);
 }
 
-QueueKeeper::~QueueKeeper() { save(); }
+// The window is going, so a failure is said on standard error alone.
+QueueKeeper::~QueueKeeper() {
+  disconnect(this, &QueueKeeper::save_failed, nullptr, nullptr);
+  save();
+}
 
 void QueueKeeper::save() {
   pause_.stop();
@@ -172,7 +199,15 @@ void QueueKeeper::save() {
   const QByteArray text = QJsonDocument(QJsonObject{{ROWS, rows}}).toJson();
   if (text == written_ || path_.isEmpty()) return;
   // A crash while writing leaves the queue written before.
-  if (write_kept_queue(path_, text)) written_ = text;
+  const QString why = write_kept_queue(path_, text);
+  if (why.isEmpty()) {
+    written_ = text;
+  } else if (!save_failure_said_) {
+    save_failure_said_ = true;
+    const QString failure = Texts::tr("The queue could not be kept in '%1': %2.").arg(path_, why);
+    print_warning(u"Warning: "_s + failure);
+    emit save_failed(failure);
+  }
 }
 
 void QueueKeeper::forget_last_session() {

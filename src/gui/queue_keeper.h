@@ -25,10 +25,14 @@ class QueueKeeper : public QObject {
   // session changed anything.
   const QStringList& left_by_last_session() const { return left_by_last_session_; }
   // Why the kept queue of the last session was not read (a link or a named pipe where it is
-  // kept, another window that keeps it), or empty.
+  // kept, another window that keeps it, a file that does not parse and was moved aside), or empty.
   const QString& refusal() const { return refusal_; }
   // The rows of the last session are not wanted: only the queue of now is kept.
   void forget_last_session();
+
+ signals:
+  // The queue could not be written, said once a session.
+  void save_failed(const QString& why);
 
  private:
   void save();
@@ -40,4 +44,5 @@ class QueueKeeper : public QObject {
   QString refusal_;
   QTimer pause_;  // changes come in bursts; one write after each burst is enough
   QByteArray written_;
+  bool save_failure_said_ = false;
 };
