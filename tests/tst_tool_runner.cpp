@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "child_guardian.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -14,6 +15,27 @@ class TestToolRunner : public QObject {
   Q_OBJECT
 
  private slots:
+  // The guardian's table of files to remove has room for so many: the one beyond is said, and
+  // a forgotten one makes room again.
+  void a_full_guardian_says_what_it_cannot_hold() {
+    QList<QByteArray> held;
+    for (int i = 0; i <= 64; ++i) held << "/nonexistent/guarded-" + QByteArray::number(i);
+    const QByteArray left_out = held.last();
+    {
+      CapturedOutput output;
+      for (const QByteArray& path : held) child_guardian::remove_on_death(path);
+      QCOMPARE(output.standard_error_lines(),
+               QStringList{"Warning: The child guardian holds as many files as it can; should this program be "
+                           "killed, '" + left_out + "' may be left behind."});
+    }
+    held.removeLast();
+    child_guardian::forget(held.takeFirst());
+    CapturedOutput output;
+    child_guardian::remove_on_death(left_out);
+    QCOMPARE(output.standard_error_lines(), QStringList());
+    for (const QByteArray& path : held + QList<QByteArray>{left_out}) child_guardian::forget(path);
+  }
+
   void captures_both_streams() {
     const ToolOutput output = run_tool({"sh", "-c", "printf 'out'; printf 'err' >&2"});
     QCOMPARE(output.standard_output, QStringLiteral("out"));

@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 #include "diagnostics.h"
+#include "system_path.h"
 
 namespace {
 
@@ -157,8 +159,8 @@ __attribute__((no_sanitize("address", "thread", "undefined"))) void empty_folder
     header.msg_controllen = sizeof control;
     header.msg_flags = 0;
     const long got = syscall(SYS_recvmsg, 3, &header, 0);
-    if (got == -1) continue;  // interrupted
-    if (got <= 0) break;      // end of file: the program has gone
+    if (got == -1 && errno == EINTR) continue;
+    if (got <= 0) break;  // end of file: the program has gone (or the socket failed, which ends the watch too)
     const cmsghdr* sent_fd = CMSG_FIRSTHDR(&header);
     int folder_fd = AT_FDCWD;
     if (sent_fd && sent_fd->cmsg_level == SOL_SOCKET && sent_fd->cmsg_type == SCM_RIGHTS) {
@@ -269,6 +271,41 @@ void send(Kind kind, const void* body, size_t size, int folder_fd = -1) {
                 "programs it started may go on running."));
 }
 
+// What the guardian holds to remove, as this program counts it, so that a full table is said
+// rather than a file silently left unguarded.
+class RemovalCount {
+ public:
+  bool add(const QByteArray& key) {
+    std::lock_guard held(lock_);
+    if (keys_.size() >= MAX_FILES && !keys_.contains(key)) return false;
+    keys_.insert(key);
+    return true;
+  }
+  void remove(const QByteArray& key) {
+    std::lock_guard held(lock_);
+    keys_.erase(key);
+  }
+
+ private:
+  std::mutex lock_;
+  std::set<QByteArray> keys_;
+};
+
+RemovalCount& removal_count() {
+  static RemovalCount count;
+  return count;
+}
+
+void send_removal(Kind kind, const QByteArray& path_or_name, int folder_fd = -1) {
+  if (!removal_count().add(path_or_name)) {
+    print_warning(Texts::tr("Warning: The child guardian holds as many files as it can; should this program be "
+                            "killed, '%1' may be left behind.")
+                      .arg(decode_path(path_or_name)));
+    return;
+  }
+  send(kind, path_or_name.constData(), static_cast<size_t>(path_or_name.size()), folder_fd);
+}
+
 }  // namespace
 
 namespace child_guardian {
@@ -281,16 +318,13 @@ void prepare() {
 void watch(pid_t process_group) { send(WATCH, &process_group, sizeof process_group); }
 void unwatch(pid_t process_group) { send(UNWATCH, &process_group, sizeof process_group); }
 
-void remove_on_death(const QByteArray& absolute_path) {
-  send(REMOVE_ON_DEATH, absolute_path.constData(), static_cast<size_t>(absolute_path.size()));
-}
-void remove_on_death(int folder_fd, const QByteArray& name) {
-  send(REMOVE_ON_DEATH, name.constData(), static_cast<size_t>(name.size()), folder_fd);
-}
+void remove_on_death(const QByteArray& absolute_path) { send_removal(REMOVE_ON_DEATH, absolute_path); }
+void remove_on_death(int folder_fd, const QByteArray& name) { send_removal(REMOVE_ON_DEATH, name, folder_fd); }
 void remove_folder_on_death(int folder_fd, const QByteArray& name) {
-  send(REMOVE_FOLDER_ON_DEATH, name.constData(), static_cast<size_t>(name.size()), folder_fd);
+  send_removal(REMOVE_FOLDER_ON_DEATH, name, folder_fd);
 }
 void forget(const QByteArray& path_or_name) {
+  removal_count().remove(path_or_name);
   send(FORGET, path_or_name.constData(), static_cast<size_t>(path_or_name.size()));
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -12,8 +13,11 @@ namespace {
 int wake_write_end = -1;
 
 extern "C" void note_signal(int) {
+  // The code the signal interrupted may be about to read errno.
+  const int saved_errno = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(wake_write_end, &byte, 1);
+  errno = saved_errno;
 }
 
 }  // namespace
