@@ -4,6 +4,10 @@
 <context>
     <name>ChildGuardian</name>
     <message>
+        <source>Warning: The child guardian holds as many files as it can; should this program be killed, '%1' may be left behind.</source>
+        <translation>Warnung: Der Wächter der Kindprozesse hält so viele Dateien, wie er kann; wird dieses Programm beendet, bleibt '%1' womöglich zurück.</translation>
+    </message>
+    <message>
         <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
         <translation>Warnung: Der Wächter der Kindprozesse ist fort; wird dieses Programm beendet, laufen die von ihm gestarteten Programme womöglich weiter.</translation>
     </message>
@@ -1521,6 +1525,18 @@ Konvertiert:
 </context>
 <context>
     <name>QueueKeeper</name>
+    <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>Die Warteschlange konnte nicht in '%1' gemerkt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>Die gemerkte Warteschlange '%1' konnte nicht gelesen werden; sie wurde nach '%2' verschoben.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>Die gemerkte Warteschlange '%1' konnte weder gelesen noch beiseitegelegt werden: %2.</translation>
+    </message>
     <message>
         <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
         <translation>Die Warteschlange dieses Fensters wird nicht gemerkt: ein anderes Fenster von Video Converter merkt sich seine Warteschlange.</translation>

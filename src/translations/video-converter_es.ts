@@ -4,6 +4,10 @@
 <context>
     <name>ChildGuardian</name>
     <message>
+        <source>Warning: The child guardian holds as many files as it can; should this program be killed, '%1' may be left behind.</source>
+        <translation>Aviso: el guardián de procesos hijos ya guarda todos los archivos que puede; si este programa muere, '%1' puede quedar atrás.</translation>
+    </message>
+    <message>
         <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
         <translation>Aviso: el guardián de los procesos hijos ha desaparecido; si este programa muere, los programas que inició pueden seguir funcionando.</translation>
     </message>
@@ -1521,6 +1525,18 @@ Convertidos:
 </context>
 <context>
     <name>QueueKeeper</name>
+    <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>La cola no se pudo guardar en '%1': %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>La cola guardada '%1' no se pudo leer; se movió a '%2'.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>La cola guardada '%1' no se pudo leer ni apartar: %2.</translation>
+    </message>
     <message>
         <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
         <translation>La cola de esta ventana no se guarda: otra ventana de Video Converter guarda la suya.</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>ChildGuardian</name>
     <message>
+        <source>Warning: The child guardian holds as many files as it can; should this program be killed, '%1' may be left behind.</source>
+        <translation>Attention : le gardien des processus enfants tient autant de fichiers qu’il peut ; si ce programme est tué, '%1' risque de rester.</translation>
+    </message>
+    <message>
         <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
         <translation>Attention : le gardien des processus enfants a disparu ; si ce programme est tué, les programmes qu’il a lancés risquent de continuer.</translation>
     </message>
@@ -1522,8 +1526,20 @@ Convertis :
 <context>
     <name>QueueKeeper</name>
     <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>La file n’a pas pu être gardée dans '%1' : %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>La file gardée '%1' n’a pas pu être lue ; elle a été déplacée vers '%2'.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>La file gardée '%1' n’a pu être ni lue ni mise de côté : %2.</translation>
+    </message>
+    <message>
         <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
-        <translation>La file d'attente de cette fenêtre n'est pas conservée : une autre fenêtre de Video Converter conserve la sienne.</translation>
+        <translation>La file de cette fenêtre n’est pas gardée : une autre fenêtre de Video Converter garde la sienne.</translation>
     </message>
     <message>
         <source>The kept queue '%1' was not used: %2.</source>
