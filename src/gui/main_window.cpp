@@ -313,7 +313,7 @@ void VideoConverterGUI::describe_controls() {
        QT_TRANSLATE_NOOP("MainWindow", "Stop the conversion and remove its unfinished output")},
       {pause_button, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
        QT_TRANSLATE_NOOP("MainWindow",
-                         "Hold the conversion still, freeing the processor; Resume goes on from there")},
+                         "Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)")},
       {when_done_menu, QT_TRANSLATE_NOOP("MainWindow", "When done"),
        QT_TRANSLATE_NOOP(
            "MainWindow",
@@ -361,6 +361,9 @@ void VideoConverterGUI::add_shortcuts() {
   // Escape asks the run to stop, as Cancel does.
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(stop, &QShortcut::activated, this, &VideoConverterGUI::cancel_conversion);
+  // The keyboard's Pause key holds the run and lets it go on, as the Pause button does.
+  auto* pause = new QShortcut(QKeySequence(Qt::Key_Pause), this);
+  connect(pause, &QShortcut::activated, this, &VideoConverterGUI::toggle_pause);
   // Return presses the button that has the keyboard's focus, as Space does.
   for (QPushButton* control : {browse_button, output_dir_button, convert_button, cancel_button}) {
     control->setAutoDefault(true);

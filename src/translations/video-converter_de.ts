@@ -757,8 +757,8 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
-        <translation>Die Konvertierung anhalten und den Prozessor freigeben; „Fortsetzen“ macht dort weiter</translation>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)</source>
+        <translation>Die Konvertierung anhalten und den Prozessor freigeben; „Fortsetzen“ macht dort weiter (Taste Pause)</translation>
     </message>
     <message>
         <source>When done</source>

@@ -757,8 +757,8 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Pausa</translation>
     </message>
     <message>
-        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
-        <translation>Detener la conversión y liberar el procesador; «Reanudar» sigue desde ahí</translation>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)</source>
+        <translation>Detener la conversión y liberar el procesador; «Reanudar» sigue desde ahí (tecla Pausa)</translation>
     </message>
     <message>
         <source>When done</source>

@@ -757,8 +757,8 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Hold the conversion still, freeing the processor; Resume goes on from there</source>
-        <translation>Suspendre la conversion et libérer le processeur ; « Reprendre » repart de là</translation>
+        <source>Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)</source>
+        <translation>Suspendre la conversion et libérer le processeur ; « Reprendre » repart de là (touche Pause)</translation>
     </message>
     <message>
         <source>When done</source>
