@@ -263,10 +263,11 @@ void send(Kind kind, const void* body, size_t size, int folder_fd = -1) {
     sent = ::sendmsg(write_end, &header, MSG_NOSIGNAL);
   } while (sent < 0 && errno == EINTR);
   if (sent >= 0) return;
-  // Somebody killed it. The conversions go on, only without that protection.
+  // Somebody killed it. The conversions go on, only without that protection. Said at once,
+  // whatever the thread that noticed holds back: it is the program's, not one input's.
   ::close(write_end);
   write_end = -1;
-  print_warning(
+  print_now(
       Texts::tr("Warning: The child guardian has gone; should this program be killed, the "
                 "programs it started may go on running."));
 }
@@ -298,7 +299,7 @@ RemovalCount& removal_count() {
 
 void send_removal(Kind kind, const QByteArray& path_or_name, int folder_fd = -1) {
   if (!removal_count().add(path_or_name)) {
-    print_warning(Texts::tr("Warning: The child guardian holds as many files as it can; should this program be "
+    print_now(Texts::tr("Warning: The child guardian holds as many files as it can; should this program be "
                             "killed, '%1' may be left behind.")
                       .arg(decode_path(path_or_name)));
     return;
