@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -981,6 +982,50 @@ class TestCli : public QObject {
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     QCOMPARE(finished.standard_output, out.filePath("take\none_DR_compatible.mov") + QChar(0) +
                                            out.filePath("plain_DR_compatible.mov") + QChar(0));
+  }
+
+  // The plan names exactly the files the run then writes: a taken name numbered, a long stem
+  // shortened, and inputs sharing a stem numbered in the order they were given, though the
+  // longer one, given last, starts first.
+  void the_plan_names_what_the_run_writes_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("taken");
+    QTest::newRow("a taken name") << QStringList{"shoot/shot.mp4"} << QStringList{"shot_DR_compatible.mov"};
+    QTest::newRow("a 245-byte stem") << QStringList{"shoot/" + QString(245, 'x') + ".mp4"} << QStringList{};
+    QTest::newRow("two inputs sharing a stem")
+        << QStringList{"shoot/shot.mp4", "second/shot.mp4"} << QStringList{};
+  }
+  void the_plan_names_what_the_run_writes() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, taken);
+    QTemporaryDir folder;
+    QTemporaryDir out;
+    QStringList paths;
+    for (const QString& input : inputs) {
+      const QString path = folder.filePath(input);
+      QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+      // The last input is the longest.
+      make_clip(path, 256, 144, true, paths.size() + 1 == inputs.size() ? 1.0 : 0.2);
+      paths << path;
+    }
+    for (const QString& name : taken) write_text(out.filePath(name), "mine\n");
+    const QStringList options{"-j", "2", "-o", out.path()};
+    const Finished plan = run(QStringList{"--plan"} + options + paths, out.path());
+    QVERIFY2(plan.exit_code == 0, qPrintable(told(plan)));
+    QStringList planned;
+    static const QRegularExpression planned_output("^    -> (.*) \\(");
+    for (const QString& line : plan.standard_output.split('\n')) {
+      if (const QRegularExpressionMatch match = planned_output.match(line); match.hasMatch()) planned << match.captured(1);
+    }
+    const Finished converted = run(options + paths, out.path());
+    QVERIFY2(converted.exit_code == 0, qPrintable(told(converted)));
+    // Results are written as the runs end.
+    QStringList written = converted.standard_output.split('\n', Qt::SkipEmptyParts);
+    written.sort();
+    planned.sort();
+    QCOMPARE(written, planned);
+    QCOMPARE(QSet<QString>(planned.begin(), planned.end()).size(), inputs.size());
+    for (const QString& name : taken) QCOMPARE(read_text(out.filePath(name)), QStringLiteral("mine\n"));
   }
 
   // A dry run lists each input's plan, its reason, its output and size, then the total against

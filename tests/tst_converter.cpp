@@ -378,7 +378,7 @@ class TestConverter : public QObject {
     const MediaInfo media = probe_input(path, &never);
     const Target chosen = *target_from_option(target);
     const EncodeSettings settings = encode_settings(plan_for(media, chosen, path)->kind, chosen, "low");
-    const ConvertedFile converted = encode_video(path, media, out.path(), settings, working_files(), &never);
+    const ConvertedFile converted = encode_into(path, media, out.path(), settings, working_files(), &never);
     QCOMPARE(converted.notes.filter("sound"), notes);
     const std::optional<double> flash = first_bright_frame(converted.path);
     const std::optional<double> beep = first_loud_sound(converted.path);
@@ -490,6 +490,13 @@ class TestConverter : public QObject {
              qPrintable(first_line));
   }
 
+  // An encode as a run alone does it, its outputs named into `output_dir`.
+  static ConvertedFile encode_into(const QString& input, const MediaInfo& media, const QString& output_dir,
+                                   const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
+    NameBook book;
+    return encode_video(input, media, name_outputs(input, media, output_dir, settings, book), settings, files, stop);
+  }
+
   // The encoder's files of a test's runs, in the test's own current folder, where it can read them.
   static WorkingFiles working_files() {
     const WorkingFiles files{QDir::current().filePath("encoder.log"), QDir::current().filePath("progress")};
@@ -508,7 +515,7 @@ class TestConverter : public QObject {
     EncodeSettings settings;
     settings.quality_level = quality;
     try {
-      return encode_video(input, probe_input(input, stop ? stop : &never), output_dir, settings,
+      return encode_into(input, probe_input(input, stop ? stop : &never), output_dir, settings,
                           working_files(), stop ? stop : &never);
     } catch (const RunFailure&) {
     } catch (const ToolStopped&) {
@@ -519,7 +526,7 @@ class TestConverter : public QObject {
   static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
                                       const EncodeSettings& settings = {}) {
     StopToken never;
-    return encode_video(input, probe_input(input, &never), output_dir, settings, working_files(), &never);
+    return encode_into(input, probe_input(input, &never), output_dir, settings, working_files(), &never);
   }
 
   void every_quality_and_class_data() {
@@ -703,7 +710,7 @@ class TestConverter : public QObject {
     const MediaInfo media = probe_input(input, &never);
     EncodeSettings settings;
     settings.quality_level = quality;
-    const ConvertedFile converted = encode_video(input, media, out.path(), settings, working_files(), &never);
+    const ConvertedFile converted = encode_into(input, media, out.path(), settings, working_files(), &never);
     const qint64 estimate =
         *estimate_output_bytes(encoder_command(media, settings, input, "progress.log"), media);
     const qint64 written = QFileInfo(converted.path).size();
@@ -964,7 +971,7 @@ class TestConverter : public QObject {
     const MediaInfo media = probe_input(input, &never);
     QString failed;
     try {
-      encode_video(input, media, out.path(), {}, working_files(), &never);
+      encode_into(input, media, out.path(), {}, working_files(), &never);
     } catch (const RunFailure& failure) {
       failed = failure.reason();
     }
@@ -1025,7 +1032,7 @@ class TestConverter : public QObject {
     EncodeSettings settings;
     settings.plan = Plan::Kind::SoundFile;
     settings.output_ext = QStringLiteral(".wav");
-    QVERIFY_THROWS_EXCEPTION(RunFailure, encode_video(input, probe_input(input, &never), out.path(), settings,
+    QVERIFY_THROWS_EXCEPTION(RunFailure, encode_into(input, probe_input(input, &never), out.path(), settings,
                                                       working_files(), &never));
     const QStringList removed = output.standard_error_lines().filter("Removed the unfinished");
     QCOMPARE(removed.size(), 1);
@@ -1044,7 +1051,7 @@ class TestConverter : public QObject {
     const QString input = clip(1080, true);
     const MediaInfo media = probe_input(input, &never);
     try {
-      encode_video(input, media, out.path(), {}, working_files(), &never);
+      encode_into(input, media, out.path(), {}, working_files(), &never);
       QFAIL("the run reported success");
     } catch (const RunFailure& failure) {
       QCOMPARE(failure.reason(), QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
@@ -1097,7 +1104,7 @@ class TestConverter : public QObject {
     StopToken stop;
     stop.request_stop();
     CapturedOutput output;
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_video(input, media, cwd.path(), {}, working_files(), &stop));
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_into(input, media, cwd.path(), {}, working_files(), &stop));
     QCOMPARE(output.standard_error_lines().last(), QStringLiteral("Conversion stopped."));
     QVERIFY(stubs.recorded_arguments().isEmpty());
   }

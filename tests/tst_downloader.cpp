@@ -66,7 +66,9 @@ class TestDownloader : public QObject {
     const StopToken never;
     const OwnStateFolders state;
     const RunWorkingFiles working(*path);
-    encode_video(*path, probe_input(*path, &never), output_dir, {}, working.files(), &never);
+    const MediaInfo media = probe_input(*path, &never);
+    NameBook book;
+    encode_video(*path, media, name_outputs(*path, media, output_dir, {}, book), {}, working.files(), &never);
     QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "output_names.h"
 #include "output_naming.h"
 #include "system_path.h"
 #include "test_support.h"
@@ -132,6 +133,44 @@ class TestOutputNaming : public QObject {
   }
 
   // A "%" in a name is part of the name, never a place for the number.
+  // The outputs of one batch, named in the order their inputs were given: a name on disk or
+  // named for an earlier input is passed over, and a sound file gets one WAV for each track.
+  void outputs_are_named_once_in_order_data() {
+    QTest::addColumn<QStringList>("on_disk");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("sound_tracks");  // for a sound file; 0 for a conversion
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("free") << QStringList{} << QStringList{"a/shot.mp4"} << 0 << QStringList{"shot_DR_compatible.mov"};
+    QTest::newRow("on disk") << QStringList{"shot_DR_compatible.mov"} << QStringList{"a/shot.mp4"} << 0
+                             << QStringList{"shot_DR_compatible_1.mov"};
+    QTest::newRow("named for an earlier input")
+        << QStringList{"shot_DR_compatible_1.mov"} << QStringList{"a/shot.mp4", "b/shot.mp4"} << 0
+        << QStringList{"shot_DR_compatible.mov", "shot_DR_compatible_2.mov"};
+    QTest::newRow("a WAV for each track") << QStringList{} << QStringList{"a/shot.mp4", "b/shot.mp4"} << 2
+                                          << QStringList{"shot_DR_compatible.wav", "shot_DR_compatible_track2.wav",
+                                                         "shot_DR_compatible_1.wav", "shot_DR_compatible_track2_1.wav"};
+  }
+  void outputs_are_named_once_in_order() {
+    QFETCH(QStringList, on_disk);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, sound_tracks);
+    QFETCH(QStringList, names);
+    QTemporaryDir out;
+    for (const QString& name : on_disk) write_text(out.filePath(name), "mine\n");
+    MediaInfo media;
+    media.audio.resize(static_cast<std::size_t>(sound_tracks));
+    const Plan::Kind plan = sound_tracks > 0 ? Plan::Kind::SoundFile : Plan::Kind::Converted;
+    NameBook book;
+    QStringList given;
+    for (const QString& input : inputs) {
+      for (const OutputName& name :
+           name_outputs("/in/" + input, media, out.path(), encode_settings(plan, Target::Free, "SQ"), book)) {
+        given << last_component(name.path);
+      }
+    }
+    QCOMPARE(given, names);
+  }
+
   void a_numbered_name_keeps_its_percent_signs() {
     QCOMPARE(numbered_path("/d/a%2b_DR_compatible.mov", 1), QStringLiteral("/d/a%2b_DR_compatible_1.mov"));
     QCOMPARE(numbered_path("/d/100%1.mov", 3), QStringLiteral("/d/100%1_3.mov"));

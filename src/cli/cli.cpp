@@ -294,13 +294,6 @@ std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vecto
   return results;
 }
 
-// The name the input's output would get; the input's own for one that imports as it is.
-QString planned_output(const QString& input, const Plan& plan, Target target, const QString& output_dir) {
-  if (plan.kind == Plan::Kind::AsItIs) return input;
-  const EncodeSettings settings = encode_settings(plan.kind, target, config::DEFAULT_QUALITY_LEVEL);
-  return generate_output_path(input, output_dir, settings.output_suffix, settings.output_prefix, settings.output_ext);
-}
-
 // What each input would become and why, then the outputs' size in all against the output
 // folder's free space; nothing is converted. False when an input cannot be read.
 bool print_plans(const QStringList& inputs, const QString& output_dir, const QString& quality, Target target) {
@@ -309,6 +302,11 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
   const StopToken never;
   bool all_read = true;
   qint64 total = 0;
+  NameBook names;
+  RunRequest request;
+  request.output_dir = output_dir;
+  request.quality = quality;
+  request.target = target;
   for (const QString& input : inputs) {
     if (is_web_address(input)) {
       print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));
@@ -322,9 +320,11 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
         all_read = false;
         continue;
       }
+      request.input_path = input;
+      const std::vector<OutputName> outputs = name_run_outputs(request, input, media, names);
       print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
                        .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
-                            planned_output(input, *preview.plan, target, output_dir), preview.output));
+                            outputs.empty() ? input : outputs.front().path, preview.output));
       total += preview.bytes.value_or(0);
     } catch (const RunFailure& failure) {
       print_result(Texts::tr("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));

@@ -43,6 +43,18 @@ void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopTo
   });
 }
 
+// Names every output ahead, in the order the inputs were given: inputs sharing a stem are
+// numbered in that order however the runs are started, and as a plan of the same inputs names
+// them. A download is named once it is there, from the same book.
+void name_ahead(std::vector<RunRequest>& requests, NameBook& book) {
+  for (RunRequest& request : requests) {
+    request.name_book = &book;
+    if (request.probed && request.url.isEmpty()) {
+      request.output_names = name_run_outputs(request, request.input_path, request.probed->media, book);
+    }
+  }
+}
+
 // How much there is to encode: the picture's size times its length. Unknown for an address or a
 // file that could not be read.
 std::optional<double> work_of(const RunRequest& request) {
@@ -74,10 +86,12 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   std::vector<RunRequest> requests = given;
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  // One at a time, the inputs go in the order a person gave them.
-  if (workers > 1 && requests.size() > 1) {
+  NameBook names;
+  if (requests.size() > 1) {
     probe_ahead(requests, workers, stop);
-    order = start_order(requests);
+    name_ahead(requests, names);
+    // One at a time, the inputs go in the order a person gave them.
+    if (workers > 1) order = start_order(requests);
   }
   side_by_side(requests.size(), workers, stop, [&](size_t position) {
     const size_t index = order[position];

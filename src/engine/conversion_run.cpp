@@ -30,18 +30,23 @@ QString local_input(const RunRequest& request, RunSteps& steps, const StopToken&
   return fetch_video(request.url, request.output_dir, request.cookies_from_browser, &stop);
 }
 
+// `planned` are the names given ahead, when they still hold.
 ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, const RunRequest& request,
-                            RunSteps& steps, const StopToken& stop) {
-  const std::optional<Plan> plan = plan_for(media, request.target, input_path);
+                            const std::vector<OutputName>& planned, RunSteps& steps, const StopToken& stop) {
+  const RunChoice choice = choose_run(request, input_path, media);
+  const std::optional<Plan>& plan = choice.plan;
   if (plan) print_note(QStringLiteral("%1: %2").arg(input_path, plan->reason));
   // The file to import is the input itself.
   if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan, {}};
   RunWorkingFiles working(input_path);
   steps.encoding(media.duration, working.files().progress);
-  const EncodeSettings settings =
-      encode_settings(plan ? plan->kind : Plan::Kind::Converted, request.target, request.quality);
+  NameBook alone;
+  const std::vector<OutputName> names =
+      planned.empty() ? name_outputs(input_path, media, request.output_dir, choice.settings,
+                                     request.name_book ? *request.name_book : alone)
+                      : planned;
   try {
-    ConvertedFile converted = encode_video(input_path, media, request.output_dir, settings, working.files(), &stop);
+    ConvertedFile converted = encode_video(input_path, media, names, choice.settings, working.files(), &stop);
     converted.plan = plan;
     return converted;
   } catch (const RunFailure& failure) {
@@ -57,7 +62,7 @@ ConvertedFile convert_download(const QString& download, const RunRequest& reques
   MediaInfo media;
   try {
     media = probe_input(download, &stop);
-    return convert_local(download, media, request, steps, stop);
+    return convert_local(download, media, request, {}, steps, stop);
   } catch (const RunFailure& failure) {
     if (!media.picture()) {
       QFile::remove(download);
@@ -79,11 +84,24 @@ ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToke
   }
   // One look per input: what the queue found holds while the file is as it was.
   const bool probed_as_it_is = request.probed && state_of(input_path) == request.probed->state;
-  return convert_local(input_path, probed_as_it_is ? request.probed->media : probe_input(input_path, &stop), request,
-                       steps, stop);
+  if (probed_as_it_is) return convert_local(input_path, request.probed->media, request, request.output_names, steps, stop);
+  return convert_local(input_path, probe_input(input_path, &stop), request, {}, steps, stop);
 }
 
 }  // namespace
+
+RunChoice choose_run(const RunRequest& request, const QString& input_path, const MediaInfo& media) {
+  std::optional<Plan> plan = plan_for(media, request.target, input_path);
+  const Plan::Kind kind = plan ? plan->kind : Plan::Kind::Converted;
+  return {std::move(plan), encode_settings(kind, request.target, request.quality)};
+}
+
+std::vector<OutputName> name_run_outputs(const RunRequest& request, const QString& input_path, const MediaInfo& media,
+                                         NameBook& book) {
+  const RunChoice choice = choose_run(request, input_path, media);
+  if (!choice.plan || choice.plan->kind == Plan::Kind::AsItIs) return {};
+  return name_outputs(input_path, media, request.output_dir, choice.settings, book);
+}
 
 bool RunEnd::ready_as_it_was() const {
   return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::AsItIs;

@@ -64,12 +64,6 @@ QString filled_gaps_in(const QString& log_path, const EncoderCommand& command) {
   }
 }
 
-QString free_output_path(const QString& first_path) {
-  return free_path(first_path, [](const QString& taken, const QString& next) {
-    print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(taken, next));
-  });
-}
-
 // Causes are looked for this far back: an encoder's closing statistics (x264 writes a dozen lines
 // as it closes) may come after the line that says why it failed.
 constexpr int CAUSE_LINES = 200;
@@ -222,50 +216,6 @@ QString give_final_name(UnfinishedFile& unfinished, const QString& announced, co
   return named;
 }
 
-// The output's name from the input's, its stem cut in the middle where the whole name would not
-// fit the file system's limit, with room left for a "_N" when the name is taken. The encode must
-// never be refused its name after it has run.
-struct FittingPath {
-  QString path;
-  bool shortened = false;
-};
-
-FittingPath output_path_that_fits(const QString& input_file_path, const QString& output_dir,
-                                  const EncodeSettings& settings) {
-  constexpr qsizetype ROOM_FOR_A_NUMBER = 6;
-  const QString whole = generate_output_path(input_file_path, output_dir, settings.output_suffix,
-                                             settings.output_prefix, settings.output_ext);
-  const qsizetype overflow =
-      encode_path(last_component(whole)).size() + ROOM_FOR_A_NUMBER - name_limit(output_dir);
-  if (overflow <= 0) return {whole};
-  const PathParts input = split_extension(last_component(input_file_path));
-  const QString stem = shortened_in_the_middle(input.stem, encode_path(input.stem).size() - overflow);
-  // The name only; whether it gets the prefix is still decided by the input's own folder.
-  const QString shortened_input = join_path(directory_of(input_file_path), stem + input.extension);
-  return {generate_output_path(shortened_input, output_dir, settings.output_suffix, settings.output_prefix,
-                               settings.output_ext),
-          true};
-}
-
-// The name an output gets: the one its input gives it, shortened where it would not fit, or
-// the next free "_N" of that name when it is taken.
-struct OutputName {
-  QString first_path;
-  QString path;
-  bool shortened = false;
-};
-
-OutputName output_name(const QString& input_file_path, const QString& output_dir, const EncodeSettings& settings) {
-  const FittingPath fitting = output_path_that_fits(input_file_path, output_dir, settings);
-  return {fitting.path, free_output_path(fitting.path), fitting.shortened};
-}
-
-// The WAV of a further sound track is named like the first, with its track's number after it.
-EncodeSettings settings_of_track(EncodeSettings settings, qsizetype track) {
-  settings.output_suffix += QStringLiteral("_track%1").arg(track);
-  return settings;
-}
-
 // When the sound was recorded: as the file says, else when the file was last written. In UTC:
 // runs side by side must not turn times into local ones at once, which races inside the C
 // library's time zone code.
@@ -347,7 +297,7 @@ QStringList encoder_log_tail(const QString& path, int count) {
   return last_lines(lines, count);
 }
 
-ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
+ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const std::vector<OutputName>& names,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
   const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
   if (!sound_file) picture_of(input_file_path, media);
@@ -359,10 +309,6 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   EncoderCommand command =
       sound_file ? sound_file_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media))
                  : encoder_command(media, settings, input_file_path, files.progress);
-  std::vector<OutputName> names{output_name(input_file_path, output_dir, settings)};
-  for (qsizetype further = 0; further < command.further_outputs.size(); ++further) {
-    names.push_back(output_name(input_file_path, output_dir, settings_of_track(settings, further + 2)));
-  }
   for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
     // Nothing is lost: the input has no sound either.

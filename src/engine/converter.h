@@ -7,6 +7,7 @@
 #include "config.h"
 #include "encoder_command.h"
 #include "media_probe.h"
+#include "output_names.h"
 #include "tool_runner.h"
 #include "working_files.h"
 
@@ -24,8 +25,8 @@ struct ConvertedFile {
 // The conversion of a probed input, as a run does it: returns the output, throws RunFailure
 // with the reason, or ToolStopped when stopped. ffmpeg writes to an unfinished file of this
 // run's own, which gets the output's name only once ffmpeg has succeeded and the file is on
-// disk; a failed or stopped run removes it.
-ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const QString& output_dir,
+// disk; a failed or stopped run removes it. `names` are those name_outputs gave this input.
+ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const std::vector<OutputName>& names,
                            const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
