@@ -9,8 +9,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "batch.h"
 #include "converter.h"
 #include "system_path.h"
 #include "output_size.h"
@@ -19,6 +22,39 @@
 #include "tool_runner.h"
 
 using namespace test_support;
+
+namespace {
+
+// What a batch tells of its runs, in order; pauses it as its first run finishes.
+struct PausingSteps : BatchSteps, RunSteps {
+  StopToken& stop;
+  std::mutex lock;
+  std::condition_variable changed;
+  QStringList events;
+
+  explicit PausingSteps(StopToken& token) : stop(token) {}
+  void note(const QString& event) {
+    {
+      const std::lock_guard held(lock);
+      events << event;
+    }
+    changed.notify_all();
+  }
+  RunSteps& run_started(int index) override {
+    note(QStringLiteral("started %1").arg(index));
+    return *this;
+  }
+  void run_finished(int index, const RunEnd&) override {
+    if (index == 0) stop.set_paused(true);
+    note(QStringLiteral("finished %1").arg(index));
+  }
+  void downloading() override {}
+  void download_finished() override {}
+  void converting() override {}
+  void encoding(std::optional<double>, const QString&) override {}
+};
+
+}  // namespace
 
 class TestConverter : public QObject {
   Q_OBJECT
@@ -495,6 +531,29 @@ class TestConverter : public QObject {
                                    const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
     NameBook book;
     return encode_video(input, media, name_outputs(input, media, output_dir, settings, book), settings, files, stop);
+  }
+
+  // A batch paused between two runs starts the next only once it goes on.
+  void a_paused_batch_starts_nothing_new() {
+    QTemporaryDir out;
+    StopToken stop;
+    PausingSteps steps(stop);
+    std::vector<RunRequest> requests(2);
+    requests[0].input_path = clip(1080, true);
+    requests[1].input_path = clip(1080, false);
+    for (RunRequest& request : requests) {
+      request.output_dir = out.path();
+      request.quality = config::DEFAULT_QUALITY_LEVEL;
+    }
+    std::thread batch([&] { run_batch(requests, 1, steps, stop); });
+    {
+      std::unique_lock held(steps.lock);
+      steps.changed.wait(held, [&] { return steps.events.contains("finished 0"); });
+    }
+    steps.note("resumed");
+    stop.set_paused(false);
+    batch.join();
+    QCOMPARE(steps.events, QStringList({"started 0", "finished 0", "resumed", "started 1", "finished 1"}));
   }
 
   // The encoder's files of a test's runs, in the test's own current folder, where it can read them.

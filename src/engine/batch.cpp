@@ -94,6 +94,9 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
     if (workers > 1) order = start_order(requests);
   }
   side_by_side(requests.size(), workers, stop, [&](size_t position) {
+    // A paused batch starts nothing new until it goes on.
+    stop.wait_while_paused();
+    if (stop.stop_requested()) return;
     const size_t index = order[position];
     RunSteps& run_steps = steps.run_started(static_cast<int>(index));
     results[index] = perform_run(requests[index], run_steps, stop);

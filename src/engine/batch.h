@@ -19,7 +19,7 @@ class BatchSteps {
 // Runs the requests, `jobs` of them at a time, and gives how each ended, in the requests' order.
 // With several at a time, the inputs are looked at first and the ones with the most work start
 // first; one at a time, they run in their order. A stop ends the runs under way and starts no
-// other.
+// other; a pause holds them and starts no other until it ends.
 std::vector<RunEnd> run_batch(const std::vector<RunRequest>& requests, int jobs, BatchSteps& steps,
                               const StopToken& stop);
 

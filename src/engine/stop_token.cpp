@@ -6,7 +6,7 @@ void StopToken::request_stop() {
     std::lock_guard lock(mutex_);
     stop_requested_ = true;
   }
-  stopped_.notify_all();
+  changed_.notify_all();
 }
 
 bool StopToken::stop_requested() const {
@@ -15,8 +15,11 @@ bool StopToken::stop_requested() const {
 }
 
 void StopToken::set_paused(bool paused) {
-  std::lock_guard lock(mutex_);
-  paused_ = paused;
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+  }
+  changed_.notify_all();
 }
 
 bool StopToken::paused() const {
@@ -26,5 +29,10 @@ bool StopToken::paused() const {
 
 bool StopToken::wait_for(std::chrono::milliseconds duration) const {
   std::unique_lock lock(mutex_);
-  return stopped_.wait_for(lock, duration, [this] { return stop_requested_; });
+  return changed_.wait_for(lock, duration, [this] { return stop_requested_; });
+}
+
+void StopToken::wait_while_paused() const {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !paused_ || stop_requested_; });
 }

@@ -15,10 +15,12 @@ class StopToken {
   bool paused() const;
   // Sleeps for the given time or until a stop is requested; true when stopped.
   bool wait_for(std::chrono::milliseconds duration) const;
+  // Returns at once unless paused, else once the children may go on or a stop is requested.
+  void wait_while_paused() const;
 
  private:
   mutable std::mutex mutex_;
-  mutable std::condition_variable stopped_;
+  mutable std::condition_variable changed_;
   bool stop_requested_ = false;
   bool paused_ = false;
 };
