@@ -407,8 +407,18 @@ QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentTex
 
 void VideoConverterGUI::set_status(const QString& text) {
   status_ = text;
-  run_status_->set_status(text);
-  emit status_changed(text);
+  show_status();
+}
+
+// A paused run says so, whatever it tells meanwhile.
+QString VideoConverterGUI::status_var() const {
+  return run_->running() && run_->paused() ? Texts::tr("Paused") : status_;
+}
+
+void VideoConverterGUI::show_status() {
+  const QString shown = status_var();
+  run_status_->set_status(shown);
+  emit status_changed(shown);
 }
 
 void VideoConverterGUI::toggle_mode() {
@@ -771,12 +781,7 @@ void VideoConverterGUI::toggle_pause() {
   const bool pausing = !run_->paused();
   run_->set_paused(pausing);
   run_status_->show_paused(pausing);
-  if (pausing) {
-    status_before_pause_ = status_;
-    set_status(Texts::tr("Paused"));
-  } else {
-    set_status(status_before_pause_);
-  }
+  show_status();
 }
 
 void VideoConverterGUI::connect_run() {

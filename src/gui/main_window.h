@@ -45,7 +45,7 @@ class VideoConverterGUI : public QWidget {
   explicit VideoConverterGUI(QWidget* parent = nullptr);
   ~VideoConverterGUI() override;
 
-  QString status_var() const { return status_; }
+  QString status_var() const;
   QueueModel* queue_model() const { return queue_; }
   QString quality_var() const;
   Target target_var() const;
@@ -131,6 +131,7 @@ class VideoConverterGUI : public QWidget {
   void connect_run();
   void set_line_backgrounds(const QColor& line);
   void set_status(const QString& text);
+  void show_status();
   void set_input_files(const QStringList& paths);
   // Rows for the files not yet in the queue, and for those `gone`, which say so.
   void join_inputs(const QStringList& files, const QStringList& gone);
@@ -180,8 +181,7 @@ class VideoConverterGUI : public QWidget {
   bool framed_ = false;  // the window manager's frame is known
   QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
-  QString status_;
-  QString status_before_pause_;
+  QString status_;  // what the run tells, shown unless it is paused
   InputSelection selection_;
   // Each address's download, which a later run of the same address converts in place of
   // downloading it again while the file is still there.
