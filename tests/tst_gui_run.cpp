@@ -37,6 +37,7 @@
 #include "main_window.h"
 #include "queue_model.h"
 #include "queue_panel.h"
+#include "system_path.h"
 #include "test_support.h"
 #include "toggle_switch.h"
 #include "window_channel.h"
@@ -762,6 +763,29 @@ class TestGuiRun : public QObject {
     open_window();
     QCoreApplication::processEvents();  // the offer would be made now
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
+  }
+
+  // A name that is not UTF-8 keeps its bytes through the kept queue: offered back as there,
+  // and converted to an output named from the same bytes.
+  void a_latin1_name_comes_back_and_converts() {
+    QTemporaryDir shoot;
+    const QByteArray name = QFile::encodeName(shoot.path()) + "/caf\xe9.mp4";
+    QVERIFY(QFile::copy(clip("short.mp4"), shoot.filePath("plain.mp4")));
+    QCOMPARE(::rename(QFile::encodeName(shoot.filePath("plain.mp4")).constData(), name.constData()), 0);
+    choose("", "", out_->path());
+    gui_->add_files({decode_path(name)});
+    close_window();
+    dialogs::set_next_answer(true);
+    open_window();
+    QCOMPARE(next_boxes().size(), 1);
+    QCOMPARE(gui_->queue_model()->paths(), QStringList{decode_path(name)});
+    QTRY_COMPARE_WITH_TIMEOUT(gui_->queue_model()->state(0), QueueModel::State::Waiting, 30000);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(gui_->queue_model()->state(0), QueueModel::State::Converted);
+    struct stat status {};
+    const QByteArray output = QFile::encodeName(out_->path()) + "/caf\xe9_DR_compatible.mov";
+    QCOMPARE(::stat(output.constData(), &status), 0);
   }
 
   // A kept queue this program cannot read is moved aside, never overwritten, and said once.
