@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 #include <cmath>
 #include <thread>
@@ -281,6 +285,55 @@ class TestProbes : public QObject {
     QVERIFY_THROWS_EXCEPTION(ToolStopped, probe_input(clips_.filePath("with_audio.mp4"), &stop));
     stopper.join();
     QVERIFY(!process_running_with(cwd.path() + "/stuck-helper"));
+  }
+
+  // A paused run holds the helper reading a file, and lets it go on when it goes on.
+  void a_pause_holds_the_helper() {
+    TemporaryWorkingDirectory cwd;
+    write_script("slow-helper", "touch started\nsleep 600\n");
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/slow-helper"));
+    const CapturedOutput output;
+    StopToken stop;
+    std::thread pauser([&stop, &cwd] {
+      const auto helper_is = [&](bool held) {
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (!deadline.hasExpired()) {
+          const QList<pid_t> helpers = processes_with(cwd.path() + "/slow-helper");
+          if (!helpers.isEmpty() && process_held(helpers.first()) == held) return true;
+          stop.wait_for(std::chrono::milliseconds(20));
+        }
+        return false;
+      };
+      while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
+      }
+      stop.set_paused(true);
+      const bool held = helper_is(true);
+      stop.set_paused(false);
+      const bool let_go = helper_is(false);
+      if (held && let_go) write_text("held and let go", "");
+      stop.request_stop();
+    });
+    QVERIFY_THROWS_EXCEPTION(ToolStopped, probe_input(clips_.filePath("with_audio.mp4"), &stop));
+    pauser.join();
+    QVERIFY(QFile::exists("held and let go"));
+  }
+
+  // Packets without times never end the span the helper lists, so the span's bound on their
+  // number ends it: a raw stream is not listed whole.
+  void untimed_packets_are_not_listed_whole() {
+    TemporaryWorkingDirectory cwd;
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=12", "-c:v", "libx264", "-preset",
+                "ultrafast", "raw.h264"});
+    QProcess helper;
+    helper.start(VC_PROBE_HELPER, {"0.1"});
+    QVERIFY(helper.waitForStarted());
+    helper.write(QFile::encodeName(cwd.path() + "/raw.h264") + '\0');
+    QByteArray answer;
+    while (!answer.endsWith('\0') && helper.waitForReadyRead(60000)) answer += helper.readAll();
+    helper.closeWriteChannel();
+    QVERIFY(helper.waitForFinished());
+    const QJsonObject document = QJsonDocument::fromJson(answer.chopped(1)).object();
+    QCOMPARE(document.value("packets").toArray().size(), 100);
   }
 
   // One line for each input ffprobe cannot read, naming it once; the reason is ffprobe's.

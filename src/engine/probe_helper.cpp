@@ -98,16 +98,33 @@ class Helper {
     // The helper lives on while this program changes its current folder.
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path);
     const QByteArray request = encode_path(absolute) + '\0';
+    // A paused run reads no new file.
+    if (stop) stop->wait_while_paused();
     for (qsizetype sent = 0; sent < request.size();) {
       const ssize_t done = ::send(socket_.get(), request.constData() + sent, request.size() - sent, MSG_NOSIGNAL);
       if (done < 0 && errno == EINTR) continue;
       if (done <= 0) return std::nullopt;
       sent += done;
     }
-    const QDeadlineTimer deadline{std::chrono::seconds(ANSWER_DEADLINE_S)};
+    QDeadlineTimer deadline{std::chrono::seconds(ANSWER_DEADLINE_S)};
+    std::chrono::nanoseconds left_when_held{};
+    bool held = false;
     QByteArray answer;
     for (;;) {
       if (stop && stop->stop_requested()) throw ToolStopped(program_);
+      const bool paused = stop && stop->paused();
+      if (paused != held) {
+        // A paused run holds the helper as it holds the encoders; time held is no time taken to
+        // answer.
+        ::kill(-pid_, paused ? SIGSTOP : SIGCONT);
+        if (paused) left_when_held = deadline.remainingTimeAsDuration();
+        else deadline.setRemainingTime(left_when_held);
+        held = paused;
+      }
+      if (held) {
+        stop->wait_for(std::chrono::milliseconds(STOP_POLL_MS));
+        continue;
+      }
       if (deadline.hasExpired()) {
         stuck_ = true;
         return HelperAnswer{{}, Texts::tr("no answer from reading it within %1 s").arg(ANSWER_DEADLINE_S)};

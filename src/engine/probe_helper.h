@@ -19,6 +19,6 @@ struct HelperAnswer {
 // helper can be started or the one asked died on this file: ffprobe is then to be asked instead.
 // The helper's program is VIDEO_CONVERTER_PROBE_PATH when that is set (empty: none), else none
 // when FFPROBE_PATH is set, else the one installed beside the program (../libexec/video-converter/),
-// else the one this build made. Throws ToolStopped when stopped; the helper
-// under way is killed then.
+// else the one this build made. A paused `stop` holds the helper still, and starts no new file.
+// Throws ToolStopped when stopped; the helper under way is killed then.
 std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop);

@@ -5,18 +5,25 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
 namespace {
 
-int wake_write_end = -1;
+// Read by the handler on whichever thread the signal lands: an atomic that needs no lock is the
+// one kind of shared variable a handler may read safely.
+std::atomic<int> wake_write_end{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void note_signal(int) {
   // The code the signal interrupted may be about to read errno.
   const int saved_errno = errno;
+  const int write_end = wake_write_end.load();
   const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(wake_write_end, &byte, 1);
+  if (write_end >= 0) {
+    [[maybe_unused]] const ssize_t written = ::write(write_end, &byte, 1);
+  }
   errno = saved_errno;
 }
 

@@ -19,6 +19,7 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdarg>
@@ -192,14 +193,24 @@ void stream_entries(const AVStream& stream, std::string& out) {
   tags_of(object, stream.metadata, {"language", "rotate", "title"}, out);
 }
 
+// More than any real file has in a second (a high-rate picture beside eight sound tracks), and
+// more bytes than the richest intermediate codecs write in one.
+constexpr double PACKETS_PER_SECOND_AT_MOST = 1000;
+constexpr double BYTES_PER_SECOND_AT_MOST = 256.0 * 1024 * 1024;
+
 // The packets of the first `packet_seconds`, counted from the first packet that has a time, as
-// ffprobe's "-read_intervals %+N" reads them.
+// ffprobe's "-read_intervals %+N" reads them. Packets without times (a raw .h264) would never
+// reach the end of that span, so the listing also ends after as many packets or bytes as that
+// span can hold.
 void packet_entries(AVFormatContext& format, double packet_seconds, std::string& out) {
   out += '[';
   AVPacket* packet = av_packet_alloc();
   std::optional<double> first;
   bool any = false;
-  while (av_read_frame(&format, packet) >= 0) {
+  double packets_left = std::max(1.0, packet_seconds * PACKETS_PER_SECOND_AT_MOST);
+  double bytes_left = packet_seconds * BYTES_PER_SECOND_AT_MOST;
+  while (packets_left-- > 0 && bytes_left > 0 && av_read_frame(&format, packet) >= 0) {
+    bytes_left -= packet->size;
     const AVStream& stream = *format.streams[packet->stream_index];
     const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     if (time != AV_NOPTS_VALUE) {
