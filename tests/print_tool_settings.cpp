@@ -12,10 +12,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   if (argc > 1) {
     const StopToken never;
-    try {
-      probe_input(QString::fromLocal8Bit(argv[1]), &never);
-    } catch (const RunFailure&) {
-    }
+    // What it says on standard error is what the caller reads; a failure is one of those.
+    [[maybe_unused]] const Expected<MediaInfo> media = probe_input(QString::fromLocal8Bit(argv[1]), &never);
   }
   return 0;
 }

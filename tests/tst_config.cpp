@@ -44,9 +44,11 @@ class TestConfig : public QObject {
     QCOMPARE(config::dnxhd_pix_fmt(profile), pix_fmt);
   }
 
-  void unknown_quality_is_refused() {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             config::dnxhd_profile("ultra", config::RESOLUTION_CLASS_1080P));
+  void an_unknown_quality_reads_as_the_default() {
+    QCOMPARE(config::dnxhd_profile("ultra", config::RESOLUTION_CLASS_1080P),
+             config::dnxhd_profile(config::DEFAULT_QUALITY_LEVEL, config::RESOLUTION_CLASS_1080P));
+    QCOMPARE(config::web_quality("ultra").h264_crf,
+             config::web_quality(config::DEFAULT_QUALITY_LEVEL).h264_crf);
   }
 
   // The settings are read once at start-up, so each environment gets a process of its own.

@@ -313,7 +313,7 @@ class TestConverter : public QObject {
     EncodeSettings settings;
     settings.quality_level = quality;
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path(), settings);
+    const ConvertedFile converted = must(run_encoder_on(clips_.filePath(input), out.path(), settings));
     output.standard_error_lines();
     QCOMPARE(converted.notes, notes);
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -364,7 +364,7 @@ class TestConverter : public QObject {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path());
+    const ConvertedFile converted = must(run_encoder_on(clips_.filePath(input), out.path()));
     output.standard_error_lines();
     QCOMPARE(converted.notes, notes);
     const QStringList hashes = video_packet_hashes(converted.path);
@@ -379,11 +379,12 @@ class TestConverter : public QObject {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     CapturedOutput output;
-    const ConvertedFile fields = run_encoder_on(clips_.filePath("50i by x264.mp4"), out.path());
+    const ConvertedFile fields = must(run_encoder_on(clips_.filePath("50i by x264.mp4"), out.path()));
     QCOMPARE(fields.notes, QStringList{"deinterlaced to 50p"});
     const double psnr = average_psnr(fields.path, QStringLiteral("testsrc2=") + FIFTY_MOMENTS, "50");
     QVERIFY2(psnr >= 32, qPrintable(QString::number(psnr)));
-    const ConvertedFile film = run_encoder_on(clips_.filePath("film telecined by x264.mp4"), out.path());
+    const ConvertedFile film =
+        must(run_encoder_on(clips_.filePath("film telecined by x264.mp4"), out.path()));
     QCOMPARE(film.notes, QStringList{"film frames recovered from pulldown at 24p"});
     const int found = source_frames_found(film.path, QStringLiteral("testsrc2=") + FILM_FRAMES);
     QVERIFY2(found >= 95, qPrintable(QString::number(found)));
@@ -411,10 +412,11 @@ class TestConverter : public QObject {
     CapturedOutput output;
     StopToken never;
     const QString path = clips_.filePath(input);
-    const MediaInfo media = probe_input(path, &never);
+    const MediaInfo media = must(probe_input(path, &never));
     const Target chosen = *target_from_option(target);
     const EncodeSettings settings = encode_settings(plan_for(media, chosen, path)->kind, chosen, "low");
-    const ConvertedFile converted = encode_into(path, media, out.path(), settings, working_files(), &never);
+    const ConvertedFile converted =
+        must(encode_into(path, media, out.path(), settings, working_files(), &never));
     QCOMPARE(converted.notes.filter("sound"), notes);
     const std::optional<double> flash = first_bright_frame(converted.path);
     const std::optional<double> beep = first_loud_sound(converted.path);
@@ -429,7 +431,7 @@ class TestConverter : public QObject {
     QTemporaryDir out;
     CapturedOutput output;
     const QString input = clips_.filePath("screen recording.mp4");
-    const ConvertedFile converted = run_encoder_on(input, out.path());
+    const ConvertedFile converted = must(run_encoder_on(input, out.path()));
     output.standard_error_lines();
     QCOMPARE(converted.notes, QStringList{"variable frame rate made constant 60 fps"});
     const QStringList hashes = video_packet_hashes(converted.path);
@@ -503,7 +505,7 @@ class TestConverter : public QObject {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(clips_.filePath("float.mov"), out.path());
+    const ConvertedFile converted = must(run_encoder_on(clips_.filePath("float.mov"), out.path()));
     QCOMPARE(decoded_sound_md5(converted.path), decoded_sound_md5(clips_.filePath("float.mov")));
   }
 
@@ -513,7 +515,7 @@ class TestConverter : public QObject {
     QTemporaryDir out;
     CapturedOutput output;
     const QString input = clips_.filePath("two tracks.mp4");
-    run_encoder_on(input, out.path());
+    QVERIFY(run_encoder_on(input, out.path()));
     const QString first_line = read_text(working_files().log).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(
         first_line.startsWith("ffmpeg -hide_banner -loglevel level+verbose -y -progress " + working_files().progress + " -i '" +
@@ -527,8 +529,9 @@ class TestConverter : public QObject {
   }
 
   // An encode as a run alone does it, its outputs named into `output_dir`.
-  static ConvertedFile encode_into(const QString& input, const MediaInfo& media, const QString& output_dir,
-                                   const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
+  static Expected<ConvertedFile> encode_into(const QString& input, const MediaInfo& media,
+                                             const QString& output_dir, const EncodeSettings& settings,
+                                             const WorkingFiles& files, const StopToken* stop) {
     NameBook book;
     return encode_video(input, media, name_outputs(input, media, output_dir, settings, book), settings, files, stop);
   }
@@ -573,19 +576,19 @@ class TestConverter : public QObject {
     const StopToken never;
     EncodeSettings settings;
     settings.quality_level = quality;
-    try {
-      return encode_into(input, probe_input(input, stop ? stop : &never), output_dir, settings,
-                          working_files(), stop ? stop : &never);
-    } catch (const RunFailure&) {
-    } catch (const ToolStopped&) {
-    }
-    return std::nullopt;
+    const Expected<MediaInfo> media = probe_input(input, stop ? stop : &never);
+    if (!media) return std::nullopt;
+    Expected<ConvertedFile> converted =
+        encode_into(input, *media, output_dir, settings, working_files(), stop ? stop : &never);
+    if (!converted) return std::nullopt;
+    return std::move(*converted);
   }
 
-  static ConvertedFile run_encoder_on(const QString& input, const QString& output_dir,
-                                      const EncodeSettings& settings = {}) {
+  static Expected<ConvertedFile> run_encoder_on(const QString& input, const QString& output_dir,
+                                                const EncodeSettings& settings = {}) {
     StopToken never;
-    return encode_into(input, probe_input(input, &never), output_dir, settings, working_files(), &never);
+    return encode_into(input, must(probe_input(input, &never)), output_dir, settings, working_files(),
+                       &never);
   }
 
   void every_quality_and_class_data() {
@@ -695,7 +698,7 @@ class TestConverter : public QObject {
     if (!probe_answer.isEmpty()) stubs.add("ffprobe");
     StubBehaviour behaviour(probe_answer, "", 0);
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(input, out.path());
+    const ConvertedFile converted = must(run_encoder_on(input, out.path()));
     const QStringList arguments = stubs.recorded_arguments();
     QCOMPARE(arguments.mid(0, arguments.size() - 1),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "level+verbose", "-y",
@@ -727,7 +730,7 @@ class TestConverter : public QObject {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(clips_.filePath(input), out.path());
+    const ConvertedFile converted = must(run_encoder_on(clips_.filePath(input), out.path()));
     output.standard_error_lines();
     QCOMPARE(describe_streams(converted.path), streams);
     QCOMPARE(converted.shortfall, QString());
@@ -740,7 +743,7 @@ class TestConverter : public QObject {
     TemporaryWorkingDirectory cwd;
     QTemporaryDir out;
     CapturedOutput output;
-    const ConvertedFile converted = run_encoder_on(clips_.filePath("cut off.mp4"), out.path());
+    const ConvertedFile converted = must(run_encoder_on(clips_.filePath("cut off.mp4"), out.path()));
     QVERIFY2(QRegularExpression("^only [0-9]\\.[0-9] s of 10\\.0 s could be read; the input may be damaged$")
                  .match(converted.shortfall)
                  .hasMatch(),
@@ -766,10 +769,11 @@ class TestConverter : public QObject {
     make_clip(input, 640, height, true, 1);
     StopToken never;
     CapturedOutput output;
-    const MediaInfo media = probe_input(input, &never);
+    const MediaInfo media = must(probe_input(input, &never));
     EncodeSettings settings;
     settings.quality_level = quality;
-    const ConvertedFile converted = encode_into(input, media, out.path(), settings, working_files(), &never);
+    const ConvertedFile converted =
+        must(encode_into(input, media, out.path(), settings, working_files(), &never));
     const qint64 estimate =
         *estimate_output_bytes(encoder_command(media, settings, input, "progress.log"), media);
     const qint64 written = QFileInfo(converted.path).size();
@@ -858,12 +862,9 @@ class TestConverter : public QObject {
     log += "[libx264 @ 0x55e] [info] kb/s:24851.05\n";
     StubBehaviour behaviour("", log, 1);
     CapturedOutput output;
-    try {
-      run_encoder_on(clip(1080, true), cwd.path());
-      QFAIL("the encoder's failure was not told");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.failure().what, reason);
-    }
+    const Expected<ConvertedFile> converted = run_encoder_on(clip(1080, true), cwd.path());
+    QVERIFY(!converted);
+    QCOMPARE(converted.error().what, reason);
   }
 
   void failing_ffmpeg_shows_last_ten_log_lines() {
@@ -904,7 +905,7 @@ class TestConverter : public QObject {
     for (int i = 5; i <= 12; ++i) expected << QString("frame=%1").arg(i);
     expected << "[mov @ 0x55d0c9e] av_interleaved_write_frame(): No space left on device"
              << "Conversion failed!";
-    QCOMPARE(encoder_log_tail("log"), expected);
+    QCOMPARE(must(encoder_log_tail("log")), expected);
   }
 
   void missing_ffmpeg() {
@@ -926,12 +927,9 @@ class TestConverter : public QObject {
     write_text(path, "not a video\n");
     CapturedOutput output;
     const StopToken never;
-    try {
-      probe_input(path, &never);
-      QFAIL("a text file was read as a video");
-    } catch (const RunFailure& failure) {
-      QVERIFY2(encode_path(failure.reason()).contains(bytes), qPrintable(failure.reason()));
-    }
+    const Expected<MediaInfo> media = probe_input(path, &never);
+    QVERIFY(!media);
+    QVERIFY2(encode_path(media.error().reason()).contains(bytes), qPrintable(media.error().reason()));
   }
 
   void unreadable_input_never_starts_ffmpeg() {
@@ -1027,13 +1025,10 @@ class TestConverter : public QObject {
     stubs.add("ffmpeg", "ffmpeg-loses-a-path");
     CapturedOutput output;
     StopToken never;
-    const MediaInfo media = probe_input(input, &never);
-    QString failed;
-    try {
-      encode_into(input, media, out.path(), {}, working_files(), &never);
-    } catch (const RunFailure& failure) {
-      failed = failure.reason();
-    }
+    const MediaInfo media = must(probe_input(input, &never));
+    const Expected<ConvertedFile> converted =
+        encode_into(input, media, out.path(), {}, working_files(), &never);
+    const QString failed = converted ? QString() : converted.error().reason();
     qunsetenv("REAL_FFMPEG");
     qunsetenv("VANISHING_PATH");
     const QString pattern = "^" + QString(reason)
@@ -1091,8 +1086,8 @@ class TestConverter : public QObject {
     EncodeSettings settings;
     settings.plan = Plan::Kind::SoundFile;
     settings.output_ext = QStringLiteral(".wav");
-    QVERIFY_THROWS_EXCEPTION(RunFailure, encode_into(input, probe_input(input, &never), out.path(), settings,
-                                                      working_files(), &never));
+    QVERIFY(
+        !encode_into(input, must(probe_input(input, &never)), out.path(), settings, working_files(), &never));
     const QStringList removed = output.standard_error_lines().filter("Removed the unfinished");
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed[0].count(".unfinished-"), 3);
@@ -1108,15 +1103,14 @@ class TestConverter : public QObject {
     CapturedOutput output;
     StopToken never;
     const QString input = clip(1080, true);
-    const MediaInfo media = probe_input(input, &never);
-    try {
-      encode_into(input, media, out.path(), {}, working_files(), &never);
-      QFAIL("the run reported success");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.reason(), QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
-                                                "No such file or directory")
-                                     .arg(out.path() + "/clip_1080_audio_DR_compatible.mov"));
-    }
+    const MediaInfo media = must(probe_input(input, &never));
+    const Expected<ConvertedFile> converted =
+        encode_into(input, media, out.path(), {}, working_files(), &never);
+    QVERIFY(!converted);
+    QCOMPARE(converted.error().reason(),
+             QStringLiteral("ffmpeg finished, but its output could not be saved as '%1': "
+                            "No such file or directory")
+                 .arg(out.path() + "/clip_1080_audio_DR_compatible.mov"));
   }
 
   // The stop removes the encoder's own file and nothing else, not even a file that another
@@ -1159,11 +1153,13 @@ class TestConverter : public QObject {
     stubs.add("ffmpeg");
     const QString input = clip(1080, true);
     StopToken never;
-    const MediaInfo media = probe_input(input, &never);
+    const MediaInfo media = must(probe_input(input, &never));
     StopToken stop;
     stop.request_stop();
     CapturedOutput output;
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, encode_into(input, media, cwd.path(), {}, working_files(), &stop));
+    const Expected<ConvertedFile> converted =
+        encode_into(input, media, cwd.path(), {}, working_files(), &stop);
+    QVERIFY(!converted && converted.error().stopped());
     QCOMPARE(output.standard_error_lines().last(), QStringLiteral("Conversion stopped."));
     QVERIFY(stubs.recorded_arguments().isEmpty());
   }

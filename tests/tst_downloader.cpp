@@ -23,12 +23,9 @@ const QString FORMAT = "bestvideo[ext!=webm]+bestaudio[ext!=webm]/best[ext!=webm
 // The download as a run does it; none when it failed or was stopped, each said on standard error.
 std::optional<QString> download(const QString& url, const QString& output_dir = {},
                                 const QString& cookies = QStringLiteral("none"), const StopToken* stop = nullptr) {
-  try {
-    return fetch_video(url, output_dir, cookies, stop);
-  } catch (const RunFailure&) {
-  } catch (const ToolStopped&) {
-  }
-  return std::nullopt;
+  Expected<QString> path = fetch_video(url, output_dir, cookies, stop);
+  if (!path) return std::nullopt;
+  return std::move(*path);
 }
 }  // namespace
 
@@ -65,10 +62,11 @@ class TestDownloader : public QObject {
     QCOMPARE(QFile(*path).size(), QFile(served_.filePath("clip.mp4")).size());
     const StopToken never;
     const OwnStateFolders state;
-    const RunWorkingFiles working(*path);
-    const MediaInfo media = probe_input(*path, &never);
+    const std::unique_ptr<RunWorkingFiles> working = must(RunWorkingFiles::make(*path));
+    const MediaInfo media = must(probe_input(*path, &never));
     NameBook book;
-    encode_video(*path, media, name_outputs(*path, media, output_dir, {}, book), {}, working.files(), &never);
+    QVERIFY(encode_video(*path, media, name_outputs(*path, media, output_dir, {}, book), {}, working->files(),
+                         &never));
     QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")
@@ -88,7 +86,7 @@ class TestDownloader : public QObject {
     QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
     CapturedOutput output;
     StopToken never;
-    const QString path = fetch_video(server_->url("clip.mp4"), cwd.path(), "none", &never);
+    const QString path = must(fetch_video(server_->url("clip.mp4"), cwd.path(), "none", &never));
     ::close(held);
     QCOMPARE(path, cwd.path() + "/clip.mp4");
     QCOMPARE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -197,12 +195,9 @@ class TestDownloader : public QObject {
     stubs.add("yt-dlp");
     StubBehaviour behaviour("", said, 1);
     CapturedOutput output;
-    try {
-      fetch_video("https://example.test/v", cwd.path(), "none", nullptr);
-      QFAIL("downloaded");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.reason(), "Download failed: " + reason);
-    }
+    const Expected<QString> path = fetch_video("https://example.test/v", cwd.path(), "none", nullptr);
+    QVERIFY(!path);
+    QCOMPARE(path.error().reason(), "Download failed: " + reason);
   }
 
   void yt_dlp_failure_reports_its_error_text() {

@@ -127,7 +127,7 @@ class TestOutputNaming : public QObject {
       QVERIFY(QFile(folder.filePath(taken)).open(QIODevice::WriteOnly));
     const QString from = folder.filePath(".x.unfinished-abcdef.mov");
     QVERIFY(QFile(from).open(QIODevice::WriteOnly));
-    QCOMPARE(move_to_free_name(from, folder.filePath("x_1.mov"), folder.filePath("x.mov")),
+    QCOMPARE(must(move_to_free_name(from, folder.filePath("x_1.mov"), folder.filePath("x.mov"))),
              folder.filePath("x_2.mov"));
     QVERIFY(!QFile::exists(from));
   }

@@ -32,7 +32,7 @@ class TestProbes : public QObject {
   static MediaInfo probe_quietly(const QString& path) {
     const CapturedOutput output;
     const StopToken never;
-    return probe_input(path, &never);
+    return must(probe_input(path, &never));
   }
 
   // Everything a probe gives, one line for each stream.
@@ -111,7 +111,7 @@ class TestProbes : public QObject {
     CapturedOutput output;
     StopToken never;
     const QString path = clips_.filePath("with_audio.mp4");
-    const MediaInfo media = probe_input(path, &never);
+    const MediaInfo media = must(probe_input(path, &never));
     QCOMPARE(output.standard_output_lines(), QStringList{"Analyzing input file: " + path});
     QCOMPARE(output.standard_error_lines(), QStringList());
     QCOMPARE(media.video.size(), size_t(1));
@@ -147,7 +147,7 @@ class TestProbes : public QObject {
                             "", 0);
     CapturedOutput output;
     StopToken never;
-    const MediaInfo media = probe_input("clip.mov", &never);
+    const MediaInfo media = must(probe_input("clip.mov", &never));
     QCOMPARE(media.picture_position(), 1);
     const VideoStream& video = *media.picture();
     QCOMPARE(video.bits_per_sample, 10);  // from the pixel format
@@ -217,12 +217,9 @@ class TestProbes : public QObject {
       const CapturedOutput output;
       const StopToken never;
       const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, helper);
-      try {
-        probe_input(path, &never);
-        QFAIL("read");
-      } catch (const RunFailure& failure) {
-        QCOMPARE(failure.reason(), QStringLiteral("Could not read '%1': %2").arg(path, reason));
-      }
+      const Expected<MediaInfo> failed = probe_input(path, &never);
+      QVERIFY(!failed);
+      QCOMPARE(failed.error().reason(), QStringLiteral("Could not read '%1': %2").arg(path, reason));
     }
   }
 
@@ -262,12 +259,9 @@ class TestProbes : public QObject {
     const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/swapping-helper"));
     const CapturedOutput output;
     const StopToken never;
-    try {
-      probe_input("swapped.mp4", &never);
-      QFAIL("read");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.reason(), QStringLiteral("Could not read 'swapped.mp4': not a regular file"));
-    }
+    const Expected<MediaInfo> failed = probe_input("swapped.mp4", &never);
+    QVERIFY(!failed);
+    QCOMPARE(failed.error().reason(), QStringLiteral("Could not read 'swapped.mp4': not a regular file"));
   }
 
   // A stop ends a probe under way at once, helper and all.
@@ -282,7 +276,8 @@ class TestProbes : public QObject {
       }
       stop.request_stop();
     });
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, probe_input(clips_.filePath("with_audio.mp4"), &stop));
+    const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
+    QVERIFY(!media && media.error().stopped());
     stopper.join();
     QVERIFY(!process_running_with(cwd.path() + "/stuck-helper"));
   }
@@ -313,7 +308,8 @@ class TestProbes : public QObject {
       if (held && let_go) write_text("held and let go", "");
       stop.request_stop();
     });
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, probe_input(clips_.filePath("with_audio.mp4"), &stop));
+    const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
+    QVERIFY(!media && media.error().stopped());
     pauser.join();
     QVERIFY(QFile::exists("held and let go"));
   }
@@ -355,19 +351,16 @@ class TestProbes : public QObject {
     CapturedOutput output;
     StopToken never;
     const QString expected = QStringLiteral("Could not read '%1': %2").arg(path, reason);
-    try {
-      probe_input(path, &never);
-      QFAIL("read");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.reason(), expected);
-    }
+    const Expected<MediaInfo> failed = probe_input(path, &never);
+    QVERIFY(!failed);
+    QCOMPARE(failed.error().reason(), expected);
     QCOMPARE(output.standard_error_lines(), QStringList{"Error: " + expected});
   }
 
   void a_silent_clip_has_no_audio_track() {
     CapturedOutput output;
     StopToken never;
-    const MediaInfo media = probe_input(clips_.filePath("silent.mp4"), &never);
+    const MediaInfo media = must(probe_input(clips_.filePath("silent.mp4"), &never));
     QCOMPARE(output.standard_error_lines(), QStringList());
     QVERIFY(media.audio.empty());
     QCOMPARE(media.picture()->height, 1082);
@@ -379,7 +372,7 @@ class TestProbes : public QObject {
       QFile::copy(clips_.filePath("with_audio.mp4"), name);
       CapturedOutput output;
       StopToken never;
-      const MediaInfo media = probe_input(name, &never);
+      const MediaInfo media = must(probe_input(name, &never));
       QCOMPARE(output.standard_error_lines(), QStringList());
       QVERIFY2(media.picture(), qPrintable(name));
     }
@@ -408,12 +401,10 @@ class TestProbes : public QObject {
     StubBehaviour behaviour(answer, error_text, exit_status);
     CapturedOutput output;
     StopToken never;
-    try {
-      probe_input("clip.mp4", &never);
-      QFAIL("read");
-    } catch (const RunFailure& failure) {
-      QVERIFY2(failure.reason().startsWith("Could not read 'clip.mp4': " + reason), qPrintable(failure.reason()));
-    }
+    const Expected<MediaInfo> failed = probe_input("clip.mp4", &never);
+    QVERIFY(!failed);
+    QVERIFY2(failed.error().reason().startsWith("Could not read 'clip.mp4': " + reason),
+             qPrintable(failed.error().reason()));
     QCOMPARE(output.standard_error_lines().size(), 1);
   }
 
@@ -422,7 +413,7 @@ class TestProbes : public QObject {
     stubs.isolate();
     CapturedOutput output;
     StopToken never;
-    QVERIFY_THROWS_EXCEPTION(RunFailure, probe_input("clip.mp4", &never));
+    QVERIFY(!probe_input("clip.mp4", &never));
     QCOMPARE(output.standard_error_lines(), QStringList{"Error: Could not read 'clip.mp4': " + FFPROBE_NOT_FOUND});
   }
 
@@ -593,12 +584,9 @@ class TestProbes : public QObject {
     write_text("huge.y4m", "YUV4MPEG2 W100000 H100000 F25:1 Ip A1:1 C420jpeg\nFRAME\n" + QByteArray(1000, '\0'));
     StopToken never;
     CapturedOutput output;
-    try {
-      probe_input("huge.y4m", &never);
-      QFAIL("the file was read");
-    } catch (const RunFailure& failure) {
-      QCOMPARE(failure.failure().detail, QStringLiteral("the picture, 100000x100000, is too large to be read"));
-    }
+    const Expected<MediaInfo> failed = probe_input("huge.y4m", &never);
+    QVERIFY(!failed);
+    QCOMPARE(failed.error().detail, QStringLiteral("the picture, 100000x100000, is too large to be read"));
   }
 
   // The field detector looks only at pictures that say, or may say, they hold fields; an editing
@@ -609,15 +597,15 @@ class TestProbes : public QObject {
                 "interlace=scan=bff", "-c:v", "dvvideo", "dv.avi"});
     StopToken never;
     CapturedOutput output;
-    const MediaInfo dv = probe_input("dv.avi", &never);
+    const MediaInfo dv = must(probe_input("dv.avi", &never));
     QVERIFY(dv.picture()->field_order_unknown());
     QVERIFY(dv.picture()->fields);
     QCOMPARE(int(dv.picture()->fields->first_frame), int(FieldAnalysis::Flags::BottomFieldFirst));
     QVERIFY(dv.picture()->is_interlaced());
     QCOMPARE(dv.picture()->first_field(), "bff");
-    QVERIFY(!probe_input(clips_.filePath("with_audio.mp4"), &never).picture()->fields);
+    QVERIFY(!must(probe_input(clips_.filePath("with_audio.mp4"), &never)).picture()->fields);
     run_ffmpeg({"-i", "dv.avi", "-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p", "dnxhr.mov"});
-    const MediaInfo dnxhr = probe_input("dnxhr.mov", &never);
+    const MediaInfo dnxhr = must(probe_input("dnxhr.mov", &never));
     QVERIFY(dnxhr.picture()->field_order_unknown());
     QVERIFY(dnxhr.picture()->fields);
     QVERIFY(!dnxhr.picture()->is_interlaced());

@@ -37,36 +37,33 @@ class TestToolRunner : public QObject {
   }
 
   void captures_both_streams() {
-    const ToolOutput output = run_tool({"sh", "-c", "printf 'out'; printf 'err' >&2"});
+    const ToolOutput output = must(run_tool({"sh", "-c", "printf 'out'; printf 'err' >&2"}));
     QCOMPARE(output.standard_output, QStringLiteral("out"));
     QCOMPARE(output.standard_error, QStringLiteral("err"));
   }
 
   void arguments_never_pass_through_a_shell() {
-    const ToolOutput output = run_tool({"printf", "%s|", "$HOME", "a b", "; rm -rf x", "'\""});
+    const ToolOutput output = must(run_tool({"printf", "%s|", "$HOME", "a b", "; rm -rf x", "'\""}));
     QCOMPARE(output.standard_output, QStringLiteral("$HOME|a b|; rm -rf x|'\"|"));
   }
 
   void exit_status_is_reported_with_texts() {
-    try {
-      run_tool({"sh", "-c", "printf partial; printf broken >&2; exit 3"});
-      QFAIL("expected ToolExitError");
-    } catch (const ToolExitError& error) {
-      QCOMPARE(error.exit_status, 3);
-      QCOMPARE(error.standard_output, QStringLiteral("partial"));
-      QCOMPARE(error.standard_error, QStringLiteral("broken"));
-      QVERIFY(error.description().contains("returned non-zero exit status 3"));
-      QVERIFY(error.description().contains("sh -c"));
-    }
+    const Expected<ToolOutput> output = run_tool({"sh", "-c", "printf partial; printf broken >&2; exit 3"});
+    QVERIFY(!output);
+    const Failure& error = output.error();
+    QCOMPARE(error.kind, FailureKind::ProgramExited);
+    QCOMPARE(error.exit_status, 3);
+    QCOMPARE(error.standard_output, QStringLiteral("partial"));
+    QCOMPARE(error.standard_error, QStringLiteral("broken"));
+    QVERIFY(error.reason().contains("returned non-zero exit status 3"));
+    QVERIFY(error.reason().contains("sh -c"));
   }
 
   void a_signal_death_is_an_exit_error() {
-    try {
-      run_tool({"sh", "-c", "kill -SEGV $$"});
-      QFAIL("expected ToolExitError");
-    } catch (const ToolExitError& error) {
-      QCOMPARE(error.exit_status, -SIGSEGV);
-    }
+    const Expected<ToolOutput> output = run_tool({"sh", "-c", "kill -SEGV $$"});
+    QVERIFY(!output);
+    QCOMPARE(output.error().kind, FailureKind::ProgramExited);
+    QCOMPARE(output.error().exit_status, -SIGSEGV);
   }
 
   void missing_program_is_not_found_data() {
@@ -77,12 +74,14 @@ class TestToolRunner : public QObject {
   }
   void missing_program_is_not_found() {
     QFETCH(QString, program);
-    QVERIFY_THROWS_EXCEPTION(ToolNotFound, run_tool({program, "-version"}));
+    const Expected<ToolOutput> output = run_tool({program, "-version"});
+    QVERIFY(!output);
+    QCOMPARE(output.error().kind, FailureKind::ProgramMissing);
   }
 
   void standard_input_is_the_null_device() {
     // cat on a terminal or an open pipe would wait for ever.
-    QCOMPARE(run_tool({"cat"}).standard_output, QString());
+    QCOMPARE(must(run_tool({"cat"})).standard_output, QString());
   }
 
   void output_goes_into_the_open_file() {
@@ -90,7 +89,7 @@ class TestToolRunner : public QObject {
     QFile log("log.txt");
     QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
     log.write("before\n");
-    run_tool({"sh", "-c", "echo one; echo two >&2"}, log);
+    QVERIFY(run_tool({"sh", "-c", "echo one; echo two >&2"}, log));
     log.close();
     QCOMPARE(read_text("log.txt"), QStringLiteral("before\none\ntwo\n"));
   }
@@ -105,10 +104,9 @@ class TestToolRunner : public QObject {
       stop.request_stop();
     });
     // The grandchild writes its pid, then would outlive a plain kill of the shell.
-    QVERIFY_THROWS_EXCEPTION(ToolStopped, run_tool({"sh", "-c",
-                                                    "sleep 300 & echo $! > grandchild.new && "
-                                                    "mv grandchild.new grandchild; wait"},
-                                                   &stop));
+    const Expected<ToolOutput> output = run_tool(
+        {"sh", "-c", "sleep 300 & echo $! > grandchild.new && mv grandchild.new grandchild; wait"}, &stop);
+    QVERIFY(!output && output.error().stopped());
     stopper.join();
     const pid_t grandchild = read_text("grandchild").trimmed().toInt();
     QVERIFY(grandchild > 0);
@@ -122,11 +120,9 @@ class TestToolRunner : public QObject {
     StopToken stop;
     bool stopped = false;
     std::thread runner([&stop, &stopped] {
-      try {
-        run_tool({"sh", "-c", "sleep 300 & echo $$ $! > pids.new && mv pids.new pids; wait"}, &stop);
-      } catch (const ToolStopped&) {
-        stopped = true;
-      }
+      const Expected<ToolOutput> output =
+          run_tool({"sh", "-c", "sleep 300 & echo $$ $! > pids.new && mv pids.new pids; wait"}, &stop);
+      stopped = !output && output.error().stopped();
     });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("pids"), 30000);
     const QStringList pids = read_text("pids").split(' ');
@@ -146,7 +142,7 @@ class TestToolRunner : public QObject {
 
   void stop_after_exit_is_harmless() {
     StopToken stop;
-    QCOMPARE(run_tool({"echo", "done"}, &stop).standard_output, QStringLiteral("done\n"));
+    QCOMPARE(must(run_tool({"echo", "done"}, &stop)).standard_output, QStringLiteral("done\n"));
     stop.request_stop();
     QVERIFY(stop.stop_requested());
   }

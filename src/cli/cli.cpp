@@ -312,24 +312,25 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
       print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));
       continue;
     }
-    try {
-      const MediaInfo media = probe_input(input, &never);
-      const InputPreview preview = preview_input(media, quality, target, input);
-      if (!preview.plan) {
-        print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
-        all_read = false;
-        continue;
-      }
-      request.input_path = input;
-      const std::vector<OutputName> outputs = name_run_outputs(request, input, media, names);
-      print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
-                       .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
-                            outputs.empty() ? input : outputs.front().path, preview.output));
-      total += preview.bytes.value_or(0);
-    } catch (const RunFailure& failure) {
-      print_result(Texts::tr("%1: cannot be read: %2").arg(input, failure.failure().reason_beside(input)));
+    const Expected<MediaInfo> probed = probe_input(input, &never);
+    if (!probed) {
+      print_result(Texts::tr("%1: cannot be read: %2").arg(input, probed.error().reason_beside(input)));
       all_read = false;
+      continue;
     }
+    const MediaInfo& media = *probed;
+    const InputPreview preview = preview_input(media, quality, target, input);
+    if (!preview.plan) {
+      print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
+      all_read = false;
+      continue;
+    }
+    request.input_path = input;
+    const std::vector<OutputName> outputs = name_run_outputs(request, input, media, names);
+    print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
+                     .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
+                          outputs.empty() ? input : outputs.front().path, preview.output));
+    total += preview.bytes.value_or(0);
   }
   const std::optional<qint64> free = free_bytes(output_dir);
   print_result(

@@ -35,10 +35,8 @@ void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopTo
     RunRequest& request = requests[index];
     if (request.probed || !request.url.isEmpty()) return;
     const QuietLines quiet;
-    try {
-      request.probed = probe_input_as_it_is(request.input_path, &stop);
-    } catch (const RunFailure&) {
-    } catch (const ToolError&) {
+    if (Expected<ProbedInput> probed = probe_input_as_it_is(request.input_path, &stop)) {
+      request.probed = std::move(*probed);
     }
   });
 }

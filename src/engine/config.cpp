@@ -2,7 +2,6 @@
 #include "config.h"
 
 #include <QtGlobal>
-#include <stdexcept>
 
 namespace config {
 
@@ -15,28 +14,35 @@ QString tool_path_from_environment(const char* variable, const QString& fallback
 const QString FFMPEG_PATH = tool_path_from_environment("FFMPEG_PATH", QStringLiteral("ffmpeg"));
 const QString FFPROBE_PATH = tool_path_from_environment("FFPROBE_PATH", QStringLiteral("ffprobe"));
 
-QString dnxhd_profile(const QString& quality_level, const QString& resolution_class) {
-  for (const auto& row : DNXHD_PROFILES) {
-    if (row.quality_level != quality_level) continue;
-    if (resolution_class == RESOLUTION_CLASS_1080P) return row.profile_1080p;
-    if (resolution_class == RESOLUTION_CLASS_1440P) return row.profile_1440p;
-    throw std::invalid_argument("Unknown resolution class: " + resolution_class.toStdString());
+namespace {
+// The front-ends take no level outside the table; one that came from elsewhere reads as the
+// default.
+template <class Row, size_t N>
+const Row& row_for_level(const Row (&rows)[N], const QString& quality_level) {
+  for (const Row& row : rows) {
+    if (row.quality_level == quality_level) return row;
   }
-  throw std::invalid_argument("Unknown quality level: " + quality_level.toStdString());
+  for (const Row& row : rows) {
+    if (row.quality_level == DEFAULT_QUALITY_LEVEL) return row;
+  }
+  return rows[0];
+}
+}  // namespace
+
+QString dnxhd_profile(const QString& quality_level, const QString& resolution_class) {
+  const DnxhdProfileRow& row = row_for_level(DNXHD_PROFILES, quality_level);
+  return resolution_class == RESOLUTION_CLASS_1440P ? row.profile_1440p : row.profile_1080p;
 }
 
 QString dnxhd_pix_fmt(const QString& profile) {
   for (const auto& entry : DNXHD_PIX_FMTS) {
     if (entry.profile == profile) return entry.pix_fmt;
   }
-  throw std::invalid_argument("Unknown DNxHR profile: " + profile.toStdString());
+  return DEFAULT_VIDEO_PIX_FMT;
 }
 
 const WebQualityRow& web_quality(const QString& quality_level) {
-  for (const auto& row : WEB_QUALITIES) {
-    if (row.quality_level == quality_level) return row;
-  }
-  throw std::invalid_argument("Unknown quality level: " + quality_level.toStdString());
+  return row_for_level(WEB_QUALITIES, quality_level);
 }
 
 }  // namespace config

@@ -85,15 +85,16 @@ inline const WebQualityRow WEB_QUALITIES[] = {
     {QStringLiteral("archive"), 16, QStringLiteral("slow"), 19, QStringLiteral("medium"), 1.25},
 };
 
-// Throws std::invalid_argument for a quality level outside the table.
+// A quality level outside the table reads as the default one.
 const WebQualityRow& web_quality(const QString& quality_level);
 
 // Read once from the environment; a variable that is set is used verbatim, even when empty.
 extern const QString FFMPEG_PATH;
 extern const QString FFPROBE_PATH;
 
-// Throws std::invalid_argument for a quality level or class outside the table.
+// A quality level outside the table reads as the default one; a class other than 1440p as 1080p.
 QString dnxhd_profile(const QString& quality_level, const QString& resolution_class);
+// The pixel format the profile takes; DEFAULT_VIDEO_PIX_FMT for a profile outside the table.
 QString dnxhd_pix_fmt(const QString& profile);
 
 }  // namespace config

@@ -19,7 +19,7 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(ConversionRun)
 };
 
-QString local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
+Expected<QString> local_input(const RunRequest& request, RunSteps& steps, const StopToken& stop) {
   if (request.url.isEmpty()) return request.input_path;
   if (!request.input_path.isEmpty() && state_of(request.input_path).size >= 0) return request.input_path;
   steps.downloading();
@@ -31,52 +31,51 @@ QString local_input(const RunRequest& request, RunSteps& steps, const StopToken&
 }
 
 // `planned` are the names given ahead, when they still hold.
-ConvertedFile convert_local(const QString& input_path, const MediaInfo& media, const RunRequest& request,
-                            const std::vector<OutputName>& planned, RunSteps& steps, const StopToken& stop) {
+Expected<ConvertedFile> convert_local(const QString& input_path, const MediaInfo& media,
+                                      const RunRequest& request, const std::vector<OutputName>& planned,
+                                      RunSteps& steps, const StopToken& stop) {
   const RunChoice choice = choose_run(request, input_path, media);
   const std::optional<Plan>& plan = choice.plan;
   if (plan) print_note(QStringLiteral("%1: %2").arg(input_path, plan->reason));
   // The file to import is the input itself.
-  if (plan && plan->kind == Plan::Kind::AsItIs) return {input_path, {}, {}, plan, {}};
-  RunWorkingFiles working(input_path);
-  steps.encoding(media.duration, working.files().progress);
+  if (plan && plan->kind == Plan::Kind::AsItIs) return ConvertedFile{input_path, {}, {}, plan, {}};
+  const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(input_path);
+  if (!working) return working.error();
+  steps.encoding(media.duration, (*working)->files().progress);
   NameBook alone;
   const std::vector<OutputName> names =
       planned.empty() ? name_outputs(input_path, media, request.output_dir, choice.settings,
                                      request.name_book ? *request.name_book : alone)
                       : planned;
-  try {
-    ConvertedFile converted = encode_video(input_path, media, names, choice.settings, working.files(), &stop);
-    converted.plan = plan;
-    return converted;
-  } catch (const RunFailure& failure) {
-    if (!failure.failure().log_path.isEmpty()) working.keep_log();
-    throw;
-  }
+  Expected<ConvertedFile> converted =
+      encode_video(input_path, media, names, choice.settings, (*working)->files(), &stop);
+  if (converted) converted->plan = plan;
+  if (!converted && !converted.error().log_path.isEmpty()) (*working)->keep_log();
+  return converted;
 }
 
 // A download that did not convert is removed, unless it holds a video a person may still want:
 // then the reason says where it is.
-ConvertedFile convert_download(const QString& download, const RunRequest& request, RunSteps& steps,
-                               const StopToken& stop) {
-  MediaInfo media;
-  try {
-    media = probe_input(download, &stop);
-    return convert_local(download, media, request, {}, steps, stop);
-  } catch (const RunFailure& failure) {
-    if (!media.picture()) {
-      QFile::remove(download);
-      throw;
-    }
-    Failure kept = failure.failure();
-    kept.addition = Texts::tr("The downloaded video is kept as '%1'.").arg(download);
-    throw RunFailure(kept);
+Expected<ConvertedFile> convert_download(const QString& download, const RunRequest& request, RunSteps& steps,
+                                         const StopToken& stop) {
+  const Expected<MediaInfo> media = probe_input(download, &stop);
+  Expected<ConvertedFile> converted =
+      media ? convert_local(download, *media, request, {}, steps, stop) : media.error();
+  if (converted || converted.error().stopped()) return converted;
+  if (!media || !media->picture()) {
+    QFile::remove(download);
+    return converted;
   }
+  converted.error().addition = Texts::tr("The downloaded video is kept as '%1'.").arg(download);
+  return converted;
 }
 
 // `download` is the address's download, once there is one.
-ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToken& stop, QString& download) {
-  const QString input_path = local_input(request, steps, stop);
+Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, const StopToken& stop,
+                                QString& download) {
+  const Expected<QString> local = local_input(request, steps, stop);
+  if (!local) return local.error();
+  const QString& input_path = *local;
   steps.converting();
   if (!request.url.isEmpty()) {
     download = input_path;
@@ -85,7 +84,9 @@ ConvertedFile convert(const RunRequest& request, RunSteps& steps, const StopToke
   // One look per input: what the queue found holds while the file is as it was.
   const bool probed_as_it_is = request.probed && state_of(input_path) == request.probed->state;
   if (probed_as_it_is) return convert_local(input_path, request.probed->media, request, request.output_names, steps, stop);
-  return convert_local(input_path, probe_input(input_path, &stop), request, {}, steps, stop);
+  const Expected<MediaInfo> media = probe_input(input_path, &stop);
+  if (!media) return media.error();
+  return convert_local(input_path, *media, request, {}, steps, stop);
 }
 
 }  // namespace
@@ -125,27 +126,24 @@ namespace {
 
 RunEnd run_to_its_end(const RunRequest& request, RunSteps& steps, const StopToken& stop, QString& download) {
   RunEnd end;
-  try {
-    const ConvertedFile converted = convert(request, steps, stop, download);
+  const Expected<ConvertedFile> converted = convert(request, steps, stop, download);
+  if (converted) {
     end.outcome = RunEnd::Outcome::Converted;
-    end.output_path = converted.path;
-    end.further_outputs = converted.further_paths;
-    end.shortfall = converted.shortfall;
-    end.notes = converted.notes;
-    end.plan = converted.plan;
+    end.output_path = converted->path;
+    end.further_outputs = converted->further_paths;
+    end.shortfall = converted->shortfall;
+    end.notes = converted->notes;
+    end.plan = converted->plan;
     return end;
-  } catch (const ToolStopped&) {
-    end.outcome = RunEnd::Outcome::Stopped;
-    return end;
-  } catch (const RunFailure& failure) {
-    end.failure = failure.failure();
-  } catch (const std::exception& failure) {
-    end.failure.what = QString::fromLocal8Bit(failure.what());
   }
   // What failed after a stop was asked for failed because of it, and a stopped run leaves
   // nothing to tell but that.
-  if (stop.stop_requested()) end = RunEnd();
-  end.outcome = stop.stop_requested() ? RunEnd::Outcome::Stopped : RunEnd::Outcome::Failed;
+  if (converted.error().stopped() || stop.stop_requested()) {
+    end.outcome = RunEnd::Outcome::Stopped;
+    return end;
+  }
+  end.failure = converted.error();
+  end.outcome = RunEnd::Outcome::Failed;
   return end;
 }
 

@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <deque>
+#include <memory>
+#include <vector>
 
 #include "descriptor.h"
 #include "diagnostics.h"
@@ -36,11 +37,9 @@ QStringList last_lines(const QStringList& lines, int count) {
   return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 
-QByteArray read_encoder_log(const QString& path) {
+Expected<QByteArray> read_encoder_log(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw ToolError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-  }
+  if (!file.open(QIODevice::ReadOnly)) return Failure{.what = path, .detail = file.errorString()};
   return file.readAll();
 }
 
@@ -57,11 +56,8 @@ QString for_people(const QString& line) {
 
 // What the encoder's log tells of sound it filled in; nothing when the log cannot be read.
 QString filled_gaps_in(const QString& log_path, const EncoderCommand& command) {
-  try {
-    return filled_gaps_note(QString::fromLocal8Bit(read_encoder_log(log_path)), command.sound_sample_rate);
-  } catch (const ToolError&) {
-    return {};
-  }
+  const Expected<QByteArray> log = read_encoder_log(log_path);
+  return log ? filled_gaps_note(QString::fromLocal8Bit(*log), command.sound_sample_rate) : QString();
 }
 
 // Causes are looked for this far back: an encoder's closing statistics (x264 writes a dozen lines
@@ -70,62 +66,64 @@ constexpr int CAUSE_LINES = 200;
 
 // Says on standard error that ffmpeg failed, with the last ten lines of its log; returns the log's
 // last lines as far back as causes are looked for.
-QStringList report_ffmpeg_failure(const ToolExitError& error, const QString& log_path) {
-  print_error(u"Error during FFmpeg conversion: "_s + error.description());
+QStringList report_ffmpeg_failure(const Failure& exited, const QString& log_path) {
+  print_error(u"Error during FFmpeg conversion: "_s + exited.reason());
   print_error(QStringLiteral("Check %1 for details.").arg(log_path));
-  try {
-    const QStringList lines = encoder_log_tail(log_path, CAUSE_LINES);
-    print_error(QStringLiteral("Last %1 lines of FFmpeg log:").arg(LOG_TAIL_LINES));
-    for (const QString& line : last_lines(lines, LOG_TAIL_LINES)) print_error(line);
-    return lines;
-  } catch (const ToolError& read_error) {
-    print_error(u"Could not read FFmpeg log file: "_s + read_error.description());
+  const Expected<QStringList> lines = encoder_log_tail(log_path, CAUSE_LINES);
+  if (!lines) {
+    print_error(u"Could not read FFmpeg log file: "_s + lines.error().reason());
     return {};
   }
+  print_error(QStringLiteral("Last %1 lines of FFmpeg log:").arg(LOG_TAIL_LINES));
+  for (const QString& line : last_lines(*lines, LOG_TAIL_LINES)) print_error(line);
+  return *lines;
 }
 
-QString exit_reason(const ToolExitError& error) {
-  return error.exit_status < 0 ? Texts::tr("ffmpeg was killed by signal %1.").arg(-error.exit_status)
-                               : Texts::tr("ffmpeg stopped with exit status %1.").arg(error.exit_status);
+QString exit_reason(const Failure& exited) {
+  return exited.exit_status < 0 ? Texts::tr("ffmpeg was killed by signal %1.").arg(-exited.exit_status)
+                                : Texts::tr("ffmpeg stopped with exit status %1.").arg(exited.exit_status);
 }
 
-[[noreturn]] void fail(const Failure& failure) {
+// Says the failure on standard error, for the caller to hand it on.
+Failure failed(const Failure& failure) {
   print_error(u"Error: "_s + failure.reason());
-  throw RunFailure(failure);
+  return failure;
 }
 
-[[noreturn]] void fail(const QString& reason) { fail(Failure{.what = reason}); }
+Failure failed(const QString& reason) { return failed(Failure{.what = reason}); }
 
-const VideoStream& picture_of(const QString& input_file_path, const MediaInfo& media) {
+// Nothing when the input has a picture of a known size.
+std::optional<Failure> picture_failure(const QString& input_file_path, const MediaInfo& media) {
   const VideoStream* picture = media.picture();
   if (!picture) {
     print_error(QStringLiteral("Error: Could not retrieve video stream information. Aborting conversion."));
-    throw RunFailure(Failure{.what = Texts::tr("Could not convert"),
-                             .file = input_file_path,
-                             .detail = Texts::tr("it holds no video stream")});
+    return Failure{.what = Texts::tr("Could not convert"),
+                   .file = input_file_path,
+                   .detail = Texts::tr("it holds no video stream")};
   }
   const std::pair<const char*, int> sizes[] = {{"width", picture->width}, {"height", picture->height}};
   for (const auto& [entry, size] : sizes) {
     if (size <= 0) {
       const QString failure = Texts::tr("missing entry '%1'").arg(QLatin1String(entry));
       print_error(u"Error parsing video stream info: "_s + failure);
-      throw RunFailure(Failure{.what = Texts::tr("Could not read the video stream of"),
-                               .file = input_file_path,
-                               .detail = failure});
+      return Failure{.what = Texts::tr("Could not read the video stream of"),
+                     .file = input_file_path,
+                     .detail = failure};
     }
   }
-  return *picture;
+  return std::nullopt;
 }
 
 // The room the output will take, kept from the other jobs under way until this one ends.
-std::unique_ptr<SpaceReservation> reserve_space(const QString& output_dir, std::optional<qint64> needed) {
-  if (!needed) return nullptr;
+Expected<std::unique_ptr<SpaceReservation>> reserve_space(const QString& output_dir,
+                                                          std::optional<qint64> needed) {
+  if (!needed) return std::unique_ptr<SpaceReservation>();
   qint64 available = 0;
   std::unique_ptr<SpaceReservation> reservation = SpaceReservation::take(output_dir, *needed, &available);
   if (!reservation) {
     const auto [needs, free] = sizes_told_apart(*needed, available);
-    fail(Texts::tr("Not enough space: needs about %1, %2 free on %3.")
-             .arg(needs, free, output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
+    return failed(Texts::tr("Not enough space: needs about %1, %2 free on %3.")
+                      .arg(needs, free, output_dir.isEmpty() ? QStringLiteral(".") : output_dir));
   }
   return reservation;
 }
@@ -165,9 +163,9 @@ constexpr KnownCause KNOWN_CAUSES[] = {
 
 // What a person can act on, beyond the exit status: a known cause anywhere in `cause_lines`, or
 // ffmpeg's own reason in `log_tail`.
-QString failure_reason(const ToolExitError& error, const QStringList& cause_lines, const QStringList& log_tail,
+QString failure_reason(const Failure& exited, const QStringList& cause_lines, const QStringList& log_tail,
                        const QStringList& file_arguments) {
-  const QString reason = exit_reason(error);
+  const QString reason = exit_reason(exited);
   for (const KnownCause& cause : KNOWN_CAUSES) {
     const bool logged = std::any_of(cause_lines.begin(), cause_lines.end(), [&cause](const QString& line) {
       return line.contains(QLatin1String(cause.logged));
@@ -196,16 +194,17 @@ QString shortfall_of(const QString& progress_file, std::optional<double> duratio
 }
 
 // ffmpeg may exit 0 with its output gone, its folder deleted meanwhile: the run then fails.
-QString give_final_name(UnfinishedFile& unfinished, const QString& announced, const QString& first_path,
-                        const QString& input_file_path, const FileState& input) {
-  QString named;
-  try {
-    named = unfinished.finish(announced, first_path, input_file_path, input.modified);
-  } catch (const ToolError& error) {
-    fail(Failure{.what = Texts::tr("ffmpeg finished, but its output could not be saved as"),
-                 .file = announced,
-                 .detail = error.description()});
+Expected<QString> give_final_name(UnfinishedFile& unfinished, const QString& announced,
+                                  const QString& first_path, const QString& input_file_path,
+                                  const FileState& input) {
+  const Expected<QString> finished =
+      unfinished.finish(announced, first_path, input_file_path, input.modified);
+  if (!finished) {
+    return failed(Failure{.what = Texts::tr("ffmpeg finished, but its output could not be saved as"),
+                          .file = announced,
+                          .detail = finished.error().reason()});
   }
+  const QString& named = *finished;
   if (directory_of(named) != directory_of(announced)) {
     print_warning(
         Texts::tr("Warning: The output folder was renamed meanwhile; the output is '%1'.").arg(named));
@@ -227,80 +226,98 @@ QDateTime recorded_time(const QString& input_file_path, const MediaInfo& media) 
 }
 
 // The outputs of one encoder run: a single file, or one WAV for each sound track.
-using UnfinishedFiles = std::deque<UnfinishedFile>;
+using UnfinishedFiles = std::vector<std::unique_ptr<UnfinishedFile>>;
 
 // The paths of those that were there to remove: a removed file is named only when there was
 // one, and only this run's own.
 QString remove_all(UnfinishedFiles& outputs) {
   QStringList removed;
-  for (UnfinishedFile& output : outputs) {
-    const QString path = output.path();
-    if (output.remove()) removed << QStringLiteral("'%1'").arg(path);
+  for (const std::unique_ptr<UnfinishedFile>& output : outputs) {
+    const QString path = output->path();
+    if (output->remove()) removed << QStringLiteral("'%1'").arg(path);
   }
   return removed.join(QStringLiteral(", "));
 }
 
-[[noreturn]] void report_stop(UnfinishedFiles* outputs) {
-  const QString removed = outputs ? remove_all(*outputs) : QString();
+Failure report_stop(UnfinishedFiles& outputs) {
+  const QString removed = remove_all(outputs);
   if (!removed.isEmpty()) {
     print_error(QStringLiteral("Conversion stopped; removed the unfinished %1.").arg(removed));
   } else {
     print_error(QStringLiteral("Conversion stopped."));
   }
-  throw ToolStopped(QStringLiteral("ffmpeg"));
+  return {.kind = FailureKind::Stopped, .what = Texts::tr("The conversion was stopped.")};
 }
 
-void run_encoder(const QStringList& command, UnfinishedFiles& outputs, const WorkingFiles& files,
-                 const StopToken* stop) {
-  try {
-    QFile log;
-    open_own_file(log, files.log);
-    // Whoever reads the log of a failure can run the same command again. A log that cannot take
-    // even that line could not tell why the encoder failed.
-    if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
-      throw ToolError(
-          Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString()));
-    }
-    const EarlyWriteback writeback(outputs.front().path());
-    run_tool(command, log, stop);
-    return;
-  } catch (const ToolStopped&) {
-    report_stop(&outputs);
-  } catch (const ToolExitError& error) {
-    const QStringList cause_lines = report_ffmpeg_failure(error, files.log);
-    const QStringList tail = last_lines(cause_lines, LOG_TAIL_LINES);
-    // The files ffmpeg opens: the input after "-i", and the outputs.
-    QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1)};
-    for (const UnfinishedFile& output : outputs) files_opened << path_argument(output.path());
-    const QString removed = remove_all(outputs);
-    if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
-    throw RunFailure(Failure{
-        .what = failure_reason(error, cause_lines, tail, files_opened), .log_path = files.log, .encoder_log_tail = tail});
-  } catch (const ToolNotFound&) {
-    remove_all(outputs);
-    fail(Texts::tr("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
-  } catch (const ToolError& error) {
-    remove_all(outputs);
-    print_error(u"An unexpected error occurred: "_s + error.description());
-    throw RunFailure(error.description());
+// Writes the command into the log and runs it, the log taking what the encoder says.
+Expected<void> run_logged(const QStringList& command, const UnfinishedFiles& outputs,
+                          const WorkingFiles& files, const StopToken* stop) {
+  QFile log;
+  if (const Expected<void> opened = open_own_file(log, files.log); !opened) return opened;
+  // Whoever reads the log of a failure can run the same command again. A log that cannot take
+  // even that line could not tell why the encoder failed.
+  if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
+    return Failure{
+        .what = Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString())};
   }
+  const EarlyWriteback writeback(outputs.front()->path());
+  return run_tool(command, log, stop);
+}
+
+// Runs the encoder; a failure removes what it left, and says why in a person's words.
+Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs, const WorkingFiles& files,
+                           const StopToken* stop) {
+  const Expected<void> ran = run_logged(command, outputs, files, stop);
+  if (ran) return ran;
+  const Failure& error = ran.error();
+  switch (error.kind) {
+    case FailureKind::Stopped:
+      return report_stop(outputs);
+    case FailureKind::ProgramExited: {
+      const QStringList cause_lines = report_ffmpeg_failure(error, files.log);
+      const QStringList tail = last_lines(cause_lines, LOG_TAIL_LINES);
+      // The files ffmpeg opens: the input after "-i", and the outputs.
+      QStringList files_opened{command.value(command.indexOf(QStringLiteral("-i")) + 1)};
+      for (const std::unique_ptr<UnfinishedFile>& output : outputs)
+        files_opened << path_argument(output->path());
+      const QString removed = remove_all(outputs);
+      if (!removed.isEmpty()) print_error(QStringLiteral("Removed the unfinished %1.").arg(removed));
+      return Failure{.what = failure_reason(error, cause_lines, tail, files_opened),
+                     .log_path = files.log,
+                     .encoder_log_tail = tail,
+                     .exit_status = error.exit_status};
+    }
+    case FailureKind::ProgramMissing:
+      remove_all(outputs);
+      return failed(Texts::tr("FFmpeg not found. Please ensure FFmpeg is installed and in your PATH."));
+    case FailureKind::Failed:
+      break;
+  }
+  remove_all(outputs);
+  print_error(u"An unexpected error occurred: "_s + error.reason());
+  return Failure{.what = error.reason()};
 }
 
 }  // namespace
 
-QStringList encoder_log_tail(const QString& path, int count) {
+Expected<QStringList> encoder_log_tail(const QString& path, int count) {
+  Expected<QByteArray> log = read_encoder_log(path);
+  if (!log) return log.error();
   QStringList lines;
-  for (const QByteArray& piece : read_encoder_log(path).replace('\r', '\n').split('\n')) {
+  for (const QByteArray& piece : log->replace('\r', '\n').split('\n')) {
     const QString line = for_people(QString::fromLocal8Bit(piece).trimmed());
     if (!line.isEmpty()) lines << line;
   }
   return last_lines(lines, count);
 }
 
-ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const std::vector<OutputName>& names,
-                           const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop) {
+Expected<ConvertedFile> encode_video(const QString& input_file_path, const MediaInfo& media,
+                                     const std::vector<OutputName>& names, const EncodeSettings& settings,
+                                     const WorkingFiles& files, const StopToken* stop) {
   const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
-  if (!sound_file) picture_of(input_file_path, media);
+  if (!sound_file) {
+    if (std::optional<Failure> failure = picture_failure(input_file_path, media)) return *failure;
+  }
   // Held open, so that the input is known by what it is: a rename or a removal while it is read
   // changes nothing of what was read.
   const Descriptor input(::open(encode_path(input_file_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -315,22 +332,24 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
   if (names.front().shortened) command.notes << Texts::tr("name shortened to fit the file system");
-  const std::unique_ptr<SpaceReservation> space =
+  const Expected<std::unique_ptr<SpaceReservation>> space =
       reserve_space(directory_of(names.front().path), estimate_output_bytes(command, media));
+  if (!space) return space.error();
 
-  if (stop && stop->stop_requested()) report_stop(nullptr);
   UnfinishedFiles outputs;
-  try {
-    for (const OutputName& name : names) outputs.emplace_back(name.path);
-  } catch (const ToolError& error) {
-    fail(error.description());
+  if (stop && stop->stop_requested()) return report_stop(outputs);
+  for (const OutputName& name : names) {
+    Expected<std::unique_ptr<UnfinishedFile>> output = UnfinishedFile::create(name.path);
+    if (!output) return failed(output.error());
+    outputs.push_back(std::move(*output));
   }
-  if (space) space->fill_with(outputs.front().path());
-  QStringList arguments = command.arguments + QStringList{path_argument(outputs.front().path())};
+  if (*space) (*space)->fill_with(outputs.front()->path());
+  QStringList arguments = command.arguments + QStringList{path_argument(outputs.front()->path())};
   for (qsizetype further = 0; further < command.further_outputs.size(); ++further) {
-    arguments += command.further_outputs[further] + QStringList{path_argument(outputs[further + 1].path())};
+    arguments += command.further_outputs[further] + QStringList{path_argument(outputs[further + 1]->path())};
   }
-  run_encoder(arguments, outputs, files, stop);
+  if (const Expected<void> encoded = run_encoder(arguments, outputs, files, stop); !encoded)
+    return encoded.error();
   if (const QString filled = filled_gaps_in(files.log, command); !filled.isEmpty()) command.notes << filled;
   const FileState input_after = input_state();
   if (!(input_after == input_before)) {
@@ -341,8 +360,10 @@ ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& medi
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   QStringList paths;
   for (std::size_t output = 0; output < names.size(); ++output) {
-    paths << give_final_name(outputs[output], names[output].path, names[output].first_path, input_file_path,
-                             input_after);
+    const Expected<QString> named = give_final_name(*outputs[output], names[output].path,
+                                                    names[output].first_path, input_file_path, input_after);
+    if (!named) return named.error();
+    paths << *named;
   }
-  return {paths.takeFirst(), shortfall, command.notes, {}, paths};
+  return ConvertedFile{paths.takeFirst(), shortfall, command.notes, {}, paths};
 }

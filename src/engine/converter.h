@@ -22,13 +22,14 @@ struct ConvertedFile {
   QStringList further_paths;  // the WAVs of the further sound tracks, in their order
 };
 
-// The conversion of a probed input, as a run does it: returns the output, throws RunFailure
-// with the reason, or ToolStopped when stopped. ffmpeg writes to an unfinished file of this
+// The conversion of a probed input, as a run does it: returns the output, or the failure with
+// its reason (a stop fails as stopped). ffmpeg writes to an unfinished file of this
 // run's own, which gets the output's name only once ffmpeg has succeeded and the file is on
 // disk; a failed or stopped run removes it. `names` are those name_outputs gave this input.
-ConvertedFile encode_video(const QString& input_file_path, const MediaInfo& media, const std::vector<OutputName>& names,
-                           const EncodeSettings& settings, const WorkingFiles& files, const StopToken* stop);
+Expected<ConvertedFile> encode_video(const QString& input_file_path, const MediaInfo& media,
+                                     const std::vector<OutputName>& names, const EncodeSettings& settings,
+                                     const WorkingFiles& files, const StopToken* stop);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
-// updates with "\r", so those count as line breaks too. Throws ToolError when it cannot be read.
-QStringList encoder_log_tail(const QString& path, int count = 10);
+// updates with "\r", so those count as line breaks too. Fails when it cannot be read.
+Expected<QStringList> encoder_log_tail(const QString& path, int count = 10);

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "expected.h"
 #include "system_path.h"
-#include "tool_runner.h"
 
 // An open file descriptor, closed when it goes.
 class Descriptor {
@@ -39,10 +39,10 @@ class Descriptor {
 struct Pipe {
   Descriptor read_end;
   Descriptor write_end;
-  Pipe() {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw ToolError(QStringLiteral("pipe: ") + error_text());
-    read_end = Descriptor(ends[0]);
-    write_end = Descriptor(ends[1]);
-  }
 };
+
+inline Expected<Pipe> open_pipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return Failure{.what = QStringLiteral("pipe"), .detail = error_text()};
+  return Pipe{Descriptor(ends[0]), Descriptor(ends[1])};
+}

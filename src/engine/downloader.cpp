@@ -79,18 +79,38 @@ bool server_went_quiet(const QString& line) {
   return quiet.match(line).hasMatch();
 }
 
-QString reason_of(const ToolExitError& error) {
-  const QStringList lines = error.standard_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+QString reason_of(const Failure& exited) {
+  const QStringList lines = exited.standard_error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
     if (!line->startsWith(QLatin1String("ERROR: "))) continue;
     return server_went_quiet(*line) ? Texts::tr("the server stopped sending") : without_advice(line->mid(7));
   }
-  return lines.isEmpty() ? error.description() : lines.last().trimmed();
+  return lines.isEmpty() ? exited.reason() : lines.last().trimmed();
 }
 
-[[noreturn]] void fail(const QString& line, const QString& reason) {
+// Writes `line` on standard error, and returns the failure to hand on.
+Failure failed(const QString& line, const QString& reason) {
   print_error(line);
-  throw RunFailure(Failure{.what = Texts::tr("Download failed"), .detail = reason});
+  return {.what = Texts::tr("Download failed"), .detail = reason};
+}
+
+// A failure of yt-dlp in a person's words; a stop stays a stop.
+Failure download_failure(const Failure& error) {
+  switch (error.kind) {
+    case FailureKind::ProgramExited:
+      print_error(u"Error running yt-dlp: "_s + error.reason());
+      return failed(u"yt-dlp Stderr: "_s + error.standard_error, reason_of(error));
+    case FailureKind::ProgramMissing:
+      return failed(
+          QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."),
+          Texts::tr("yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
+    case FailureKind::Stopped:
+      print_error(QStringLiteral("Download stopped."));
+      return error;
+    case FailureKind::Failed:
+      break;
+  }
+  return failed(u"An unexpected error occurred during download: "_s + error.reason(), error.reason());
 }
 
 const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");
@@ -100,22 +120,25 @@ const QString WORKSPACE_PREFIX = QStringLiteral(".video-converter-download-");
 // the next download into the same folder removes it.
 class DownloadWorkspace {
  public:
-  explicit DownloadWorkspace(const QString& directory) {
+  static Expected<std::unique_ptr<DownloadWorkspace>> make(const QString& directory) {
     remove_abandoned(directory);
+    std::unique_ptr<DownloadWorkspace> workspace(new DownloadWorkspace);
     for (;;) {
       QByteArray path = encode_path(join_path(directory, WORKSPACE_PREFIX + u"XXXXXX"_s));
-      if (!::mkdtemp(path.data())) throw ToolError(error_text());
-      fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && is_still_there(path)) {
-        path_ = decode_path(path);
-        guard();
-        return;
+      if (!::mkdtemp(path.data())) return Failure{.what = error_text()};
+      workspace->fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (workspace->fd_ >= 0 && ::flock(workspace->fd_, LOCK_EX) == 0 && workspace->is_still_there(path)) {
+        workspace->path_ = decode_path(path);
+        workspace->guard();
+        return workspace;
       }
       // Another run's clean-up took it between its making and its lock.
-      if (fd_ >= 0) ::close(fd_);
+      if (workspace->fd_ >= 0) ::close(workspace->fd_);
+      workspace->fd_ = -1;
     }
   }
   ~DownloadWorkspace() {
+    if (fd_ < 0) return;
     QDir(path_).removeRecursively();
     child_guardian::forget(encode_path(last_component(path_)));
     ::close(fd_);
@@ -126,6 +149,8 @@ class DownloadWorkspace {
   QString path() const { return path_; }
 
  private:
+  DownloadWorkspace() = default;
+
   bool is_still_there(const QByteArray& path) const {
     struct stat held {};
     struct stat named {};
@@ -167,39 +192,32 @@ bool is_web_address(const QString& text) {
          !url.host().isEmpty();
 }
 
-QString fetch_video(const QString& url, const QString& output_dir, const QString& cookies_from_browser,
-                    const StopToken* stop) {
+Expected<QString> fetch_video(const QString& url, const QString& output_dir,
+                              const QString& cookies_from_browser, const StopToken* stop) {
   const QString directory = output_dir.isEmpty() ? QDir::currentPath() : output_dir;
   struct stat status {};
   if (::stat(encode_path(directory).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-    fail(QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
-             .arg(directory),
-         Texts::tr("'%1' is not a folder.").arg(directory));
+    return failed(
+        QStringLiteral("Error: Output directory '%1' for download does not exist or is not a directory.")
+            .arg(directory),
+        Texts::tr("'%1' is not a folder.").arg(directory));
   }
-  try {
-    // yt-dlp works in a folder of this run's own, where nothing can be overwritten or resumed by
-    // mistake; whatever it leaves there (a stopped download's part file) goes with the folder.
-    const DownloadWorkspace workspace(directory);
-    const ToolOutput output = run_tool(download_command(url, workspace.path(), cookies_from_browser), stop);
-    const QStringList printed = output.standard_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString downloaded = printed.isEmpty() ? QString() : printed.last();
-    if (downloaded.isEmpty() || ::stat(encode_path(downloaded).constData(), &status) != 0 ||
-        !S_ISREG(status.st_mode)) {
-      fail(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),
-           Texts::tr("yt-dlp did not report the file it downloaded."));
-    }
-    const QString target = join_path(directory, last_component(downloaded));
-    return move_to_free_name(downloaded, free_path(target), target);
-  } catch (const ToolExitError& error) {
-    print_error(u"Error running yt-dlp: "_s + error.description());
-    fail(u"yt-dlp Stderr: "_s + error.standard_error, reason_of(error));
-  } catch (const ToolNotFound&) {
-    fail(QStringLiteral("Error: yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."),
-         Texts::tr("yt-dlp not found. Please ensure yt-dlp is installed and in your PATH."));
-  } catch (const ToolStopped&) {
-    print_error(QStringLiteral("Download stopped."));
-    throw;
-  } catch (const ToolError& error) {
-    fail(u"An unexpected error occurred during download: "_s + error.description(), error.description());
+  // yt-dlp works in a folder of this run's own, where nothing can be overwritten or resumed by
+  // mistake; whatever it leaves there (a stopped download's part file) goes with the folder.
+  const Expected<std::unique_ptr<DownloadWorkspace>> workspace = DownloadWorkspace::make(directory);
+  if (!workspace) return download_failure(workspace.error());
+  const Expected<ToolOutput> output =
+      run_tool(download_command(url, (*workspace)->path(), cookies_from_browser), stop);
+  if (!output) return download_failure(output.error());
+  const QStringList printed = output->standard_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QString downloaded = printed.isEmpty() ? QString() : printed.last();
+  if (downloaded.isEmpty() || ::stat(encode_path(downloaded).constData(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return failed(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),
+                  Texts::tr("yt-dlp did not report the file it downloaded."));
   }
+  const QString target = join_path(directory, last_component(downloaded));
+  Expected<QString> moved = move_to_free_name(downloaded, free_path(target), target);
+  if (!moved) return download_failure(moved.error());
+  return moved;
 }

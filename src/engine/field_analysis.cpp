@@ -88,13 +88,11 @@ std::optional<FieldAnalysis> parse_field_analysis(const QString& log) {
   return analysis;
 }
 
-std::optional<FieldAnalysis> analyse_fields(const QString& file_path, int stream_index, const StopToken* stop) {
-  try {
-    return parse_field_analysis(run_tool(field_analysis_command(file_path, stream_index), stop).standard_error);
-  } catch (const ToolStopped&) {
-    throw;
-  } catch (const ToolError&) {
-    // A stream that cannot be decoded here will fail in the encoder, which says why.
-    return std::nullopt;
-  }
+Expected<std::optional<FieldAnalysis>> analyse_fields(const QString& file_path, int stream_index,
+                                                      const StopToken* stop) {
+  const Expected<ToolOutput> output = run_tool(field_analysis_command(file_path, stream_index), stop);
+  if (output) return parse_field_analysis(output->standard_error);
+  if (output.error().stopped()) return output.error();
+  // A stream that cannot be decoded here will fail in the encoder, which says why.
+  return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "expected.h"
 #include "stop_token.h"
 
 // What a short look at the decoded pictures tells about their fields. Only inputs that say, or
@@ -26,5 +27,6 @@ struct FieldAnalysis {
 QStringList field_analysis_command(const QString& file_path, int stream_index);
 // Reads that ffmpeg's log; none when it holds no verdict.
 std::optional<FieldAnalysis> parse_field_analysis(const QString& log);
-// Runs the analysis; none when ffmpeg cannot decode the stream. A stop throws ToolStopped.
-std::optional<FieldAnalysis> analyse_fields(const QString& file_path, int stream_index, const StopToken* stop);
+// Runs the analysis; none when ffmpeg cannot decode the stream. Fails only when stopped.
+Expected<std::optional<FieldAnalysis>> analyse_fields(const QString& file_path, int stream_index,
+                                                      const StopToken* stop);

@@ -81,13 +81,11 @@ std::optional<Hdr10Metadata> parse_hdr10_metadata(const QByteArray& json) {
   return metadata;
 }
 
-std::optional<Hdr10Metadata> read_hdr10_metadata(const QString& file_path, int stream_index, const StopToken* stop) {
-  try {
-    return parse_hdr10_metadata(run_tool(hdr10_metadata_command(file_path, stream_index), stop).standard_output.toUtf8());
-  } catch (const ToolStopped&) {
-    throw;
-  } catch (const ToolError&) {
-    // A picture that cannot be decoded here will fail in the encoder, which says why.
-    return std::nullopt;
-  }
+Expected<std::optional<Hdr10Metadata>> read_hdr10_metadata(const QString& file_path, int stream_index,
+                                                           const StopToken* stop) {
+  const Expected<ToolOutput> output = run_tool(hdr10_metadata_command(file_path, stream_index), stop);
+  if (output) return parse_hdr10_metadata(output->standard_output.toUtf8());
+  if (output.error().stopped()) return output.error();
+  // A picture that cannot be decoded here will fail in the encoder, which says why.
+  return std::nullopt;
 }

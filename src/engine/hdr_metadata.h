@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "expected.h"
 #include "stop_token.h"
 
 // What an HDR10 picture tells a screen about the display it was graded on and how bright it
@@ -20,6 +21,7 @@ struct Hdr10Metadata {
 QStringList hdr10_metadata_command(const QString& file_path, int stream_index);
 // Reads that ffprobe's JSON; none without a mastering display.
 std::optional<Hdr10Metadata> parse_hdr10_metadata(const QByteArray& json);
-// Runs the look; none when the picture carries no mastering display or cannot be read. A stop
-// throws ToolStopped.
-std::optional<Hdr10Metadata> read_hdr10_metadata(const QString& file_path, int stream_index, const StopToken* stop);
+// Runs the look; none when the picture carries no mastering display or cannot be read. Fails only
+// when stopped.
+Expected<std::optional<Hdr10Metadata>> read_hdr10_metadata(const QString& file_path, int stream_index,
+                                                           const StopToken* stop);

@@ -154,24 +154,47 @@ QString without_file_name(const QString& reason, const QString& file_path) {
   return reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
 }
 
-[[noreturn]] void fail_to_read(const QString& file_path, const QString& reason) {
+// Says on standard error that the file could not be read, and why.
+Failure failure_to_read(const QString& file_path, const QString& reason) {
   const Failure failure{.what = Texts::tr("Could not read"), .file = file_path, .detail = reason};
   print_error(u"Error: "_s + failure.reason());
-  throw RunFailure(failure);
+  return failure;
+}
+
+// The same for a failure of the program that read it; a stop stays a stop.
+Failure failure_to_read(const QString& file_path, const Failure& cause) {
+  switch (cause.kind) {
+    case FailureKind::Stopped:
+      return cause;
+    case FailureKind::ProgramExited:
+      return failure_to_read(file_path, without_file_name(ffprobe_failure_reason(cause), file_path));
+    case FailureKind::ProgramMissing:
+      return failure_to_read(file_path, FFPROBE_NOT_FOUND);
+    case FailureKind::Failed:
+      break;
+  }
+  return failure_to_read(file_path, cause.reason());
 }
 
 // What the picture's decoded frames tell, looked at only where the answer matters, for each look
 // costs an ffmpeg start and some decoding. Fields: a picture that says, or may say, it holds
 // them, an editing codec too, since the way back to the web encodes it. HDR10's metadata: a PQ
-// picture, which carries it in its frames.
-void look_at_picture(const QString& file_path, MediaInfo& media, const StopToken* stop) {
+// picture, which carries it in its frames. Fails only when stopped.
+Expected<void> look_at_picture(const QString& file_path, MediaInfo& media, const StopToken* stop) {
   const int position = media.picture_position();
-  if (position < 0) return;
+  if (position < 0) return {};
   VideoStream& video = media.video[static_cast<size_t>(position)];
   if (video.field_order_unknown() || video.is_interlaced()) {
-    video.fields = analyse_fields(file_path, video.index, stop);
+    Expected<std::optional<FieldAnalysis>> fields = analyse_fields(file_path, video.index, stop);
+    if (!fields) return fields.error();
+    video.fields = *fields;
   }
-  if (video.color_transfer == QLatin1String("smpte2084")) video.hdr10 = read_hdr10_metadata(file_path, video.index, stop);
+  if (video.color_transfer == QLatin1String("smpte2084")) {
+    Expected<std::optional<Hdr10Metadata>> hdr10 = read_hdr10_metadata(file_path, video.index, stop);
+    if (!hdr10) return hdr10.error();
+    video.hdr10 = *hdr10;
+  }
+  return {};
 }
 
 }  // namespace
@@ -291,15 +314,14 @@ QStringList media_probe_command(const QString& file_path) {
              path_argument(file_path)};
 }
 
-MediaInfo parse_media_info(const QByteArray& json) {
+Expected<MediaInfo> parse_media_info(const QByteArray& json) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
-    throw ToolError(Texts::tr("ffprobe output is not valid JSON: %1 at offset %2")
-                        .arg(error.errorString())
-                        .arg(error.offset));
+    return Failure{.what = Texts::tr("ffprobe output is not valid JSON: %1 at offset %2")
+                               .arg(error.errorString(), QString::number(error.offset))};
   }
-  if (!document.isObject()) throw ToolError(Texts::tr("ffprobe output is not a JSON object"));
+  if (!document.isObject()) return Failure{.what = Texts::tr("ffprobe output is not a JSON object")};
   MediaInfo media;
   std::map<int, double> video_time_bases;
   for (const QJsonValue& value : document.object().value(QLatin1String("streams")).toArray()) {
@@ -338,42 +360,46 @@ MediaInfo parse_media_info(const QByteArray& json) {
 namespace {
 
 // The helper's answer where there is a helper to give it, else ffprobe's.
-QByteArray probe_answer(const QString& input_file_path, const StopToken* stop) {
-  if (const std::optional<HelperAnswer> answer = ask_probe_helper(input_file_path, stop)) {
+Expected<QByteArray> probe_answer(const QString& input_file_path, const StopToken* stop) {
+  const Expected<std::optional<HelperAnswer>> asked = ask_probe_helper(input_file_path, stop);
+  if (!asked) return asked.error();
+  if (const std::optional<HelperAnswer>& answer = *asked) {
     if (!answer->error.isEmpty()) {
-      fail_to_read(input_file_path, without_file_name(probe_failure_reason(answer->error), input_file_path));
+      return Failure{.what = without_file_name(probe_failure_reason(answer->error), input_file_path)};
     }
     // As ffprobe's output is read: bytes that are not UTF-8 in a tag must not break the JSON.
     return decode_path(answer->json).toUtf8();
   }
-  return run_tool(media_probe_command(input_file_path), stop).standard_output.toUtf8();
+  const Expected<ToolOutput> output = run_tool(media_probe_command(input_file_path), stop);
+  if (!output) return output.error();
+  return output->standard_output.toUtf8();
+}
+
+Expected<MediaInfo> media_of(const QString& input_file_path, const StopToken* stop) {
+  const Expected<QByteArray> answer = probe_answer(input_file_path, stop);
+  if (!answer) return answer.error();
+  Expected<MediaInfo> media = parse_media_info(*answer);
+  if (!media) return media;
+  if (const Expected<void> looked = look_at_picture(input_file_path, *media, stop); !looked)
+    return looked.error();
+  if (media->format_name.split(QLatin1Char(',')).contains(QLatin1String("mov"))) {
+    media->index_in_front = moov_before_mdat(input_file_path);
+  }
+  return media;
 }
 
 }  // namespace
 
-MediaInfo probe_input(const QString& input_file_path, const StopToken* stop) {
+Expected<MediaInfo> probe_input(const QString& input_file_path, const StopToken* stop) {
   print_note(u"Analyzing input file: "_s + input_file_path);
   // A named pipe or a device would hold ffprobe in open() until somebody writes to it.
   struct stat status {};
   if (::stat(encode_path(input_file_path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    fail_to_read(input_file_path, Texts::tr("not a regular file"));
+    return failure_to_read(input_file_path, Texts::tr("not a regular file"));
   }
-  try {
-    MediaInfo media = parse_media_info(probe_answer(input_file_path, stop));
-    look_at_picture(input_file_path, media, stop);
-    if (media.format_name.split(QLatin1Char(',')).contains(QLatin1String("mov"))) {
-      media.index_in_front = moov_before_mdat(input_file_path);
-    }
-    return media;
-  } catch (const ToolStopped&) {
-    throw;
-  } catch (const ToolExitError& error) {
-    fail_to_read(input_file_path, without_file_name(ffprobe_failure_reason(error), input_file_path));
-  } catch (const ToolNotFound&) {
-    fail_to_read(input_file_path, FFPROBE_NOT_FOUND);
-  } catch (const ToolError& error) {
-    fail_to_read(input_file_path, error.description());
-  }
+  Expected<MediaInfo> media = media_of(input_file_path, stop);
+  if (!media) return failure_to_read(input_file_path, media.error());
+  return media;
 }
 
 bool moov_before_mdat(const QString& file_path) {
@@ -397,7 +423,9 @@ bool moov_before_mdat(const QString& file_path) {
   return false;
 }
 
-ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop) {
+Expected<ProbedInput> probe_input_as_it_is(const QString& input_file_path, const StopToken* stop) {
   const FileState state = state_of(input_file_path);
-  return {probe_input(input_file_path, stop), state};
+  Expected<MediaInfo> media = probe_input(input_file_path, stop);
+  if (!media) return media.error();
+  return ProbedInput{std::move(*media), state};
 }

@@ -115,9 +115,9 @@ struct MediaInfo {
 // How many seconds of packets the probe reads to tell how the frames are spaced.
 constexpr int FRAME_TIMING_SECONDS = 10;
 QStringList media_probe_command(const QString& file_path);
-// Throws ToolError when the text is not ffprobe's JSON. The packets of the first seconds that
-// the answer lists give each video stream its frame timing.
-MediaInfo parse_media_info(const QByteArray& json);
+// Fails when the text is not ffprobe's JSON. The packets of the first seconds that the answer
+// lists give each video stream its frame timing.
+Expected<MediaInfo> parse_media_info(const QByteArray& json);
 
 // A rate as ffprobe writes it ("30000/1001", "25"), or none when unknown or zero.
 std::optional<double> parse_rate(const QString& rate);
@@ -135,11 +135,10 @@ struct ProbedInput {
 bool moov_before_mdat(const QString& file_path);
 
 // probe_input, with the file's state taken first.
-ProbedInput probe_input_as_it_is(const QString& input_file_path, const StopToken* stop);
+Expected<ProbedInput> probe_input_as_it_is(const QString& input_file_path, const StopToken* stop);
 
 // Writes "Analyzing input file: ..." and probes the input with one ffprobe; a picture that says,
 // or may say, it is interlaced is then looked at by ffmpeg's field detector, and the first frame
-// of a PQ picture read for its HDR10 metadata. When ffprobe cannot
-// read it, writes one line and throws RunFailure with ffprobe's reason; a stop throws
-// ToolStopped.
-MediaInfo probe_input(const QString& input_file_path, const StopToken* stop);
+// of a PQ picture read for its HDR10 metadata. When ffprobe cannot read it, writes one line and
+// fails with ffprobe's reason; a stop fails as stopped.
+Expected<MediaInfo> probe_input(const QString& input_file_path, const StopToken* stop);

@@ -131,12 +131,11 @@ bool move_if_free(int folder_fd, const QByteArray& from, const QByteArray& to) {
 }
 }  // namespace
 
-QString move_to_free_name(const QString& from, const QString& target, const QString& base, int folder_fd) {
+Expected<QString> move_to_free_name(const QString& from, const QString& target, const QString& base,
+                                    int folder_fd) {
   QString name = target;
   while (!move_if_free(folder_fd, encode_path(from), encode_path(name))) {
-    if (errno != EEXIST) {
-      throw ToolError(QStringLiteral("%1: %2").arg(name, error_text()));
-    }
+    if (errno != EEXIST) return Failure{.what = name, .detail = error_text()};
     name = free_path(base, {}, folder_fd);
   }
   return name;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "config.h"
+#include "expected.h"
 
 QString generate_output_path(const QString& input_file_path, const QString& output_dir,
                              const QString& suffix = config::OUTPUT_SUFFIX,
@@ -24,11 +25,10 @@ QString free_path(const QString& path,
                   int folder_fd = AT_FDCWD);
 
 // Gives `from` the name `target`, or when that is taken, even by a file that appeared a moment
-// ago, the first free "_N" name of `base`; nothing is ever replaced. Returns the name it got,
-// throws ToolError when the move fails. Relative paths are taken from the folder open as
-// `folder_fd`.
-QString move_to_free_name(const QString& from, const QString& target, const QString& base,
-                          int folder_fd = AT_FDCWD);
+// ago, the first free "_N" name of `base`; nothing is ever replaced. Returns the name it got, or
+// why the move failed. Relative paths are taken from the folder open as `folder_fd`.
+Expected<QString> move_to_free_name(const QString& from, const QString& target, const QString& base,
+                                    int folder_fd = AT_FDCWD);
 
 // The longest name, in bytes, that the file system of `folder` takes.
 qsizetype name_limit(const QString& folder);

@@ -69,16 +69,17 @@ HelperAnswer answer_of(const QByteArray& bytes) {
 // has died fails instead of raising SIGPIPE.
 class Helper {
  public:
-  explicit Helper(const QString& program) : program_(program) {
+  // Starts one; nothing when it cannot be started.
+  static std::unique_ptr<Helper> start(const QString& program) {
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-      throw ToolError(QStringLiteral("socketpair: ") + error_text());
-    }
-    socket_ = Descriptor(ends[0]);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
+    Descriptor socket(ends[0]);
     const Descriptor helper_end(ends[1]);
     const Descriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-    pid_ = spawn_in_own_group({program, QString::number(FRAME_TIMING_SECONDS)}, helper_end.get(), helper_end.get(),
-                              null.get());
+    const Expected<pid_t> pid = spawn_in_own_group({program, QString::number(FRAME_TIMING_SECONDS)},
+                                                   helper_end.get(), helper_end.get(), null.get());
+    if (!pid) return nullptr;
+    return std::unique_ptr<Helper>(new Helper(program, std::move(socket), *pid));
   }
   ~Helper() {
     socket_.reset();
@@ -93,8 +94,8 @@ class Helper {
   const QString& program() const { return program_; }
 
   // The answer; nothing when the helper has died. A helper that does not answer in time is stuck,
-  // and its answer says so. Throws ToolStopped.
-  std::optional<HelperAnswer> ask(const QString& path, const StopToken* stop) {
+  // and its answer says so. Fails only when stopped.
+  Expected<std::optional<HelperAnswer>> ask(const QString& path, const StopToken* stop) {
     // The helper lives on while this program changes its current folder.
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path);
     const QByteArray request = encode_path(absolute) + '\0';
@@ -103,7 +104,7 @@ class Helper {
     for (qsizetype sent = 0; sent < request.size();) {
       const ssize_t done = ::send(socket_.get(), request.constData() + sent, request.size() - sent, MSG_NOSIGNAL);
       if (done < 0 && errno == EINTR) continue;
-      if (done <= 0) return std::nullopt;
+      if (done <= 0) return std::optional<HelperAnswer>();
       sent += done;
     }
     QDeadlineTimer deadline{std::chrono::seconds(ANSWER_DEADLINE_S)};
@@ -111,7 +112,9 @@ class Helper {
     bool held = false;
     QByteArray answer;
     for (;;) {
-      if (stop && stop->stop_requested()) throw ToolStopped(program_);
+      if (stop && stop->stop_requested()) {
+        return Failure{.kind = FailureKind::Stopped, .what = Texts::tr("Reading the file was stopped.")};
+      }
       const bool paused = stop && stop->paused();
       if (paused != held) {
         // A paused run holds the helper as it holds the encoders; time held is no time taken to
@@ -127,16 +130,17 @@ class Helper {
       }
       if (deadline.hasExpired()) {
         stuck_ = true;
-        return HelperAnswer{{}, Texts::tr("no answer from reading it within %1 s").arg(ANSWER_DEADLINE_S)};
+        return std::optional(
+            HelperAnswer{{}, Texts::tr("no answer from reading it within %1 s").arg(ANSWER_DEADLINE_S)});
       }
       pollfd ready{socket_.get(), POLLIN, 0};
       if (::poll(&ready, 1, STOP_POLL_MS) <= 0) continue;
       char buffer[65536];
       const ssize_t got = ::recv(socket_.get(), buffer, sizeof buffer, 0);
       if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return std::nullopt;
+      if (got <= 0) return std::optional<HelperAnswer>();
       answer.append(buffer, got);
-      if (answer.endsWith('\0')) return answer_of(answer.chopped(1));
+      if (answer.endsWith('\0')) return std::optional(answer_of(answer.chopped(1)));
     }
   }
 
@@ -144,6 +148,9 @@ class Helper {
   bool stuck() const { return stuck_; }
 
  private:
+  Helper(QString program, Descriptor socket, pid_t pid)
+      : program_(std::move(program)), socket_(std::move(socket)), pid_(pid) {}
+
   QString program_;
   Descriptor socket_;
   pid_t pid_ = -1;
@@ -182,21 +189,18 @@ IdleHelpers& idle_helpers() {
 
 }  // namespace
 
-std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop) {
+Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop) {
   const QString program = helper_program();
-  if (program.isEmpty()) return std::nullopt;
+  if (program.isEmpty()) return std::optional<HelperAnswer>();
   // A helper kept from before may have died meanwhile; a fresh one is asked once more.
   std::unique_ptr<Helper> helper = idle_helpers().take(program);
-  std::optional<HelperAnswer> answer = helper ? helper->ask(path, stop) : std::nullopt;
-  if (!answer) {
-    try {
-      helper = std::make_unique<Helper>(program);
-    } catch (const ToolError&) {
-      return std::nullopt;
-    }
+  Expected<std::optional<HelperAnswer>> answer =
+      helper ? helper->ask(path, stop) : std::optional<HelperAnswer>();
+  if (answer && !*answer) {
+    helper = Helper::start(program);
+    if (!helper) return std::optional<HelperAnswer>();
     answer = helper->ask(path, stop);
-    if (!answer) return std::nullopt;
   }
-  if (!helper->stuck()) idle_helpers().give_back(std::move(helper));
+  if (answer && *answer && !helper->stuck()) idle_helpers().give_back(std::move(helper));
   return answer;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "expected.h"
 #include "stop_token.h"
 
 // What the probe helper answered for one file: ffprobe's JSON for the entries the program reads,
@@ -20,5 +21,5 @@ struct HelperAnswer {
 // The helper's program is VIDEO_CONVERTER_PROBE_PATH when that is set (empty: none), else none
 // when FFPROBE_PATH is set, else the one installed beside the program (../libexec/video-converter/),
 // else the one this build made. A paused `stop` holds the helper still, and starts no new file.
-// Throws ToolStopped when stopped; the helper under way is killed then.
-std::optional<HelperAnswer> ask_probe_helper(const QString& path, const StopToken* stop);
+// Fails only when stopped; the helper under way is killed then.
+Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop);

@@ -42,9 +42,9 @@ QString probe_failure_reason(const QString& said) {
   return {};
 }
 
-QString ffprobe_failure_reason(const ToolExitError& error) {
-  const QString reason = probe_failure_reason(error.standard_error);
-  return reason.isEmpty() ? error.description() : reason;
+QString ffprobe_failure_reason(const Failure& exited) {
+  const QString reason = probe_failure_reason(exited.standard_error);
+  return reason.isEmpty() ? exited.reason() : reason;
 }
 
 QString path_argument(const QString& path) {

@@ -3,11 +3,11 @@
 
 #include <QString>
 
-#include "tool_runner.h"
+#include "run_failure.h"
 
 // What ffprobe said last is what it stopped on ("clip.mp4: Invalid data found when processing
 // input"); without a word from it, the failure itself.
-QString ffprobe_failure_reason(const ToolExitError& error);
+QString ffprobe_failure_reason(const Failure& exited);
 // The same read from what ffprobe, or the probe helper, said; a picture too large to be read is
 // said in a person's words. Empty when nothing was said.
 QString probe_failure_reason(const QString& said);

@@ -29,8 +29,3 @@ QString Failure::reason_beside(const QString& named_file) const {
   if (!named || detail.isEmpty()) return reason();
   return with_addition(detail, addition);
 }
-
-// what() is for whoever does not know this type; a name that is not UTF-8 comes whole only from
-// the fields.
-RunFailure::RunFailure(Failure failure)
-    : std::runtime_error(failure.reason().toStdString()), failure_(std::move(failure)) {}

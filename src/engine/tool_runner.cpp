@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
@@ -33,26 +32,6 @@ struct Texts {
 };
 }  // namespace
 
-ToolError::ToolError(const QString& description) : std::runtime_error(description.toStdString()) {}
-
-ToolNotFound::ToolNotFound(const QString& program)
-    : ToolError(Texts::tr("No such program: '%1'").arg(program)), program(program) {}
-
-ToolExitError::ToolExitError(const QString& description, int exit_status, QString standard_output,
-                             QString standard_error)
-    : ToolError(description),
-      exit_status(exit_status),
-      standard_output(std::move(standard_output)),
-      standard_error(std::move(standard_error)) {}
-
-ToolStopped::ToolStopped(const QString& command)
-    : ToolError(Texts::tr("Command '%1' was stopped.").arg(command)) {}
-
-ToolOutput ToolResult::get() const {
-  if (failure) std::rethrow_exception(failure);
-  return output;
-}
-
 namespace {
 
 constexpr int STOP_POLL_MS = 50;
@@ -67,21 +46,32 @@ QString describe_command(const QStringList& command) {
   return shown.join(QLatin1Char(' '));
 }
 
-QString resolve_program(const QString& program) {
+Failure stopped(const QStringList& command) {
+  return {.kind = FailureKind::Stopped,
+          .what = Texts::tr("Command '%1' was stopped.").arg(describe_command(command))};
+}
+
+Failure missing(const QString& program) {
+  return {.kind = FailureKind::ProgramMissing, .what = Texts::tr("No such program: '%1'").arg(program)};
+}
+
+std::optional<QString> resolve_program(const QString& program) {
   if (program.contains(QLatin1Char('/'))) {
-    if (!QFileInfo::exists(program)) throw ToolNotFound(program);
+    if (::access(encode_path(program).constData(), F_OK) != 0) return std::nullopt;
     return program;
   }
   const QString found = program.isEmpty() ? QString() : QStandardPaths::findExecutable(program);
-  if (found.isEmpty()) throw ToolNotFound(program);
+  if (found.isEmpty()) return std::nullopt;
   return found;
 }
 
 }  // namespace
 
-pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd, int error_fd) {
-  if (command.isEmpty()) throw ToolError(QStringLiteral("Empty command"));
-  const QByteArray program = encode_path(resolve_program(command.first()));
+Expected<pid_t> spawn_in_own_group(const QStringList& command, int input_fd, int output_fd, int error_fd) {
+  if (command.isEmpty()) return Failure{.what = QStringLiteral("Empty command")};
+  const std::optional<QString> resolved = resolve_program(command.first());
+  if (!resolved) return missing(command.first());
+  const QByteArray program = encode_path(*resolved);
   std::vector<QByteArray> arguments;
   for (const QString& argument : command) arguments.push_back(encode_path(argument));
   std::vector<char*> argv;
@@ -113,10 +103,11 @@ pid_t spawn_in_own_group(const QStringList& command, int input_fd, int output_fd
   const int error = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (error == ENOENT) throw ToolNotFound(command.first());
-  if (error != 0)
-    throw ToolError(Texts::tr("Could not start '%1': %2")
-                        .arg(command.first(), QString::fromLocal8Bit(std::strerror(error))));
+  if (error == ENOENT) return missing(command.first());
+  if (error != 0) {
+    return Failure{.what = Texts::tr("Could not start '%1': %2")
+                               .arg(command.first(), QString::fromLocal8Bit(std::strerror(error)))};
+  }
   child_guardian::watch(pid);
   return pid;
 }
@@ -128,24 +119,28 @@ namespace {
 class Child {
  public:
   // output_fd < 0: standard output and standard error are captured.
-  Child(QStringList command, int output_fd) : command_(std::move(command)) {
-    std::unique_ptr<Pipe> out_pipe, err_pipe;
+  static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd) {
+    std::unique_ptr<Child> child(new Child(command));
     if (output_fd < 0) {
-      out_pipe = std::make_unique<Pipe>();
-      err_pipe = std::make_unique<Pipe>();
+      Expected<Pipe> out_pipe = open_pipe();
+      if (!out_pipe) return out_pipe.error();
+      Expected<Pipe> err_pipe = open_pipe();
+      if (!err_pipe) return err_pipe.error();
+      const Expected<pid_t> pid =
+          spawn_in_own_group(command, -1, out_pipe->write_end.get(), err_pipe->write_end.get());
+      if (!pid) return pid.error();
+      child->started(*pid);
+      child->streams_[0].fd = std::move(out_pipe->read_end);
+      child->streams_[1].fd = std::move(err_pipe->read_end);
+    } else {
+      const Expected<pid_t> pid = spawn_in_own_group(command, -1, output_fd, output_fd);
+      if (!pid) return pid.error();
+      child->started(*pid);
     }
-    pid_ = spawn_in_own_group(command_, -1, out_pipe ? out_pipe->write_end.get() : output_fd,
-                              err_pipe ? err_pipe->write_end.get() : output_fd);
-    // Readable once the child has exited, so that its end is seen at once rather than at the
-    // next poll; where the kernel lacks it, the poll interval bounds the delay.
-    exit_fd_ = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
-    if (out_pipe) {
-      streams_[0].fd = std::move(out_pipe->read_end);
-      streams_[1].fd = std::move(err_pipe->read_end);
-    }
+    return child;
   }
   ~Child() {
-    if (!reaped_) stop();
+    if (pid_ > 0 && !reaped_) stop();
   }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -191,27 +186,21 @@ class Child {
     stopped_ = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
-  ToolResult result() const {
+  Expected<ToolOutput> result() const {
     // What a child prints may name files, which must stay the very names the system holds.
     ToolOutput output{decode_path(streams_[0].bytes), decode_path(streams_[1].bytes)};
-    try {
-      if (stopped_) throw ToolStopped(describe_command(command_));
-      if (WIFSIGNALED(status_)) {
-        throw ToolExitError(Texts::tr("Command '%1' died with signal %2.")
-                                .arg(describe_command(command_))
-                                .arg(WTERMSIG(status_)),
-                            -WTERMSIG(status_), output.standard_output, output.standard_error);
-      }
-      if (WEXITSTATUS(status_) != 0) {
-        throw ToolExitError(Texts::tr("Command '%1' returned non-zero exit status %2.")
-                                .arg(describe_command(command_))
-                                .arg(WEXITSTATUS(status_)),
-                            WEXITSTATUS(status_), output.standard_output, output.standard_error);
-      }
-    } catch (const ToolError&) {
-      return {output, std::current_exception()};
-    }
-    return {output, nullptr};
+    if (stopped_) return stopped(command_);
+    if (!WIFSIGNALED(status_) && WEXITSTATUS(status_) == 0) return output;
+    const bool killed = WIFSIGNALED(status_);
+    const QString what = killed ? Texts::tr("Command '%1' died with signal %2.")
+                                      .arg(describe_command(command_), QString::number(WTERMSIG(status_)))
+                                : Texts::tr("Command '%1' returned non-zero exit status %2.")
+                                      .arg(describe_command(command_), QString::number(WEXITSTATUS(status_)));
+    return Failure{.kind = FailureKind::ProgramExited,
+                   .what = what,
+                   .exit_status = killed ? -WTERMSIG(status_) : WEXITSTATUS(status_),
+                   .standard_output = output.standard_output,
+                   .standard_error = output.standard_error};
   }
 
  private:
@@ -219,6 +208,15 @@ class Child {
     Descriptor fd;
     QByteArray bytes;
   };
+
+  explicit Child(QStringList command) : command_(std::move(command)) {}
+
+  void started(pid_t pid) {
+    pid_ = pid;
+    // Readable once the child has exited, so that its end is seen at once rather than at the
+    // next poll; where the kernel lacks it, the poll interval bounds the delay.
+    exit_fd_ = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
+  }
 
   void reaped(int status) {
     status_ = status;
@@ -259,64 +257,43 @@ class Child {
   Descriptor exit_fd_;
 };
 
-// Waits until every child has been reaped, or stops them all when asked.
-void wait_for_all(std::vector<std::unique_ptr<Child>>& children, const StopToken* stop) {
+// Waits until the child has been reaped, or stops it when asked.
+void wait_for(Child& child, const StopToken* stop) {
   for (;;) {
-    bool all_finished = true;
-    std::vector<pollfd> fds;
-    for (auto& child : children) {
-      if (!child->finished()) child->step();
-      if (!child->finished()) {
-        all_finished = false;
-        child->add_pollfds(fds);
-      }
-    }
-    if (all_finished) return;
+    child.step();
+    if (child.finished()) return;
     if (stop && stop->stop_requested()) {
-      for (auto& child : children) {
-        if (!child->finished()) child->stop();
-      }
+      child.stop();
       return;
     }
     // A pause takes effect, and ends, within one poll.
-    const bool paused = stop && stop->paused();
-    for (auto& child : children) child->hold(paused);
+    child.hold(stop && stop->paused());
+    std::vector<pollfd> fds;
+    child.add_pollfds(fds);
     ::poll(fds.data(), fds.size(), STOP_POLL_MS);
   }
 }
 
+Expected<ToolOutput> run_child(const QStringList& command, int output_fd, const StopToken* stop) {
+  if (stop && stop->stop_requested()) return stopped(command);
+  Expected<std::unique_ptr<Child>> child = Child::start(command, output_fd);
+  if (!child) return child.error();
+  wait_for(**child, stop);
+  return (*child)->result();
+}
+
 }  // namespace
 
-std::vector<ToolResult> run_tools(const std::vector<QStringList>& commands, const StopToken* stop) {
-  std::vector<ToolResult> results(commands.size());
-  std::vector<std::unique_ptr<Child>> children;
-  std::vector<size_t> started;
-  for (size_t i = 0; i < commands.size(); ++i) {
-    try {
-      if (stop && stop->stop_requested()) throw ToolStopped(describe_command(commands[i]));
-      children.push_back(std::make_unique<Child>(commands[i], -1));
-      started.push_back(i);
-    } catch (const ToolError&) {
-      results[i].failure = std::current_exception();
-    }
-  }
-  wait_for_all(children, stop);
-  for (size_t k = 0; k < children.size(); ++k) results[started[k]] = children[k]->result();
-  return results;
+Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop) {
+  return run_child(command, -1, stop);
 }
 
-ToolOutput run_tool(const QStringList& command, const StopToken* stop) {
-  return run_tools({command}, stop).front().get();
-}
-
-void run_tool(const QStringList& command, QFile& output_file, const StopToken* stop) {
-  if (!output_file.isOpen()) throw ToolError(QStringLiteral("Output file is not open"));
-  if (stop && stop->stop_requested()) throw ToolStopped(describe_command(command));
+Expected<void> run_tool(const QStringList& command, QFile& output_file, const StopToken* stop) {
+  if (!output_file.isOpen()) return Failure{.what = QStringLiteral("Output file is not open")};
   output_file.flush();
-  std::vector<std::unique_ptr<Child>> child;
-  child.push_back(std::make_unique<Child>(command, output_file.handle()));
-  wait_for_all(child, stop);
-  child.front()->result().get();
+  const Expected<ToolOutput> result = run_child(command, output_file.handle(), stop);
+  if (!result) return result.error();
+  return {};
 }
 
 QString shell_command_line(const QStringList& command) {

@@ -50,7 +50,8 @@ const QString UNFINISHED_MARK = QStringLiteral(".unfinished-");
 // The hidden name, made exclusively in the folder, and a descriptor of it that holds a lock for
 // as long as the file is this run's: a file nobody holds a lock on was left by a run that ended
 // without cleaning up.
-std::pair<QString, int> create_exclusively(int folder_fd, const QString& folder, const QString& final_name) {
+Expected<std::pair<QString, int>> create_exclusively(int folder_fd, const QString& folder,
+                                                     const QString& final_name) {
   static const QString LETTERS =
       QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
   const PathParts parts = split_extension(final_name);
@@ -64,11 +65,10 @@ std::pair<QString, int> create_exclusively(int folder_fd, const QString& folder,
     const int fd = ::openat(folder_fd, encode_path(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
-      return {name, fd};
+      return std::pair(name, fd);
     }
-    if (errno != EEXIST) {
-      throw ToolError(Texts::tr("Could not create a file in '%1': %2").arg(folder, error_text()));
-    }
+    if (errno != EEXIST)
+      return Failure{.what = Texts::tr("Could not create a file in '%1': %2").arg(folder, error_text())};
   }
 }
 
@@ -85,12 +85,13 @@ void date_like(int folder_fd, const QString& name, const QString& path, const QS
 
 // On disk before it gets its name, so that a crash right after cannot leave the name holding
 // less than the whole file.
-void flush_to_disk(int folder_fd, const QString& name) {
+Expected<void> flush_to_disk(int folder_fd, const QString& name) {
   const int fd = ::openat(folder_fd, encode_path(name).constData(), O_RDONLY | O_CLOEXEC);
   const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
   const QString failure = flushed ? QString() : error_text();
   if (fd >= 0) ::close(fd);
-  if (!failure.isEmpty()) throw ToolError(failure);
+  if (!failure.isEmpty()) return Failure{.what = failure};
+  return {};
 }
 
 // The folder's path now, which differs from the one it was opened by when it was renamed since.
@@ -100,13 +101,6 @@ QString path_of(int folder_fd, const QString& opened_as) {
   const ssize_t size = ::readlink(link.constData(), target, sizeof target);
   if (size <= 0 || target[0] != '/') return opened_as;
   return decode_path(QByteArray(target, static_cast<qsizetype>(size)));
-}
-
-int open_folder(const QString& folder) {
-  const int fd = ::open(encode_path(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw ToolError(Texts::tr("Could not open the folder '%1': %2").arg(folder, error_text()));
-  return fd;
 }
 
 // A run that has just made its file takes the lock a moment later; a file this young is left be.
@@ -157,18 +151,30 @@ void remove_abandoned(int folder_fd, const QString& folder) {
 }  // namespace
 
 // Whatever ends the program, even kill -9, the guardian then removes the file.
-UnfinishedFile::UnfinishedFile(const QString& final_path)
-    : folder_(directory_of(final_path)), folder_fd_(open_folder(folder_)) {
-  const QString shown_folder = folder_.isEmpty() ? QStringLiteral(".") : folder_;
-  remove_abandoned(folder_fd_, shown_folder);
-  try {
-    std::tie(name_, lock_fd_) = create_exclusively(folder_fd_, shown_folder, last_component(final_path));
-  } catch (const ToolError&) {
-    ::close(folder_fd_);
-    throw;
+Expected<std::unique_ptr<UnfinishedFile>> UnfinishedFile::create(const QString& final_path) {
+  const QString folder = directory_of(final_path);
+  const QString shown_folder = folder.isEmpty() ? QStringLiteral(".") : folder;
+  const int folder_fd = ::open(encode_path(shown_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0)
+    return Failure{.what = Texts::tr("Could not open the folder '%1': %2").arg(folder, error_text())};
+  remove_abandoned(folder_fd, shown_folder);
+  const Expected<std::pair<QString, int>> created =
+      create_exclusively(folder_fd, shown_folder, last_component(final_path));
+  if (!created) {
+    ::close(folder_fd);
+    return created.error();
   }
-  path_ = join_path(folder_, name_);
-  opened_at_ = path_of(folder_fd_, folder_);
+  return std::unique_ptr<UnfinishedFile>(
+      new UnfinishedFile(folder, folder_fd, created->first, created->second));
+}
+
+UnfinishedFile::UnfinishedFile(QString folder, int folder_fd, QString name, int lock_fd)
+    : folder_(std::move(folder)),
+      folder_fd_(folder_fd),
+      lock_fd_(lock_fd),
+      opened_at_(path_of(folder_fd, folder_)),
+      name_(std::move(name)),
+      path_(join_path(folder_, name_)) {
   child_guardian::remove_on_death(folder_fd_, encode_path(name_));
 }
 
@@ -183,25 +189,31 @@ void UnfinishedFile::release_lock() {
   lock_fd_ = -1;
 }
 
-QString UnfinishedFile::finish(const QString& final_path, const QString& first_path, const QString& dated_like,
-                               const timespec& modified) {
-  try {
-    date_like(folder_fd_, name_, path_, dated_like, modified);
-    flush_to_disk(folder_fd_, name_);
-    const QString named =
-        move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
-    path_.clear();
-    child_guardian::forget(encode_path(name_));
-    release_lock();
-    const QString folder_now = path_of(folder_fd_, folder_);
-    return join_path(folder_now == opened_at_ ? folder_ : folder_now, named);
-  } catch (const ToolError& error) {
+Expected<QString> UnfinishedFile::finish(const QString& final_path, const QString& first_path,
+                                         const QString& dated_like, const timespec& modified) {
+  date_like(folder_fd_, name_, path_, dated_like, modified);
+  Expected<QString> named = Failure{};
+  if (const Expected<void> flushed = flush_to_disk(folder_fd_, name_); !flushed) {
+    named = flushed.error();
+  } else {
+    named = move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
+  }
+  if (!named) {
     const QString left = path_;
     struct stat status {};
-    if (remove() || ::fstatat(folder_fd_, encode_path(name_).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) throw;
-    throw ToolError(Texts::tr("%1; the finished encode could not be removed either and is left as '%2'")
-                        .arg(error.description(), left));
+    if (remove() ||
+        ::fstatat(folder_fd_, encode_path(name_).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      return named;
+    }
+    return Failure{.what =
+                       Texts::tr("%1; the finished encode could not be removed either and is left as '%2'")
+                           .arg(named.error().reason(), left)};
   }
+  path_.clear();
+  child_guardian::forget(encode_path(name_));
+  release_lock();
+  const QString folder_now = path_of(folder_fd_, folder_);
+  return join_path(folder_now == opened_at_ ? folder_ : folder_now, *named);
 }
 
 bool UnfinishedFile::remove() {

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+#include "expected.h"
 
 // The encoder's output while it is being written: an empty file of this run's own, created
 // exclusively beside the final name under a hidden name that says it is unfinished
@@ -13,26 +16,27 @@
 // lock on) is removed the first time a run of this program writes into that folder.
 class UnfinishedFile {
  public:
-  // Throws ToolError when the file cannot be created.
-  explicit UnfinishedFile(const QString& final_path);
+  // Fails when the file cannot be created.
+  static Expected<std::unique_ptr<UnfinishedFile>> create(const QString& final_path);
   ~UnfinishedFile();
   UnfinishedFile(const UnfinishedFile&) = delete;
   UnfinishedFile& operator=(const UnfinishedFile&) = delete;
 
   QString path() const { return path_; }
 
-  // Dates the file `modified` (the date of `dated_like`, the input), puts it on disk and gives it the name of `final_path`, or
-  // when that has been taken meanwhile, the next free "_N" name of `first_path`, the unnumbered
-  // name; nothing is ever replaced. Returns the path it got, in the folder's present place when
-  // the folder was renamed. Throws ToolError with the reason when it cannot be saved, and removes
-  // it, or says where it is left when that fails too.
-  QString finish(const QString& final_path, const QString& first_path, const QString& dated_like,
-                 const timespec& modified);
+  // Dates the file `modified` (the date of `dated_like`, the input), puts it on disk and gives it the name of
+  // `final_path`, or when that has been taken meanwhile, the next free "_N" name of `first_path`, the
+  // unnumbered name; nothing is ever replaced. Returns the path it got, in the folder's present place when
+  // the folder was renamed. Fails with the reason when it cannot be saved, and removes it, or
+  // says where it is left when that fails too.
+  Expected<QString> finish(const QString& final_path, const QString& first_path, const QString& dated_like,
+                           const timespec& modified);
 
   // Removes the file now; false when there was none left to remove, or it could not be removed.
   bool remove();
 
  private:
+  UnfinishedFile(QString folder, int folder_fd, QString name, int lock_fd);
   void release_lock();
 
   // The folder is held open from the start, so that the file is found, named and removed in it

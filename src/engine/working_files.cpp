@@ -40,20 +40,19 @@ QString base_folder(const char* variable) {
   return value.startsWith(QLatin1Char('/')) ? value : QString();
 }
 
-// A folder only this user may enter, made when missing. Throws RunFailure with the reason when
-// it is not a folder of this user's own.
-QString private_folder(const QString& path) {
+// A folder only this user may enter, made when missing; fails with the reason when it is not a
+// folder of this user's own.
+Expected<QString> private_folder(const QString& path) {
   QDir().mkpath(directory_of(path));
   const QByteArray bytes = encode_path(path);
   if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST) {
-    throw RunFailure(
-        Failure{.what = Texts::tr("Could not create the folder"), .file = path, .detail = error_text()});
+    return Failure{.what = Texts::tr("Could not create the folder"), .file = path, .detail = error_text()};
   }
   struct stat status {};
   if (::lstat(bytes.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
-    throw RunFailure(
-        Texts::tr("'%1' is not a folder of your own, so the encoder's files cannot be kept there.")
-            .arg(path));
+    return Failure{
+        .what = Texts::tr("'%1' is not a folder of your own, so the encoder's files cannot be kept there.")
+                    .arg(path)};
   }
   if ((status.st_mode & 077) != 0) ::chmod(bytes.constData(), 0700);
   return path;
@@ -61,19 +60,22 @@ QString private_folder(const QString& path) {
 
 // Progress files are rewritten many times a second and worth nothing after the run, so they
 // belong in memory, where the runtime folder is.
-QString progress_folder() {
-  const QString runtime = runtime_folder();
-  return runtime.isEmpty() ? private_folder(join_path(state_folder(), QStringLiteral("progress"))) : runtime;
+Expected<QString> progress_folder() {
+  const Expected<QString> runtime = runtime_folder();
+  if (!runtime || !runtime->isEmpty()) return runtime;
+  const Expected<QString> state = state_folder();
+  if (!state) return state;
+  return private_folder(join_path(*state, QStringLiteral("progress")));
 }
 
 // A fresh file "<start>XXXXXX<suffix>", made exclusively and readable by this user only.
-QString create_fresh(const QString& start, const QString& suffix) {
+Expected<QString> create_fresh(const QString& start, const QString& suffix) {
   QByteArray name = encode_path(start + QStringLiteral("XXXXXX") + suffix);
   const int fd = ::mkostemps(name.data(), static_cast<int>(encode_path(suffix).size()), O_CLOEXEC);
   if (fd < 0) {
-    throw RunFailure(Failure{.what = Texts::tr("Could not create the encoder's files in"),
-                             .file = directory_of(start),
-                             .detail = error_text()});
+    return Failure{.what = Texts::tr("Could not create the encoder's files in"),
+                   .file = directory_of(start),
+                   .detail = error_text()};
   }
   ::close(fd);
   return decode_path(name);
@@ -103,34 +105,44 @@ void prune_logs(const QString& folder) {
 
 }  // namespace
 
-QString state_folder() {
+Expected<QString> state_folder() {
   const QString home = base_folder("XDG_STATE_HOME");
   return private_folder(
       join_path(home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : home,
                 QStringLiteral("video-converter")));
 }
 
-QString runtime_folder() {
+Expected<QString> runtime_folder() {
   const QString runtime = base_folder("XDG_RUNTIME_DIR");
   return runtime.isEmpty() ? QString() : private_folder(join_path(runtime, QStringLiteral("video-converter")));
 }
 
-QString log_folder() { return private_folder(join_path(state_folder(), QStringLiteral("logs"))); }
+Expected<QString> log_folder() {
+  const Expected<QString> state = state_folder();
+  if (!state) return state;
+  return private_folder(join_path(*state, QStringLiteral("logs")));
+}
 
-RunWorkingFiles::RunWorkingFiles(const QString& input_path) {
-  const QString logs = log_folder();
+Expected<std::unique_ptr<RunWorkingFiles>> RunWorkingFiles::make(const QString& input_path) {
+  const Expected<QString> logs = log_folder();
+  if (!logs) return logs.error();
   const QString stem = shortened_in_the_middle(split_extension(last_component(input_path)).stem, LOG_STEM_BYTES);
   const QString time = utc_text(QDateTime::currentSecsSinceEpoch(), "%Y%m%d-%H%M%S");
-  files_.log = create_fresh(join_path(logs, QStringLiteral("%1-%2-").arg(stem, time)), QStringLiteral(".log"));
-  child_guardian::remove_on_death(encode_path(files_.log));
-  try {
-    files_.progress = create_fresh(join_path(progress_folder(), QStringLiteral("progress-")), QString());
-  } catch (const RunFailure&) {
-    remove_own(files_.log);
-    throw;
+  const Expected<QString> log =
+      create_fresh(join_path(*logs, QStringLiteral("%1-%2-").arg(stem, time)), QStringLiteral(".log"));
+  if (!log) return log.error();
+  child_guardian::remove_on_death(encode_path(*log));
+  const Expected<QString> progress_in = progress_folder();
+  const Expected<QString> progress =
+      progress_in ? create_fresh(join_path(*progress_in, QStringLiteral("progress-")), QString())
+                  : progress_in;
+  if (!progress) {
+    remove_own(*log);
+    return progress.error();
   }
-  child_guardian::remove_on_death(encode_path(files_.progress));
-  prune_logs(logs);
+  child_guardian::remove_on_death(encode_path(*progress));
+  prune_logs(*logs);
+  return std::unique_ptr<RunWorkingFiles>(new RunWorkingFiles(WorkingFiles{*log, *progress}));
 }
 
 RunWorkingFiles::~RunWorkingFiles() {
@@ -143,9 +155,10 @@ void RunWorkingFiles::keep_log() {
   child_guardian::forget(encode_path(files_.log));
 }
 
-void open_own_file(QFile& file, const QString& path) {
+Expected<void> open_own_file(QFile& file, const QString& path) {
   const int fd = ::open(encode_path(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-    throw ToolError(QStringLiteral("%1: %2").arg(path, error_text()));
+    return Failure{.what = path, .detail = error_text()};
   }
+  return {};
 }

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <memory>
+
+#include "expected.h"
 
 // The encoder's log and progress file of a run.
 struct WorkingFiles {
@@ -19,8 +22,8 @@ struct WorkingFiles {
 // dies, except a log that the run keeps. The logs folder holds only the newest few logs.
 class RunWorkingFiles {
  public:
-  // Throws RunFailure with the reason when they cannot be made.
-  explicit RunWorkingFiles(const QString& input_path);
+  // Fails with the reason when they cannot be made.
+  static Expected<std::unique_ptr<RunWorkingFiles>> make(const QString& input_path);
   ~RunWorkingFiles();
   RunWorkingFiles(const RunWorkingFiles&) = delete;
   RunWorkingFiles& operator=(const RunWorkingFiles&) = delete;
@@ -30,19 +33,21 @@ class RunWorkingFiles {
   void keep_log();
 
  private:
+  explicit RunWorkingFiles(WorkingFiles files) : files_(std::move(files)) {}
+
   WorkingFiles files_;
   bool keep_log_ = false;
 };
 
-// Opens a file of this run's own for writing from its start, never through a link. Throws
-// ToolError with the reason when it cannot.
-void open_own_file(QFile& file, const QString& path);
+// Opens a file of this run's own for writing from its start, never through a link; fails with
+// the reason when it cannot.
+Expected<void> open_own_file(QFile& file, const QString& path);
 
 // "$XDG_STATE_HOME/video-converter", a folder only this user may enter, made when missing.
-// Throws RunFailure with the reason when it cannot be.
-QString state_folder();
+// Fails with the reason when it cannot be.
+Expected<QString> state_folder();
 // "$XDG_RUNTIME_DIR/video-converter", a folder only this user may enter, made when missing, or
-// empty where there is no runtime folder. Throws RunFailure when it is not one of this user's own.
-QString runtime_folder();
+// empty where there is no runtime folder. Fails when it is not one of this user's own.
+Expected<QString> runtime_folder();
 // Where the logs of failed runs stay.
-QString log_folder();
+Expected<QString> log_folder();

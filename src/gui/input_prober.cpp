@@ -99,14 +99,14 @@ void InputProber::work() {
 
 // Runs on a worker; the report goes to the GUI thread, where this object lives.
 void InputProber::probe_one(const QString& path, const StopToken& stop) {
+  const Expected<ProbedInput> found = probe_input_as_it_is(path, &stop);
+  // Stopped: the path is no longer wanted, or the window is going.
+  if (!found && found.error().stopped()) return;
   std::function<void()> report;
-  try {
-    const ProbedInput found = probe_input_as_it_is(path, &stop);
-    report = [this, path, found] { emit probed(path, found); };
-  } catch (const RunFailure& failure) {
-    report = [this, path, reason = failure.failure().reason_beside(path)] { emit unreadable(path, reason); };
-  } catch (const ToolError&) {
-    return;  // stopped: the path is no longer wanted, or the window is going
+  if (found) {
+    report = [this, path, found = *found] { emit probed(path, found); };
+  } else {
+    report = [this, path, reason = found.error().reason_beside(path)] { emit unreadable(path, reason); };
   }
   mailbox_->post(std::move(report));
 }

@@ -60,11 +60,8 @@ QString state_name(QueueModel::State state) {
 
 // Empty when there is no state folder to keep it in.
 QString queue_file() {
-  try {
-    return join_path(state_folder(), QStringLiteral("queue.json"));
-  } catch (const RunFailure&) {
-    return {};
-  }
+  const Expected<QString> folder = state_folder();
+  return folder ? join_path(*folder, QStringLiteral("queue.json")) : QString();
 }
 
 // What the kept queue file holds, read only when it is a regular file of this user's own and of a

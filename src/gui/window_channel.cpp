@@ -81,12 +81,8 @@ Descriptor open_lock(const QString& address) {
 }  // namespace
 
 QString WindowChannel::default_address() {
-  try {
-    const QString folder = runtime_folder();
-    return folder.isEmpty() ? QString() : join_path(folder, QStringLiteral("window"));
-  } catch (const RunFailure&) {
-    return {};
-  }
+  const Expected<QString> folder = runtime_folder();
+  return !folder || folder->isEmpty() ? QString() : join_path(*folder, QStringLiteral("window"));
 }
 
 WindowChannel::WindowChannel(QString address, QObject* parent) : QObject(parent), address_(std::move(address)) {}

@@ -199,6 +199,10 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Converter</name>
     <message>
+        <source>The conversion was stopped.</source>
+        <translation>Die Umwandlung wurde angehalten.</translation>
+    </message>
+    <message>
         <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
         <translation>Warnung: Ausgabedatei '%1' existiert bereits. Versuche '%2'.</translation>
     </message>
@@ -1598,6 +1602,10 @@ Konvertiert:
 </context>
 <context>
     <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>Das Lesen der Datei wurde angehalten.</translation>
+    </message>
     <message>
         <source>no answer from reading it within %1 s</source>
         <translation>keine Antwort beim Lesen innerhalb von %1 s</translation>

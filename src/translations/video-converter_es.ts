@@ -199,6 +199,10 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Converter</name>
     <message>
+        <source>The conversion was stopped.</source>
+        <translation>La conversión se detuvo.</translation>
+    </message>
+    <message>
         <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
         <translation>Aviso: el archivo de salida '%1' ya existe. Probando '%2'.</translation>
     </message>
@@ -1598,6 +1602,10 @@ Convertidos:
 </context>
 <context>
     <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>La lectura del archivo se detuvo.</translation>
+    </message>
     <message>
         <source>no answer from reading it within %1 s</source>
         <translation>sin respuesta al leerlo en %1 s</translation>

@@ -199,6 +199,10 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Converter</name>
     <message>
+        <source>The conversion was stopped.</source>
+        <translation>La conversion a été arrêtée.</translation>
+    </message>
+    <message>
         <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
         <translation>Attention : le fichier de sortie « %1 » existe déjà. Essai de « %2 ».</translation>
     </message>
@@ -1598,6 +1602,10 @@ Convertis :
 </context>
 <context>
     <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>La lecture du fichier a été arrêtée.</translation>
+    </message>
     <message>
         <source>no answer from reading it within %1 s</source>
         <translation>pas de réponse à sa lecture en %1 s</translation>

@@ -3,14 +3,16 @@
 
 #include <sys/types.h>
 
-#include <chrono>
-#include <functional>
-#include <optional>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "expected.h"
 
 // Helpers shared by the test executables: generated clips, stub programs on PATH, and
 // capture of what the code under test writes to standard output and standard error.
@@ -26,6 +28,13 @@ void make_clip(const QString& path, int width, int height, bool with_audio, doub
 
 // A clip of `seconds` cut off halfway, whose index at the front still tells the whole length.
 void make_cut_off_clip(const QString& path, double seconds);
+
+// The value, for what a test needs made: a failure ends the test program with its reason.
+template <class T>
+T must(Expected<T> result) {
+  if (!result) qFatal("%s", qPrintable(result.error().reason()));
+  return std::move(*result);
+}
 
 // Runs ffmpeg with these arguments after "-hide_banner -loglevel error -y"; throws on failure.
 void run_ffmpeg(const QStringList& arguments);
