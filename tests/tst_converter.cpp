@@ -10,14 +10,15 @@
 #include <QTest>
 #include <QTimeZone>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include "batch.h"
 #include "converter.h"
-#include "system_path.h"
 #include "output_size.h"
 #include "run_failure.h"
+#include "system_path.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -507,6 +508,21 @@ class TestConverter : public QObject {
     CapturedOutput output;
     const ConvertedFile converted = must(run_encoder_on(clips_.filePath("float.mov"), out.path()));
     QCOMPARE(decoded_sound_md5(converted.path), decoded_sound_md5(clips_.filePath("float.mov")));
+  }
+
+  // A name that is not UTF-8 stands in the log as its own bytes, so that the logged command runs
+  // again as it is.
+  void the_logged_command_keeps_a_latin1_name() {
+    TemporaryWorkingDirectory cwd;
+    QTemporaryDir out;
+    CapturedOutput output;
+    const QByteArray input = QFile::encodeName(cwd.path()) + "/latin\xe9.mp4";
+    std::filesystem::copy_file(QFile::encodeName(clip(1080, true)).toStdString(), input.toStdString());
+    QVERIFY(run_encoder_on(decode_path(input), out.path()));
+    QFile log(working_files().log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray first_line = log.readLine();
+    QVERIFY2(first_line.contains(" -i '" + input + "' "), first_line.constData());
   }
 
   // The log of a failure starts with the command that can repeat it.

@@ -7,11 +7,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <filesystem>
 #include <thread>
 
 #include "converter.h"
 #include "downloader.h"
 #include "run_failure.h"
+#include "system_path.h"
 #include "test_support.h"
 #include "tool_runner.h"
 
@@ -73,6 +75,23 @@ class TestDownloader : public QObject {
                  .value("codec_name")
                  .toString(),
              QStringLiteral("dnxhd"));
+  }
+
+  // A folder whose name is not UTF-8 gets the download, and keeps nothing of yt-dlp's working
+  // folder.
+  void a_latin1_folder_keeps_only_the_download() {
+    TemporaryWorkingDirectory cwd;
+    const QByteArray folder = QFile::encodeName(cwd.path()) + "/latin\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    CapturedOutput output;
+    const std::optional<QString> path = download(server_->url("clip.mp4"), decode_path(folder), "none");
+    QVERIFY2(path, qPrintable(output.standard_error_lines().join('\n')));
+    QCOMPARE(encode_path(*path), folder + "/clip.mp4");
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString())) {
+      names << decode_path(QByteArray::fromStdString(entry.path().filename().string()));
+    }
+    QCOMPARE(names, QStringList{"clip.mp4"});
   }
 
   // A run killed outright leaves its download folder behind, unlocked; the next download removes

@@ -264,43 +264,51 @@ class TestProbes : public QObject {
     QCOMPARE(failed.error().reason(), QStringLiteral("Could not read 'swapped.mp4': not a regular file"));
   }
 
+  // A helper, in the current folder, that starts on the file it is asked about and never answers.
+  static QString stuck_helper() {
+    write_script("stuck-helper", "touch started\nsleep 600\n");
+    return QDir::current().filePath("stuck-helper");
+  }
+  static void wait_until_started(const StopToken& stop) {
+    while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
+    }
+  }
+
   // A stop ends a probe under way at once, helper and all.
   void a_stop_ends_the_helper() {
     TemporaryWorkingDirectory cwd;
-    write_script("stuck-helper", "touch started\nsleep 600\n");
-    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/stuck-helper"));
+    const QString helper = stuck_helper();
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
     const CapturedOutput output;
     StopToken stop;
     std::thread stopper([&stop] {
-      while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
-      }
+      wait_until_started(stop);
       stop.request_stop();
     });
     const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
     QVERIFY(!media && media.error().stopped());
     stopper.join();
-    QVERIFY(!process_running_with(cwd.path() + "/stuck-helper"));
+    QVERIFY(!process_running_with(helper));
   }
 
   // A paused run holds the helper reading a file, and lets it go on when it goes on.
   void a_pause_holds_the_helper() {
     TemporaryWorkingDirectory cwd;
-    write_script("slow-helper", "touch started\nsleep 600\n");
-    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(cwd.path() + "/slow-helper"));
+    const QString helper = stuck_helper();
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
     const CapturedOutput output;
     StopToken stop;
-    std::thread pauser([&stop, &cwd] {
+    std::thread pauser([&stop, &helper] {
       const auto helper_is = [&](bool held) {
         const QDeadlineTimer deadline(std::chrono::seconds(60));
         while (!deadline.hasExpired()) {
-          const QList<pid_t> helpers = processes_with(cwd.path() + "/slow-helper");
+          const QList<pid_t> helpers = processes_with(helper);
           if (!helpers.isEmpty() && process_held(helpers.first()) == held) return true;
           stop.wait_for(std::chrono::milliseconds(20));
         }
         return false;
       };
-      while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
-      }
+      wait_until_started(stop);
       stop.set_paused(true);
       const bool held = helper_is(true);
       stop.set_paused(false);

@@ -2,7 +2,6 @@
 #include "conversion_run.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include "converter.h"
 #include "diagnostics.h"
@@ -63,7 +62,7 @@ Expected<ConvertedFile> convert_download(const QString& download, const RunReque
       media ? convert_local(download, *media, request, {}, steps, stop) : media.error();
   if (converted || converted.error().stopped()) return converted;
   if (!media || !media->picture()) {
-    QFile::remove(download);
+    remove_file(download);
     return converted;
   }
   converted.error().addition = Texts::tr("The downloaded video is kept as '%1'.").arg(download);

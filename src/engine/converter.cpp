@@ -256,7 +256,7 @@ Expected<void> run_logged(const QStringList& command, const UnfinishedFiles& out
   if (const Expected<void> opened = open_own_file(log, files.log); !opened) return opened;
   // Whoever reads the log of a failure can run the same command again. A log that cannot take
   // even that line could not tell why the encoder failed.
-  if (log.write(shell_command_line(command).toLocal8Bit() + '\n') < 0 || !log.flush()) {
+  if (log.write(encode_path(shell_command_line(command)) + '\n') < 0 || !log.flush()) {
     return Failure{
         .what = Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString())};
   }

@@ -139,7 +139,7 @@ class DownloadWorkspace {
   }
   ~DownloadWorkspace() {
     if (fd_ < 0) return;
-    QDir(path_).removeRecursively();
+    remove_tree(path_);
     child_guardian::forget(encode_path(last_component(path_)));
     ::close(fd_);
   }
@@ -167,13 +167,11 @@ class DownloadWorkspace {
   }
 
   static void remove_abandoned(const QString& directory) {
-    const QStringList names =
-        QDir(directory).entryList({WORKSPACE_PREFIX + u"*"_s}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    for (const QString& name : names_starting_with(directory, WORKSPACE_PREFIX)) {
       const QString path = join_path(directory, name);
       const int fd = ::open(encode_path(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0) continue;
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(path).removeRecursively();
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) remove_tree(path);
       ::close(fd);
     }
   }
@@ -210,7 +208,10 @@ Expected<QString> fetch_video(const QString& url, const QString& output_dir,
       run_tool(download_command(url, (*workspace)->path(), cookies_from_browser), stop);
   if (!output) return download_failure(output.error());
   const QStringList printed = output->standard_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  const QString downloaded = printed.isEmpty() ? QString() : printed.last();
+  // yt-dlp writes only into the working folder, and names that are not UTF-8 come out of it
+  // mangled: the folder is taken as this program knows it, the name as yt-dlp made it.
+  const QString downloaded =
+      printed.isEmpty() ? QString() : join_path((*workspace)->path(), last_component(printed.last()));
   if (downloaded.isEmpty() || ::stat(encode_path(downloaded).constData(), &status) != 0 ||
       !S_ISREG(status.st_mode)) {
     return failed(QStringLiteral("Error: yt-dlp did not report the file it downloaded."),

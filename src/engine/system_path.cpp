@@ -2,6 +2,7 @@
 #include "system_path.h"
 
 #include <dirent.h>
+#include <ftw.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -135,6 +136,26 @@ QString utc_text(qint64 seconds, const char* format) {
   char text[64];
   if (!::gmtime_r(&time, &utc) || std::strftime(text, sizeof text, format, &utc) == 0) return {};
   return QString::fromLatin1(text);
+}
+
+bool remove_file(const QString& path) { return ::unlink(encode_path(path).constData()) == 0; }
+
+bool remove_tree(const QString& path) {
+  constexpr int MOST_OPEN_FOLDERS = 16;
+  const auto remove_entry = [](const char* entry, const struct stat*, int, FTW*) { return ::remove(entry); };
+  return ::nftw(encode_path(path).constData(), remove_entry, MOST_OPEN_FOLDERS, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+QStringList names_starting_with(const QString& folder, const QString& prefix) {
+  QStringList names;
+  DIR* listing = ::opendir(encode_path(folder).constData());
+  if (!listing) return names;
+  const QByteArray start = encode_path(prefix);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (QByteArray(entry->d_name).startsWith(start)) names << decode_path(entry->d_name);
+  }
+  ::closedir(listing);
+  return names;
 }
 
 QString why_not_a_file(const QString& path) {

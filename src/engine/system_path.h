@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A file name is whatever bytes the system holds, and old archives and copies from other systems
 // hold names that are not UTF-8 ("latin\xe9.mp4"). Such a name travels as a QString in which each
@@ -41,6 +42,14 @@ struct FileState {
 FileState state_of(const QString& path);
 // The state of the file open as `fd`, whatever its name has become since.
 FileState state_of_open(int fd);
+
+// Removes the file, or the folder and all it holds, by the names' own bytes and never through a
+// link; false when something could not be removed.
+bool remove_file(const QString& path);
+bool remove_tree(const QString& path);
+
+// The names in the folder that start with `prefix`, as the system holds them.
+QStringList names_starting_with(const QString& folder, const QString& prefix);
 
 // Why `path` names no file to convert, in a person's words ("it is a named pipe", "it is a
 // folder", "the file is no longer there"), or empty when it names a regular file.
