@@ -7,13 +7,14 @@
 #include <QProcess>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <thread>
 
+#include "field_analysis.h"
+#include "frame_timing.h"
+#include "hdr_metadata.h"
 #include "media_probe.h"
 #include "probes.h"
-#include "field_analysis.h"
-#include "hdr_metadata.h"
-#include "frame_timing.h"
 #include "run_failure.h"
 #include "test_support.h"
 #include "tool_runner.h"
@@ -264,41 +265,37 @@ class TestProbes : public QObject {
     QCOMPARE(failed.error().reason(), QStringLiteral("Could not read 'swapped.mp4': not a regular file"));
   }
 
-  // A helper, in the current folder, that starts on the file it is asked about and never answers.
-  static QString stuck_helper() {
+  // Probes a clip with a helper, in the current folder, that starts on the file and never answers;
+  // once it has started, `meanwhile` runs on another thread with the helper's path, and ends with
+  // a stop. True when the probe ended as stopped.
+  bool probe_stopped_while_helper_reads(const std::function<void(StopToken&, const QString&)>& meanwhile) {
     write_script("stuck-helper", "touch started\nsleep 600\n");
-    return QDir::current().filePath("stuck-helper");
-  }
-  static void wait_until_started(const StopToken& stop) {
-    while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
-    }
+    const QString helper = QDir::current().filePath("stuck-helper");
+    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
+    const CapturedOutput output;
+    StopToken stop;
+    std::thread other([&] {
+      while (!QFile::exists("started") && !stop.wait_for(std::chrono::milliseconds(20))) {
+      }
+      meanwhile(stop, helper);
+    });
+    const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
+    other.join();
+    return !media && media.error().stopped();
   }
 
   // A stop ends a probe under way at once, helper and all.
   void a_stop_ends_the_helper() {
     TemporaryWorkingDirectory cwd;
-    const QString helper = stuck_helper();
-    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
-    const CapturedOutput output;
-    StopToken stop;
-    std::thread stopper([&stop] {
-      wait_until_started(stop);
-      stop.request_stop();
-    });
-    const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
-    QVERIFY(!media && media.error().stopped());
-    stopper.join();
-    QVERIFY(!process_running_with(helper));
+    QVERIFY(probe_stopped_while_helper_reads([](StopToken& stop, const QString&) { stop.request_stop(); }));
+    QVERIFY(!process_running_with(cwd.path() + "/stuck-helper"));
   }
 
   // A paused run holds the helper reading a file, and lets it go on when it goes on.
   void a_pause_holds_the_helper() {
     TemporaryWorkingDirectory cwd;
-    const QString helper = stuck_helper();
-    const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
-    const CapturedOutput output;
-    StopToken stop;
-    std::thread pauser([&stop, &helper] {
+    bool held_and_let_go = false;
+    QVERIFY(probe_stopped_while_helper_reads([&held_and_let_go](StopToken& stop, const QString& helper) {
       const auto helper_is = [&](bool held) {
         const QDeadlineTimer deadline(std::chrono::seconds(60));
         while (!deadline.hasExpired()) {
@@ -308,18 +305,13 @@ class TestProbes : public QObject {
         }
         return false;
       };
-      wait_until_started(stop);
       stop.set_paused(true);
       const bool held = helper_is(true);
       stop.set_paused(false);
-      const bool let_go = helper_is(false);
-      if (held && let_go) write_text("held and let go", "");
+      held_and_let_go = held && helper_is(false);
       stop.request_stop();
-    });
-    const Expected<MediaInfo> media = probe_input(clips_.filePath("with_audio.mp4"), &stop);
-    QVERIFY(!media && media.error().stopped());
-    pauser.join();
-    QVERIFY(QFile::exists("held and let go"));
+    }));
+    QVERIFY(held_and_let_go);
   }
 
   // Packets without times never end the span the helper lists, so the span's bound on their
