@@ -314,8 +314,7 @@ Expected<QStringList> encoder_log_tail(const QString& path, int count) {
 Expected<ConvertedFile> encode_video(const QString& input_file_path, const MediaInfo& media,
                                      const std::vector<OutputName>& names, const EncodeSettings& settings,
                                      const WorkingFiles& files, const StopToken* stop) {
-  const bool sound_file = settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
-  if (!sound_file) {
+  if (!writes_sound_files(media, settings)) {
     if (std::optional<Failure> failure = picture_failure(input_file_path, media)) return *failure;
   }
   // Held open, so that the input is known by what it is: a rename or a removal while it is read
@@ -324,8 +323,7 @@ Expected<ConvertedFile> encode_video(const QString& input_file_path, const Media
   const auto input_state = [&] { return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path); };
   const FileState input_before = input_state();
   EncoderCommand command =
-      sound_file ? sound_file_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media))
-                 : encoder_command(media, settings, input_file_path, files.progress);
+      run_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media));
   for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
     // Nothing is lost: the input has no sound either.

@@ -305,6 +305,17 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
   return command;
 }
 
+bool writes_sound_files(const MediaInfo& media, const EncodeSettings& settings) {
+  return settings.plan == Plan::Kind::SoundFile && !media.audio.empty();
+}
+
+EncoderCommand run_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
+                           const QString& progress_path, const QDateTime& recorded) {
+  return writes_sound_files(media, settings)
+             ? sound_file_command(media, settings, input_path, progress_path, recorded)
+             : encoder_command(media, settings, input_path, progress_path);
+}
+
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded) {
   // RF64 takes over where a plain WAV would pass 4 GB.

@@ -55,6 +55,15 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
 EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
                                   const QString& progress_path, const QDateTime& recorded);
 
+// Whether the run writes each sound track as a WAV of its own: a sound-file plan for an input
+// that has sound.
+bool writes_sound_files(const MediaInfo& media, const EncodeSettings& settings);
+
+// The command a run gives the encoder: the WAVs' where it writes sound files, else the encoder's.
+// The queue's preview and the run both build it here, so that what is shown is what runs.
+EncoderCommand run_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
+                           const QString& progress_path, const QDateTime& recorded = {});
+
 // The encoder's program, its options, its progress file and the input: the start of every
 // encoder command.
 QStringList encoder_start(const QString& input_path, const QString& progress_path);

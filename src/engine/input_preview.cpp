@@ -69,9 +69,7 @@ InputPreview preview_input(const MediaInfo& media, const QString& quality_level,
     return {found_text(media), ready_text(target), 0, plan};
   }
   const EncodeSettings settings = encode_settings(plan->kind, target, quality_level);
-  const EncoderCommand command = plan->kind == Plan::Kind::SoundFile
-                                     ? sound_file_command(media, settings, QString(), QString(), {})
-                                     : encoder_command(media, settings, QString(), QString());
+  const EncoderCommand command = run_command(media, settings, QString(), QString());
   QStringList output{written_text(plan->kind, target, media, command)};
   const std::optional<qint64> bytes = estimate_output_bytes(command, media);
   if (bytes) output << approximate_size(*bytes);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "diagnostics.h"
+#include "encoder_command.h"
 #include "output_naming.h"
 #include "system_path.h"
 
@@ -71,8 +72,9 @@ std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo&
   const auto say_taken = [](const QString& taken, const QString& next) {
     print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(taken, next));
   };
+  // One WAV for each sound track, or the one output.
   const qsizetype outputs =
-      settings.plan == Plan::Kind::SoundFile ? std::max<qsizetype>(1, static_cast<qsizetype>(media.audio.size())) : 1;
+      writes_sound_files(media, settings) ? static_cast<qsizetype>(media.audio.size()) : 1;
   std::vector<OutputName> names;
   for (qsizetype output = 0; output < outputs; ++output) {
     OutputName name =
