@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan_command.h"
+
+#include <QCoreApplication>
+#include <optional>
+#include <vector>
+
+#include "conversion_run.h"
+#include "diagnostics.h"
+#include "downloader.h"
+#include "input_preview.h"
+#include "media_probe.h"
+#include "output_names.h"
+#include "output_size.h"
+
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+bool print_plans(const QStringList& inputs, const QString& output_dir, const QString& quality,
+                 Target target) {
+  // The listing says all there is to say of each input.
+  const QuietLines quiet;
+  const StopToken never;
+  bool all_read = true;
+  qint64 total = 0;
+  NameBook names;
+  RunRequest request;
+  request.output_dir = output_dir;
+  request.quality = quality;
+  request.target = target;
+  for (const QString& input : inputs) {
+    if (is_web_address(input)) {
+      print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));
+      continue;
+    }
+    const Expected<MediaInfo> probed = probe_input(input, &never);
+    if (!probed) {
+      print_result(Texts::tr("%1: cannot be read: %2").arg(input, probed.error().reason_beside(input)));
+      all_read = false;
+      continue;
+    }
+    const MediaInfo& media = *probed;
+    const InputPreview preview = preview_input(media, quality, target, input);
+    if (!preview.plan) {
+      print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
+      all_read = false;
+      continue;
+    }
+    request.input_path = input;
+    const std::vector<OutputName> outputs = name_run_outputs(request, input, media, names);
+    print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
+                     .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
+                          outputs.empty() ? input : outputs.front().path, preview.output));
+    total += preview.bytes.value_or(0);
+  }
+  const std::optional<qint64> free = free_bytes(output_dir);
+  print_result(
+      Texts::tr("In all: %1 to write, %2 free in %3")
+          .arg(approximate_size(total), free ? format_size(*free) : Texts::tr("unknown"), output_dir));
+  return all_read;
+}
+
+}  // namespace
+
+int PlanCommand::execute(const CliChoices& choices) {
+  return print_plans(choices.inputs, choices.output_dir, choices.quality, choices.target) ? EXIT_ALL_CONVERTED
+                                                                                          : EXIT_SOME_FAILED;
+}
