@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include "main_window.h"
 #include "queue_model.h"
 #include "screen_fit.h"
+#include "system_path.h"
 #include "termination_signals.h"
 #include "test_support.h"
 #include "toggle_switch.h"
@@ -227,6 +230,19 @@ class TestGuiWindow : public QObject {
     QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QCOMPARE(dialogs::take_shown_boxes().last().text, QStringLiteral("Please select an output directory."));
+  }
+
+  // A folder whose name is not UTF-8 is remembered as the bytes it is.
+  void a_latin1_folder_is_remembered() {
+    QTemporaryDir parent;
+    const QByteArray folder = QFile::encodeName(parent.path()) + "/latin\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    dialogs::set_next_directory(decode_path(folder));
+    QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
+    const QString shown = gui_->output_dir_path_label->text();
+    QVERIFY(shown != QStringLiteral("No directory selected"));
+    open_window();
+    QCOMPARE(gui_->output_dir_path_label->text(), shown);
   }
 
   void every_control_is_named_and_explained() {

@@ -138,6 +138,11 @@ QString utc_text(qint64 seconds, const char* format) {
   return QString::fromLatin1(text);
 }
 
+bool is_folder(const QString& path) {
+  struct stat status {};
+  return ::stat(encode_path(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool remove_file(const QString& path) { return ::unlink(encode_path(path).constData()) == 0; }
 
 bool remove_tree(const QString& path) {

@@ -43,6 +43,9 @@ FileState state_of(const QString& path);
 // The state of the file open as `fd`, whatever its name has become since.
 FileState state_of_open(int fd);
 
+// Whether `path` names a folder, or a link to one.
+bool is_folder(const QString& path);
+
 // Removes the file, or the folder and all it holds, by the names' own bytes and never through a
 // link; false when something could not be removed.
 bool remove_file(const QString& path);

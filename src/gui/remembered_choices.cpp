@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remembered_choices.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include "config.h"
+#include "system_path.h"
 
 namespace remembered {
 
@@ -34,9 +34,13 @@ void store(const QString& key, const QVariant& value) { settings().setValue(key,
 
 }  // namespace
 
+// Kept as the name's own bytes, which need not be UTF-8; what an earlier version kept is text.
 std::optional<QString> output_dir() {
-  const std::optional<QString> folder = text(OUTPUT_DIR);
-  if (!folder || !QFileInfo(*folder).isDir()) return std::nullopt;
+  const QVariant value = settings().value(OUTPUT_DIR);
+  if (!value.isValid()) return std::nullopt;
+  const QString folder =
+      value.typeId() == QMetaType::QByteArray ? decode_path(value.toByteArray()) : value.toString();
+  if (!is_folder(folder)) return std::nullopt;
   return folder;
 }
 
@@ -59,7 +63,7 @@ std::optional<QRect> window_geometry() {
   return value.toRect();
 }
 
-void set_output_dir(const QString& folder) { store(OUTPUT_DIR, folder); }
+void set_output_dir(const QString& folder) { store(OUTPUT_DIR, encode_path(folder)); }
 void set_quality(const QString& level) { store(QUALITY, level); }
 void set_target(Target target) { store(TARGET, target_option(target)); }
 void set_cookies_from_browser(const QString& browser) { store(COOKIES, browser); }
