@@ -549,7 +549,8 @@ class TestConverter : public QObject {
                                              const QString& output_dir, const EncodeSettings& settings,
                                              const WorkingFiles& files, const StopToken* stop) {
     NameBook book;
-    return encode_video(input, media, name_outputs(input, media, output_dir, settings, book), settings, files, stop);
+    return encode_video(named_job(job_with_settings(input, media, settings), media, output_dir, book), media,
+                        files, stop);
   }
 
   // A batch paused between two runs starts the next only once it goes on.
@@ -790,8 +791,7 @@ class TestConverter : public QObject {
     settings.quality_level = quality;
     const ConvertedFile converted =
         must(encode_into(input, media, out.path(), settings, working_files(), &never));
-    const qint64 estimate =
-        *estimate_output_bytes(encoder_command(media, settings, input, "progress.log"), media);
+    const qint64 estimate = *estimate_output_bytes(encoder_command(media, settings, input), media);
     const qint64 written = QFileInfo(converted.path).size();
     QVERIFY2(std::abs(estimate - written) < written / 20,
              qPrintable(QString("%1 / %2").arg(estimate).arg(written)));

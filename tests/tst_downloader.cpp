@@ -67,8 +67,8 @@ class TestDownloader : public QObject {
     const std::unique_ptr<RunWorkingFiles> working = must(RunWorkingFiles::make(*path));
     const MediaInfo media = must(probe_input(*path, &never));
     NameBook book;
-    QVERIFY(encode_video(*path, media, name_outputs(*path, media, output_dir, {}, book), {}, working->files(),
-                         &never));
+    QVERIFY(encode_video(named_job(job_with_settings(*path, media, {}), media, output_dir, book), media,
+                         working->files(), &never));
     QCOMPARE(QDir(output_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"clip.mp4", "recoded_clip_DR_compatible.mov"}));
     QCOMPARE(probe_first_stream(output_dir + "/recoded_clip_DR_compatible.mov", "v:0")

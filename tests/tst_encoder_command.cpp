@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
 
 #include "encoder_command.h"
 #include "input_preview.h"
+#include "job.h"
 #include "media_probe.h"
 #include "output_size.h"
 
@@ -301,8 +303,9 @@ class TestEncoderCommand : public QObject {
   void the_plan_decides_whether_the_picture_is_copied() {
     QFETCH(Plan::Kind, plan);
     QFETCH(QStringList, picture);
-    const EncoderCommand command = encoder_command(media_of(phone_video(), {pcm_track(16)}),
-                                                   encode_settings(plan, Target::Studio, "medium"), "/in/a.mkv", "p");
+    const EncoderCommand command =
+        encoder_command(media_of(phone_video(), {pcm_track(16)}),
+                        encode_settings(plan, Target::Studio, "medium"), "/in/a.mkv");
     QCOMPARE(command.arguments.mid(command.arguments.indexOf("-map_metadata") + 2, picture.size()), picture);
     QCOMPARE(command.notes, QStringList());
   }
@@ -314,9 +317,9 @@ class TestEncoderCommand : public QObject {
     QFETCH(QStringList, notes);
     EncodeSettings settings;
     settings.quality_level = quality;
-    const EncoderCommand command = encoder_command(media, settings, "/in/clip.mp4", "progress.log");
-    const QStringList start{config::FFMPEG_PATH, "-hide_banner", "-loglevel", "level+verbose", "-y",
-                            "-progress",         "progress.log", "-i",        "/in/clip.mp4"};
+    const EncoderCommand command = encoder_command(media, settings, "/in/clip.mp4");
+    const QStringList start{config::FFMPEG_PATH, "-hide_banner", "-loglevel", "level+verbose", "-y", "-i",
+                            "/in/clip.mp4"};
     QCOMPARE(command.arguments.mid(0, start.size()), start);
     QCOMPARE(command.arguments.mid(start.size()), arguments);
     QCOMPARE(command.notes, notes);
@@ -430,15 +433,15 @@ class TestEncoderCommand : public QObject {
     QFETCH(QString, quality);
     QFETCH(QStringList, arguments);
     const EncoderCommand command =
-        encoder_command(media, encode_settings(plan, Target::Web, quality), "/in/clip.mov", "progress.log");
-    QCOMPARE(command.arguments.mid(9), arguments);
+        encoder_command(media, encode_settings(plan, Target::Web, quality), "/in/clip.mov");
+    QCOMPARE(command.arguments.mid(7), arguments);
   }
 
   // The web's estimate counts the quality's bits per pixel and the sound's bit rate.
   void web_size_estimate() {
     const MediaInfo media = media_of(phone_video());
-    const EncoderCommand command = encoder_command(media, encode_settings(Plan::Kind::Converted, Target::Web, "medium"),
-                                                   "in.mov", "p");
+    const EncoderCommand command =
+        encoder_command(media, encode_settings(Plan::Kind::Converted, Target::Web, "medium"), "in.mov");
     const double expected = 0.13 * 1920 * 1080 * 25 / 8 * 10 + 256000 / 8 * 10;
     QVERIFY(std::abs(double(*estimate_output_bytes(command, media)) - expected) < 100);
   }
@@ -468,7 +471,34 @@ class TestEncoderCommand : public QObject {
   void the_queue_names_the_format() {
     QFETCH(MediaInfo, media);
     QFETCH(QString, output);
-    QCOMPARE(preview_input(media, "medium", Target::Free, "clip.mov").output.section(QStringLiteral(" · "), 0, 0), output);
+    QCOMPARE(preview_job(plan_job("clip.mov", media, Target::Free, "medium"), media)
+                 .output.section(QStringLiteral(" · "), 0, 0),
+             output);
+  }
+
+  // A job is what its run writes, and what the queue and the plan show: a name shortened to fit
+  // is among its notes, its size is the preview's; an input that imports as it is writes nothing.
+  void a_job_holds_what_its_run_writes() {
+    QTemporaryDir out;
+    const MediaInfo media = media_of(phone_video());
+    NameBook book;
+    const Job job = named_job(plan_job("/in/" + QString(245, 'a') + ".mp4", media, Target::Free, "medium"),
+                              media, out.path(), book);
+    QCOMPARE(job.names.size(), size_t{1});
+    QVERIFY(job.names.front().shortened);
+    QVERIFY2(job.reason_and_notes().endsWith("; name shortened to fit the file system"),
+             qPrintable(job.reason_and_notes()));
+    QCOMPARE(preview_job(job, media).output, "DNxHR SQ · " + approximate_size(*job.bytes));
+
+    MediaInfo prores = media;
+    prores.video.front().codec_name = "prores";
+    prores.audio.clear();
+    prores.format_name = "mov,mp4,m4a,3gp,3g2,mj2";
+    const Job ready =
+        named_job(plan_job("/in/a.mov", prores, Target::Free, "medium"), prores, out.path(), book);
+    QVERIFY(!ready.writes());
+    QVERIFY(ready.names.empty());
+    QCOMPARE(ready.bytes, 0);
   }
 
   // One frame per field takes twice the room; copied video takes its own bit rate.
@@ -476,7 +506,7 @@ class TestEncoderCommand : public QObject {
     const MediaInfo progressive = media_of(phone_video(), {});
     const MediaInfo interlaced = phone_clip_with([](VideoStream& video) { video.field_order = "tt"; });
     const auto estimate = [](const MediaInfo& media) {
-      return *estimate_output_bytes(encoder_command(media, {}, "in.mp4", "p"), media);
+      return *estimate_output_bytes(encoder_command(media, {}, "in.mp4"), media);
     };
     const qint64 pcm_bytes = 48000 * 2 * 2 * 10;
     QCOMPARE(estimate(interlaced) - pcm_bytes, 2 * estimate(progressive));

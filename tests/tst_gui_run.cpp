@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,8 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -31,6 +31,7 @@
 #include <cstring>
 #include <memory>
 
+#include "batch.h"
 #include "command_line.h"
 #include "dialogs.h"
 #include "log_viewer.h"

@@ -10,7 +10,6 @@
 #include "downloader.h"
 #include "input_preview.h"
 #include "media_probe.h"
-#include "output_names.h"
 #include "output_size.h"
 
 namespace {
@@ -43,18 +42,17 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
       continue;
     }
     const MediaInfo& media = *probed;
-    const InputPreview preview = preview_input(media, quality, target, input);
-    if (!preview.plan) {
+    const Job job = job_of_run(request, input, media, names);
+    if (!job.plan) {
       print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
       all_read = false;
       continue;
     }
-    request.input_path = input;
-    const std::vector<OutputName> outputs = name_run_outputs(request, input, media, names);
     print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
-                     .arg(input, plan_label(preview.plan->kind), preview.reason_and_notes(),
-                          outputs.empty() ? input : outputs.front().path, preview.output));
-    total += preview.bytes.value_or(0);
+                     .arg(input, plan_label(job.plan->kind), job.reason_and_notes(),
+                          job.names.empty() ? input : job.names.front().path,
+                          preview_job(job, media).output));
+    total += job.bytes.value_or(0);
   }
   const std::optional<qint64> free = free_bytes(output_dir);
   print_result(

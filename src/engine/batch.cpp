@@ -47,9 +47,8 @@ void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopTo
 void name_ahead(std::vector<RunRequest>& requests, NameBook& book) {
   for (RunRequest& request : requests) {
     request.name_book = &book;
-    if (request.probed && request.url.isEmpty()) {
-      request.output_names = name_run_outputs(request, request.input_path, request.probed->media, book);
-    }
+    if (!request.probed || !request.url.isEmpty()) continue;
+    request.job = job_of_run(request, request.input_path, request.probed->media, book);
   }
 }
 

@@ -29,28 +29,25 @@ Expected<QString> local_input(const RunRequest& request, RunSteps& steps, const 
   return fetch_video(request.url, request.output_dir, request.cookies_from_browser, &stop);
 }
 
-// `planned` are the names given ahead, when they still hold.
-Expected<ConvertedFile> convert_local(const QString& input_path, const MediaInfo& media,
-                                      const RunRequest& request, const std::vector<OutputName>& planned,
-                                      RunSteps& steps, const StopToken& stop) {
-  const RunChoice choice = choose_run(request, input_path, media);
-  const std::optional<Plan>& plan = choice.plan;
-  if (plan) print_note(QStringLiteral("%1: %2").arg(input_path, plan->reason));
+Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, RunSteps& steps,
+                                      const StopToken& stop) {
+  const std::optional<Plan>& plan = job.plan;
+  if (plan) print_note(QStringLiteral("%1: %2").arg(job.input_path, plan->reason));
   // The file to import is the input itself.
-  if (plan && plan->kind == Plan::Kind::AsItIs) return ConvertedFile{input_path, {}, {}, plan, {}};
-  const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(input_path);
+  if (plan && plan->kind == Plan::Kind::AsItIs) return ConvertedFile{job.input_path, {}, {}, plan, {}};
+  const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(job.input_path);
   if (!working) return working.error();
   steps.encoding(media.duration, (*working)->files().progress);
-  NameBook alone;
-  const std::vector<OutputName> names =
-      planned.empty() ? name_outputs(input_path, media, request.output_dir, choice.settings,
-                                     request.name_book ? *request.name_book : alone)
-                      : planned;
-  Expected<ConvertedFile> converted =
-      encode_video(input_path, media, names, choice.settings, (*working)->files(), &stop);
-  if (converted) converted->plan = plan;
+  Expected<ConvertedFile> converted = encode_video(job, media, (*working)->files(), &stop);
   if (!converted && !converted.error().log_path.isEmpty()) (*working)->keep_log();
   return converted;
+}
+
+Expected<ConvertedFile> convert_probed(const RunRequest& request, const QString& input_path,
+                                       const MediaInfo& media, RunSteps& steps, const StopToken& stop) {
+  NameBook alone;
+  const Job job = job_of_run(request, input_path, media, request.name_book ? *request.name_book : alone);
+  return convert_local(job, media, steps, stop);
 }
 
 // A download that did not convert is removed, unless it holds a video a person may still want:
@@ -59,7 +56,7 @@ Expected<ConvertedFile> convert_download(const QString& download, const RunReque
                                          const StopToken& stop) {
   const Expected<MediaInfo> media = probe_input(download, &stop);
   Expected<ConvertedFile> converted =
-      media ? convert_local(download, *media, request, {}, steps, stop) : media.error();
+      media ? convert_probed(request, download, *media, steps, stop) : media.error();
   if (converted || converted.error().stopped()) return converted;
   if (!media || !media->picture()) {
     remove_file(download);
@@ -82,25 +79,20 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
   }
   // One look per input: what the queue found holds while the file is as it was.
   const bool probed_as_it_is = request.probed && state_of(input_path) == request.probed->state;
-  if (probed_as_it_is) return convert_local(input_path, request.probed->media, request, request.output_names, steps, stop);
+  if (probed_as_it_is) return convert_probed(request, input_path, request.probed->media, steps, stop);
   const Expected<MediaInfo> media = probe_input(input_path, &stop);
   if (!media) return media.error();
-  return convert_local(input_path, *media, request, {}, steps, stop);
+  RunRequest afresh = request;
+  afresh.job.reset();  // planned for the file as it was
+  return convert_probed(afresh, input_path, *media, steps, stop);
 }
 
 }  // namespace
 
-RunChoice choose_run(const RunRequest& request, const QString& input_path, const MediaInfo& media) {
-  std::optional<Plan> plan = plan_for(media, request.target, input_path);
-  const Plan::Kind kind = plan ? plan->kind : Plan::Kind::Converted;
-  return {std::move(plan), encode_settings(kind, request.target, request.quality)};
-}
-
-std::vector<OutputName> name_run_outputs(const RunRequest& request, const QString& input_path, const MediaInfo& media,
-                                         NameBook& book) {
-  const RunChoice choice = choose_run(request, input_path, media);
-  if (!choice.plan || choice.plan->kind == Plan::Kind::AsItIs) return {};
-  return name_outputs(input_path, media, request.output_dir, choice.settings, book);
+Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book) {
+  Job job = request.job ? *request.job : plan_job(input_path, media, request.target, request.quality);
+  if (!job.names.empty() || !job.writes()) return job;
+  return named_job(std::move(job), media, request.output_dir, book);
 }
 
 bool RunEnd::ready_as_it_was() const {

@@ -22,9 +22,9 @@ struct RunRequest {
   Target target = Target::Free;
   // What was found of input_path when it was chosen, looked at again only if the file changed.
   std::optional<ProbedInput> probed = std::nullopt;
-  // The names given to its outputs ahead, in the order of the batch; they hold while the input
-  // is as it was probed.
-  std::vector<OutputName> output_names{};
+  // The job of `probed` at the request's target and quality, perhaps named ahead in the batch's
+  // order; it holds while the input is as it was probed.
+  std::optional<Job> job = std::nullopt;
   // The names of the batch's other outputs, which this run's may not take; none for a run alone.
   NameBook* name_book = nullptr;
 };
@@ -68,18 +68,9 @@ struct RunEnd {
   QString remarks_in_brackets(const QString& damage_lead) const;
 };
 
-// What a run of `request` does with `input_path`, whose probe found `media`: the plan (none
-// when there is nothing to convert) and the settings of the encode.
-struct RunChoice {
-  std::optional<Plan> plan;
-  EncodeSettings settings;
-};
-RunChoice choose_run(const RunRequest& request, const QString& input_path, const MediaInfo& media);
-
-// The names the run of `request` gives the outputs of `input_path`, taken from `book`; none
-// when the input imports as it is.
-std::vector<OutputName> name_run_outputs(const RunRequest& request, const QString& input_path, const MediaInfo& media,
-                                         NameBook& book);
+// The job a run of `request` does with `input_path`, whose probe found `media`: the one that came
+// with the request, else one planned now; named from `book` unless it was named ahead.
+Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book);
 
 // A run from start to end. A stop requested through `stop` ends the step under way (probe,
 // download or encoder) and gives Stopped, unless the output was already complete.

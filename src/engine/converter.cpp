@@ -215,16 +215,6 @@ Expected<QString> give_final_name(UnfinishedFile& unfinished, const QString& ann
   return named;
 }
 
-// When the sound was recorded: as the file says, else when the file was last written. In UTC:
-// runs side by side must not turn times into local ones at once, which races inside the C
-// library's time zone code.
-QDateTime recorded_time(const QString& input_file_path, const MediaInfo& media) {
-  if (media.creation_time.isValid()) return media.creation_time.toUTC();
-  struct stat status {};
-  if (::stat(encode_path(input_file_path).constData(), &status) != 0) return {};
-  return QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
-}
-
 // The outputs of one encoder run: a single file, or one WAV for each sound track.
 using UnfinishedFiles = std::vector<std::unique_ptr<UnfinishedFile>>;
 
@@ -311,10 +301,11 @@ Expected<QStringList> encoder_log_tail(const QString& path, int count) {
   return last_lines(lines, count);
 }
 
-Expected<ConvertedFile> encode_video(const QString& input_file_path, const MediaInfo& media,
-                                     const std::vector<OutputName>& names, const EncodeSettings& settings,
-                                     const WorkingFiles& files, const StopToken* stop) {
-  if (!writes_sound_files(media, settings)) {
+Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, const WorkingFiles& files,
+                                     const StopToken* stop) {
+  const QString& input_file_path = job.input_path;
+  const std::vector<OutputName>& names = job.names;
+  if (!writes_sound_files(media, job.settings)) {
     if (std::optional<Failure> failure = picture_failure(input_file_path, media)) return *failure;
   }
   // Held open, so that the input is known by what it is: a rename or a removal while it is read
@@ -322,16 +313,14 @@ Expected<ConvertedFile> encode_video(const QString& input_file_path, const Media
   const Descriptor input(::open(encode_path(input_file_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   const auto input_state = [&] { return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path); };
   const FileState input_before = input_state();
-  EncoderCommand command =
-      run_command(media, settings, input_file_path, files.progress, recorded_time(input_file_path, media));
+  QStringList notes = job.command.notes;
   for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
     // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
-  if (names.front().shortened) command.notes << Texts::tr("name shortened to fit the file system");
   const Expected<std::unique_ptr<SpaceReservation>> space =
-      reserve_space(directory_of(names.front().path), estimate_output_bytes(command, media));
+      reserve_space(directory_of(names.front().path), job.bytes);
   if (!space) return space.error();
 
   UnfinishedFiles outputs;
@@ -342,16 +331,18 @@ Expected<ConvertedFile> encode_video(const QString& input_file_path, const Media
     outputs.push_back(std::move(*output));
   }
   if (*space) (*space)->fill_with(outputs.front()->path());
-  QStringList arguments = command.arguments + QStringList{path_argument(outputs.front()->path())};
-  for (qsizetype further = 0; further < command.further_outputs.size(); ++further) {
-    arguments += command.further_outputs[further] + QStringList{path_argument(outputs[further + 1]->path())};
+  QStringList arguments = with_progress_file(job.command.arguments, files.progress) +
+                          QStringList{path_argument(outputs.front()->path())};
+  for (qsizetype further = 0; further < job.command.further_outputs.size(); ++further) {
+    arguments +=
+        job.command.further_outputs[further] + QStringList{path_argument(outputs[further + 1]->path())};
   }
   if (const Expected<void> encoded = run_encoder(arguments, outputs, files, stop); !encoded)
     return encoded.error();
-  if (const QString filled = filled_gaps_in(files.log, command); !filled.isEmpty()) command.notes << filled;
+  if (const QString filled = filled_gaps_in(files.log, job.command); !filled.isEmpty()) notes << filled;
   const FileState input_after = input_state();
   if (!(input_after == input_before)) {
-    command.notes << Texts::tr("the input changed while it was read; convert it again when it is complete");
+    notes << Texts::tr("the input changed while it was read; convert it again when it is complete");
   }
   const QString shortfall = shortfall_of(files.progress, media.duration);
   // An error line, though the run goes on: the run's end tells the same shortfall.
@@ -363,5 +354,5 @@ Expected<ConvertedFile> encode_video(const QString& input_file_path, const Media
     if (!named) return named.error();
     paths << *named;
   }
-  return ConvertedFile{paths.takeFirst(), shortfall, command.notes, {}, paths};
+  return ConvertedFile{paths.takeFirst(), shortfall, notes, job.plan, paths};
 }

@@ -6,8 +6,8 @@
 
 #include "config.h"
 #include "encoder_command.h"
+#include "job.h"
 #include "media_probe.h"
-#include "output_names.h"
 #include "tool_runner.h"
 #include "working_files.h"
 
@@ -25,10 +25,9 @@ struct ConvertedFile {
 // The conversion of a probed input, as a run does it: returns the output, or the failure with
 // its reason (a stop fails as stopped). ffmpeg writes to an unfinished file of this
 // run's own, which gets the output's name only once ffmpeg has succeeded and the file is on
-// disk; a failed or stopped run removes it. `names` are those name_outputs gave this input.
-Expected<ConvertedFile> encode_video(const QString& input_file_path, const MediaInfo& media,
-                                     const std::vector<OutputName>& names, const EncodeSettings& settings,
-                                     const WorkingFiles& files, const StopToken* stop);
+// disk; a failed or stopped run removes it. `job` is named.
+Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, const WorkingFiles& files,
+                                     const StopToken* stop);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
 // updates with "\r", so those count as line breaks too. Fails when it cannot be read.

@@ -236,10 +236,18 @@ void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const 
 
 }  // namespace
 
-QStringList encoder_start(const QString& input_path, const QString& progress_path) {
+QStringList encoder_start(const QString& input_path) {
   // "-y" lets ffmpeg write into the empty file that this run has just created for it.
   return QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS +
-         QStringList{u"-y"_s, u"-progress"_s, progress_path, u"-i"_s, path_argument(input_path)};
+         QStringList{u"-y"_s, u"-i"_s, path_argument(input_path)};
+}
+
+QStringList with_progress_file(QStringList arguments, const QString& progress_path) {
+  // Beside the other options before the input, where a person reading the log expects them.
+  const qsizetype input = arguments.indexOf(u"-i"_s);
+  arguments.insert(input, u"-progress"_s);
+  arguments.insert(input + 1, progress_path);
+  return arguments;
 }
 
 EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& quality_level) {
@@ -257,12 +265,12 @@ EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& qu
 }
 
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
-                               const QString& input_path, const QString& progress_path) {
-  if (settings.target == Target::Web) return web_command(media, settings, input_path, progress_path);
+                               const QString& input_path) {
+  if (settings.target == Target::Web) return web_command(media, settings, input_path);
   const VideoStream& video = *media.picture();
   EncoderCommand command;
   command.arguments =
-      encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
+      encoder_start(input_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
   command.notes << left_out_notes(media, settings.target);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
   QString movflags = QStringLiteral("use_metadata_tags");
@@ -310,14 +318,13 @@ bool writes_sound_files(const MediaInfo& media, const EncodeSettings& settings) 
 }
 
 EncoderCommand run_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                           const QString& progress_path, const QDateTime& recorded) {
-  return writes_sound_files(media, settings)
-             ? sound_file_command(media, settings, input_path, progress_path, recorded)
-             : encoder_command(media, settings, input_path, progress_path);
+                           const QDateTime& recorded) {
+  return writes_sound_files(media, settings) ? sound_file_command(media, settings, input_path, recorded)
+                                             : encoder_command(media, settings, input_path);
 }
 
-EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                                  const QString& progress_path, const QDateTime& recorded) {
+EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings,
+                                  const QString& input_path, const QDateTime& recorded) {
   // RF64 takes over where a plain WAV would pass 4 GB.
   const auto wav_of_track = [&](std::size_t track) {
     QStringList options{u"-map"_s,          QStringLiteral("0:a:%1").arg(track),
@@ -334,7 +341,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
     return options;
   };
   EncoderCommand command;
-  command.arguments = encoder_start(input_path, progress_path) + wav_of_track(0);
+  command.arguments = encoder_start(input_path) + wav_of_track(0);
   command.sound_sample_rate = media.audio.front().sample_rate;
   for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
   if (media.audio.size() > 1)

@@ -23,7 +23,9 @@ struct EncodeSettings {
 };
 
 struct EncoderCommand {
-  QStringList arguments;  // the program first; the output is the caller's to append, once it exists
+  // The program first; the progress file and the output are the run's to add, once they exist
+  // (with_progress_file).
+  QStringList arguments;
   // The options of each further output of the same run (one WAV for each further sound track),
   // each to be followed by its own path.
   QList<QStringList> further_outputs;
@@ -47,26 +49,26 @@ EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& qu
 // The encoder's command for an input with a picture stream (media.picture() is set), built
 // from what the probe found, the plan, the target and the chosen quality alone; it runs nothing.
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
-                               const QString& input_path, const QString& progress_path);
+                               const QString& input_path);
 
 // The command that makes each sound track a Broadcast WAV of its own, dated `recorded` (as it
 // is given, UTC from a run) in its bext chunk, its samples as deep as the track's: the first
 // track is the first output, the others further outputs in their order.
-EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                                  const QString& progress_path, const QDateTime& recorded);
+EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& settings,
+                                  const QString& input_path, const QDateTime& recorded);
 
 // Whether the run writes each sound track as a WAV of its own: a sound-file plan for an input
 // that has sound.
 bool writes_sound_files(const MediaInfo& media, const EncodeSettings& settings);
 
 // The command a run gives the encoder: the WAVs' where it writes sound files, else the encoder's.
-// The queue's preview and the run both build it here, so that what is shown is what runs.
 EncoderCommand run_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                           const QString& progress_path, const QDateTime& recorded = {});
+                           const QDateTime& recorded);
 
-// The encoder's program, its options, its progress file and the input: the start of every
-// encoder command.
-QStringList encoder_start(const QString& input_path, const QString& progress_path);
+// The encoder's program, its options and the input: the start of every encoder command.
+QStringList encoder_start(const QString& input_path);
+// `arguments` with the encoder reporting its progress into `progress_path`.
+QStringList with_progress_file(QStringList arguments, const QString& progress_path);
 
 // The colour tags the picture carries, or BT.601's for standard definition that says nothing,
 // written out so that the output keeps them.

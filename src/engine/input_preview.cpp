@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 
-#include "encoder_command.h"
 #include "output_size.h"
 #include "progress_reader.h"
 
@@ -57,21 +56,10 @@ QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, con
 
 }  // namespace
 
-QString InputPreview::reason_and_notes() const {
-  return (QStringList{plan ? plan->reason : QString()} + notes).join(QStringLiteral("; "));
-}
-
-InputPreview preview_input(const MediaInfo& media, const QString& quality_level, Target target,
-                           const QString& input_path) {
-  const std::optional<Plan> plan = plan_for(media, target, input_path);
-  if (!plan) return {Texts::tr("no video stream"), Texts::tr("nothing to convert"), std::nullopt, plan};
-  if (plan->kind == Plan::Kind::AsItIs) {
-    return {found_text(media), ready_text(target), 0, plan};
-  }
-  const EncodeSettings settings = encode_settings(plan->kind, target, quality_level);
-  const EncoderCommand command = run_command(media, settings, QString(), QString());
-  QStringList output{written_text(plan->kind, target, media, command)};
-  const std::optional<qint64> bytes = estimate_output_bytes(command, media);
-  if (bytes) output << approximate_size(*bytes);
-  return {found_text(media), output.join(QStringLiteral(" · ")), bytes, plan, command.notes};
+InputPreview preview_job(const Job& job, const MediaInfo& media) {
+  if (!job.plan) return {Texts::tr("no video stream"), Texts::tr("nothing to convert")};
+  if (!job.writes()) return {found_text(media), ready_text(job.settings.target)};
+  QStringList output{written_text(job.plan->kind, job.settings.target, media, job.command)};
+  if (job.bytes) output << approximate_size(*job.bytes);
+  return {found_text(media), output.join(QStringLiteral(" · "))};
 }

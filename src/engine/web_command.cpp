@@ -83,12 +83,12 @@ void encode_sound(EncoderCommand& command, const MediaInfo& media, bool picture_
 
 }  // namespace
 
-EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                           const QString& progress_path) {
+EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& settings,
+                           const QString& input_path) {
   const VideoStream& video = *media.picture();
   EncoderCommand command;
   command.arguments =
-      encoder_start(input_path, progress_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
+      encoder_start(input_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
   command.notes << left_out_notes(media, settings.target);
   const bool copied = settings.plan == Plan::Kind::Rewrapped || settings.plan == Plan::Kind::SoundOnly;
   const int width = video.shown_width();

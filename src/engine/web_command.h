@@ -8,5 +8,4 @@
 // tags for HLG or PQ input), AAC-LC at 48 kHz, upright, at a steady rate, every sound track kept,
 // the index in front. A rewrap copies every stream, a sound-only plan the picture. It runs
 // nothing.
-EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path,
-                           const QString& progress_path);
+EncoderCommand web_command(const MediaInfo& media, const EncodeSettings& settings, const QString& input_path);

@@ -39,7 +39,7 @@
 #include "queue_model.h"
 #include "queue_panel.h"
 #include "remembered_choices.h"
-#include "run_controller.h"
+#include "run_presenter.h"
 #include "run_status_view.h"
 #include "run_summary.h"
 #include "screen_fit.h"
@@ -63,7 +63,6 @@ struct Texts {
 QString no_file_text() { return Texts::tr("No file selected"); }
 QString using_url_text() { return Texts::tr("Using URL"); }
 QString no_directory_text() { return Texts::tr("No directory selected"); }
-QString ready_status() { return Texts::tr("Ready"); }
 // Wide enough for a row's state to read whole beside a name, what was found and the output.
 constexpr int QUEUE_WIDTH = 960;
 
@@ -83,15 +82,15 @@ ElidedLabel* display_line(const QString& text, const char* name) {
 VideoConverterGUI::VideoConverterGUI(QWidget* parent)
     : QWidget(parent),
       queue_panel(new QueuePanel),
-      run_(new RunController(this)),
       queue_(queue_panel->model()),
+      presenter_(new RunPresenter(queue_, this)),
       sleep_inhibitor_(new desktop::SleepInhibitor(this)) {
   setWindowTitle(Texts::tr("Video Converter"));
   appearance::apply(true);
   build_widgets();
   place_window();
   remember_choices();
-  connect_run();
+  show_runs();
   setAcceptDrops(true);
   connect(&queue_panel->keeper(), &QueueKeeper::save_failed, this, [this](const QString& why) {
     dialogs::show_box(this, dialogs::BoxKind::Warning, Texts::tr("Video Converter"), why);
@@ -100,7 +99,7 @@ VideoConverterGUI::VideoConverterGUI(QWidget* parent)
   QTimer::singleShot(0, this, &VideoConverterGUI::offer_last_session);
 }
 
-// The run controller, a child of this object, stops the run and waits for its worker.
+// The run's presenter, a child of this object, stops the run and waits for its worker.
 VideoConverterGUI::~VideoConverterGUI() = default;
 
 // Where the window was last, or 600x750 at (100, 100); on a screen too small for that, as much of
@@ -263,8 +262,7 @@ void VideoConverterGUI::build_widgets() {
   add_top(convert_button, Place::Centred, {0, 20, 5});
 
   // Made after the controls above, so that Tab reaches it after them.
-  run_status_ = new RunStatusView(ready_status());
-  status_ = ready_status();
+  run_status_ = new RunStatusView(presenter_->status());
   bottom->insertWidget(0, run_status_);
   status_label = run_status_->status_label;
   progress = run_status_->progress;
@@ -405,21 +403,7 @@ QString VideoConverterGUI::quality_var() const { return quality_menu->currentTex
 Target VideoConverterGUI::target_var() const { return static_cast<Target>(target_menu->currentIndex()); }
 QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentText(); }
 
-void VideoConverterGUI::set_status(const QString& text) {
-  status_ = text;
-  show_status();
-}
-
-// A paused run says so, whatever it tells meanwhile.
-QString VideoConverterGUI::status_var() const {
-  return run_->running() && run_->paused() ? Texts::tr("Paused") : status_;
-}
-
-void VideoConverterGUI::show_status() {
-  const QString shown = status_var();
-  run_status_->set_status(shown);
-  emit status_changed(shown);
-}
+QString VideoConverterGUI::status_var() const { return presenter_->status(); }
 
 void VideoConverterGUI::toggle_mode() {
   const bool dark = mode_switch->isChecked();
@@ -448,7 +432,7 @@ void VideoConverterGUI::set_line_backgrounds(const QColor& line) {
 }
 
 void VideoConverterGUI::browse_file() {
-  if (run_->running()) return;
+  if (presenter_->running()) return;
   QStringList chosen = dialogs::choose_files(this);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
@@ -461,7 +445,7 @@ void VideoConverterGUI::open_files(const QStringList& paths) {
 }
 
 void VideoConverterGUI::add_files(const QStringList& paths) {
-  if (run_->running()) {
+  if (presenter_->running()) {
     handed_over_during_run_ << paths;
     return;
   }
@@ -549,8 +533,8 @@ void VideoConverterGUI::show_selection() {
 
 // What the last run said belongs to the inputs before.
 void VideoConverterGUI::forget_last_run() {
-  if (run_->running() || status_ == ready_status()) return;
-  set_status(ready_status());
+  if (presenter_->running() || presenter_->shows_ready()) return;
+  presenter_->show_ready();
   set_progress(0);
 }
 
@@ -634,7 +618,7 @@ void VideoConverterGUI::dragEnterEvent(QDragEnterEvent* event) { consider_drag(e
 void VideoConverterGUI::dragMoveEvent(QDragMoveEvent* event) { consider_drag(event); }
 
 void VideoConverterGUI::consider_drag(QDragMoveEvent* event) {
-  if (!run_->running() && dropped_items(event->mimeData()).acceptable()) {
+  if (!presenter_->running() && dropped_items(event->mimeData()).acceptable()) {
     event->acceptProposedAction();
   } else {
     event->ignore();  // the desktop shows its "no entry" cursor
@@ -642,7 +626,7 @@ void VideoConverterGUI::consider_drag(QDragMoveEvent* event) {
 }
 
 void VideoConverterGUI::dropEvent(QDropEvent* event) {
-  if (!run_->running() && dropped_items(event->mimeData()).acceptable()) accept_drop(event);
+  if (!presenter_->running() && dropped_items(event->mimeData()).acceptable()) accept_drop(event);
 }
 
 void VideoConverterGUI::moveEvent(QMoveEvent* event) {
@@ -730,39 +714,16 @@ bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
 }
 
 void VideoConverterGUI::start_run(const QList<int>& rows) {
-  std::vector<RunRequest> requests;
-  run_inputs_.clear();
-  if (rows.isEmpty()) {
-    const QString url = selection_.address();
-    // The original downloaded before, while it is as it was then, rather than a second copy.
-    const auto earlier = downloads_.find(url);
-    const bool kept = earlier != downloads_.end() && state_of(earlier->second.first) == earlier->second.second;
-    const QString download = kept ? earlier->second.first : QString();
-    requests.push_back({download, url, output_dir_, quality_var(), cookies_var(), target_var(), std::nullopt});
-    run_inputs_ << url;
-  }
-  const QStringList paths = queue_->paths();
-  for (const int row : rows) {
-    requests.push_back(
-        {paths[row], QString(), output_dir_, quality_var(), cookies_var(), target_var(), queue_->probed(row)});
-    run_inputs_ << QFileInfo(paths[row]).fileName();
-  }
-  run_rows_ = rows;
-  queue_->set_waiting(rows);
-  converting_now_.clear();
-  inputs_done_ = 0;
   set_running(true);
-  set_status(Texts::tr("Starting..."));
-  run_->start(requests);
+  presenter_->start(rows, selection_.address(), {output_dir_, quality_var(), cookies_var(), target_var()});
   sleep_inhibitor_->hold();
 }
 
 // The end of the run says what was stopped and what was kept.
 void VideoConverterGUI::cancel_conversion() {
-  if (!run_->running()) return;
-  set_status(Texts::tr("Cancellation requested..."));
+  if (!presenter_->running()) return;
   cancel_button->setEnabled(false);
-  run_->stop();
+  presenter_->stop();
 }
 
 // While a run goes on, nothing that would change it can be touched; the appearance can.
@@ -777,57 +738,21 @@ void VideoConverterGUI::set_running(bool running) {
 }
 
 void VideoConverterGUI::toggle_pause() {
-  if (!run_->running()) return;
-  const bool pausing = !run_->paused();
-  run_->set_paused(pausing);
-  run_status_->show_paused(pausing);
-  show_status();
+  presenter_->toggle_pause();
+  run_status_->show_paused(presenter_->paused());
 }
 
-void VideoConverterGUI::connect_run() {
-  connect(run_, &RunController::downloading, this, [this] {
-    set_status(Texts::tr("Downloading video..."));
-    set_progress_busy(true);
+void VideoConverterGUI::show_runs() {
+  connect(presenter_, &RunPresenter::status_changed, this, [this](const QString& status) {
+    run_status_->set_status(status);
+    emit status_changed(status);
   });
-  connect(run_, &RunController::download_finished, this, [this] { set_progress_busy(false); });
-  connect(run_, &RunController::converting, this, [this](int index) {
-    converting_now_.insert(index);
-    if (index < run_rows_.size()) queue_->set_converting(run_rows_[index], 0);
-    show_converting();
-  });
-  connect(run_, &RunController::input_progressed, this, [this](int index, double fraction) {
-    if (index < run_rows_.size()) queue_->set_converting(run_rows_[index], fraction);
-  });
-  connect(run_, &RunController::input_finished, this, [this](int index, const RunEnd& end) {
-    if (index < run_rows_.size()) queue_->set_ended(run_rows_[index], end);
-    converting_now_.erase(index);
-    ++inputs_done_;
-    if (!converting_now_.empty()) show_converting();
-  });
-  connect(run_, &RunController::encoding, this, [this](bool duration_known) {
-    set_progress_busy(!duration_known);
-    if (!duration_known) return;
-    set_progress(0);
-    run_status_->show_time_left(std::nullopt);
-  });
-  connect(run_, &RunController::progressed, this, [this](double fraction, std::optional<double> left) {
+  connect(presenter_, &RunPresenter::progress_busy_changed, this, &VideoConverterGUI::set_progress_busy);
+  connect(presenter_, &RunPresenter::progressed, this, [this](double fraction, std::optional<double> left) {
     set_progress(fraction);
     run_status_->show_time_left(left);
   });
-  connect(run_, &RunController::finished, this, &VideoConverterGUI::show_results);
-}
-
-// A queue says how many inputs are under way now and how many of all are done.
-void VideoConverterGUI::show_converting() {
-  if (run_inputs_.size() == 1) {
-    set_status(Texts::tr("Converting video..."));
-    return;
-  }
-  const auto running = static_cast<int>(converting_now_.size());
-  set_status(Texts::tr("Converting %1 · %2 of %3 done")
-                 .arg(running == 1 ? Texts::tr("1 file") : Texts::tr("%1 files").arg(running))
-                 .arg(inputs_done_)
-                 .arg(run_inputs_.size()));
+  connect(presenter_, &RunPresenter::finished, this, &VideoConverterGUI::show_results);
 }
 
 namespace {
@@ -843,25 +768,15 @@ dialogs::BoxKind box_kind_of(RunSummary::Tone tone) {
 }
 }  // namespace
 
-// The status, one box and the notification, all made from the same summary of the ends.
-void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
-  const RunSummary summary = run_summary(run_inputs_, results);
-  // The rows the run never reached say so, and are pending still.
-  for (size_t index = 0; index < results.size() && index < static_cast<size_t>(run_rows_.size()); ++index) {
-    if (results[index].outcome == RunEnd::Outcome::NotStarted) queue_->set_ended(run_rows_[index], results[index]);
-  }
-  if (run_rows_.isEmpty() && !results.empty()) {
-    const RunEnd& end = results.front();
-    if (!end.download.isEmpty()) downloads_[selection_.address()] = {end.download, state_of(end.download)};
-    // Converted, the address has done its work and the files set aside come back; stopped or
-    // failed, it stays for another try.
-    if (end.outcome == RunEnd::Outcome::Converted) url_entry->clear();
-  }
+// One box and the notification, made from the same summary of the ends as the status.
+void VideoConverterGUI::show_results(const RunSummary& summary, bool address_converted) {
+  // Converted, the address has done its work and the files set aside come back; stopped or
+  // failed, it stays for another try.
+  if (address_converted) url_entry->clear();
   end_of_run(summary.tone == RunSummary::Tone::Success);
   // The control that started the run rested meanwhile and lost the focus; it gets it back.
   if (!focusWidget() || !focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
-  set_status(summary.status);
   // The choice was for this run; a stop by the person overrides it.
   const RunStatusView::WhenDone when_done = run_status_->take_when_done();
   const bool quitting = summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
@@ -881,18 +796,18 @@ void VideoConverterGUI::show_results(const std::vector<RunEnd>& results) {
 }
 
 bool VideoConverterGUI::may_close() {
-  if (!run_->running() || closing_confirmed_) return true;
+  if (!presenter_->running() || closing_confirmed_) return true;
   if (!dialogs::ask(this, Texts::tr("Video Converter"),
                     Texts::tr("A conversion is running. Stop it and close?"))) {
     return false;
   }
-  run_->stop();
+  presenter_->stop();
   return true;
 }
 
 void VideoConverterGUI::close_stopping_run() {
   closing_confirmed_ = true;
-  run_->stop();
+  presenter_->stop();
   close();
 }
 

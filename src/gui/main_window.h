@@ -9,10 +9,10 @@
 #include <set>
 #include <vector>
 
-#include "batch.h"
 #include "dialogs.h"
 #include "input_selection.h"
 #include "layout_helpers.h"
+#include "run_summary.h"
 #include "system_path.h"
 
 class QColor;
@@ -29,7 +29,7 @@ class QScrollArea;
 class QTableView;
 class QVBoxLayout;
 class QueueModel;
-class RunController;
+class RunPresenter;
 class RunStatusView;
 namespace desktop {
 class SleepInhibitor;
@@ -128,10 +128,9 @@ class VideoConverterGUI : public QWidget {
   void add_shortcuts();
   // The choices of the last launch, and from now on every change of them, kept.
   void remember_choices();
-  void connect_run();
+  // The run's status, progress and end, as its presenter tells them.
+  void show_runs();
   void set_line_backgrounds(const QColor& line);
-  void set_status(const QString& text);
-  void show_status();
   void set_input_files(const QStringList& paths);
   // Rows for the files not yet in the queue, and for those `gone`, which say so.
   void join_inputs(const QStringList& files, const QStringList& gone);
@@ -155,8 +154,7 @@ class VideoConverterGUI : public QWidget {
   void start_run(const QList<int>& rows);
   // True when the person agrees to start outputs larger than the room in the output folder.
   bool may_start_without_room(const QList<int>& rows);
-  void show_converting();
-  void show_results(const std::vector<RunEnd>& results);
+  void show_results(const RunSummary& summary, bool address_converted);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);
   void consider_drag(QDragMoveEvent* event);
@@ -169,8 +167,8 @@ class VideoConverterGUI : public QWidget {
   // A notification, when the person is looking elsewhere.
   void tell_if_unseen(const QString& summary, const QString& body);
 
-  RunController* run_ = nullptr;
   QueueModel* queue_ = nullptr;
+  RunPresenter* presenter_ = nullptr;
   QWidget* filepath_row_ = nullptr;
   QWidget* queue_row_ = nullptr;
   QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen
@@ -178,19 +176,10 @@ class VideoConverterGUI : public QWidget {
   QScrollArea* scroll_area_ = nullptr;
   RunStatusView* run_status_ = nullptr;
   QWidget* bottom_part_ = nullptr;  // the run's view and the footer
-  bool framed_ = false;  // the window manager's frame is known
-  QList<int> run_rows_;  // the queue's rows in the run under way, in the order of its requests
+  bool framed_ = false;             // the window manager's frame is known
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
-  QString status_;  // what the run tells, shown unless it is paused
   InputSelection selection_;
-  // Each address's download, which a later run of the same address converts in place of
-  // downloading it again while the file is still there.
-  std::map<QString, std::pair<QString, FileState>> downloads_;
   QStringList handed_over_during_run_;
-  // Of the inputs being converted now, as positions in the requests of the run.
-  std::set<int> converting_now_;
-  int inputs_done_ = 0;
-  QStringList run_inputs_;  // names of the inputs of the run under way
   QString output_dir_;      // empty: none chosen
   bool closing_confirmed_ = false;
 };

@@ -35,7 +35,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = rows_[static_cast<size_t>(index.row())];
   if (role == Qt::ToolTipRole) {
-    if (index.column() == OUTPUT && row.preview.plan) return row.preview.reason_and_notes();
+    if (index.column() == OUTPUT && row.job && row.job->plan) return row.job->reason_and_notes();
     return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
   }
   if (role != Qt::DisplayRole) return {};
@@ -106,7 +106,7 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Converting:
       return Texts::tr("converting %1%").arg(row.percent);
     case State::Converted:
-      if (row.preview.plan && row.preview.plan->kind == Plan::Kind::Rewrapped) {
+      if (row.planned_as(Plan::Kind::Rewrapped)) {
         return Texts::tr("rewrapped: %1").arg(row.detail);
       }
       return Texts::tr("converted: %1").arg(row.detail);
@@ -213,11 +213,21 @@ void QueueModel::move_rows(QList<int> rows, int destination) {
 
 void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {
   row.probed = probed;
-  row.preview = preview_input(probed.media, quality_, target_, row.path);
-  row.state = !row.preview.plan                              ? State::Unreadable
-              : row.preview.plan->kind == Plan::Kind::AsItIs ? State::Ready
-                                                             : State::Waiting;
-  row.detail = row.preview.plan ? QString() : why_no_plan(probed.media);
+  plan_row(row);
+  row.state = !row.job->plan                       ? State::Unreadable
+              : row.planned_as(Plan::Kind::AsItIs) ? State::Ready
+                                                   : State::Waiting;
+  row.detail = row.job->plan ? QString() : why_no_plan(probed.media);
+}
+
+void QueueModel::plan_row(Row& row) const {
+  row.job = plan_job(row.path, row.probed->media, target_, quality_);
+  row.preview = preview_job(*row.job, row.probed->media);
+}
+
+std::optional<Job> QueueModel::job(int row) const {
+  if (row < 0 || row >= rowCount()) return std::nullopt;
+  return rows_[static_cast<size_t>(row)].job;
 }
 
 std::optional<ProbedInput> QueueModel::probed(int row) const {
@@ -250,7 +260,7 @@ void QueueModel::set_choices(const QString& quality, Target target) {
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (!row.probed) continue;
-    row.preview = preview_input(row.probed->media, quality_, target_, row.path);
+    plan_row(row);
     changed(static_cast<int>(index));
   }
 }
@@ -332,8 +342,8 @@ std::optional<qint64> QueueModel::total_bytes() const {
   qint64 total = 0;
   for (const Row& row : rows_) {
     if (!pending(row) || row.state == State::Unreadable) continue;  // no output to come
-    if (!row.preview.bytes) return std::nullopt;
-    total += *row.preview.bytes;
+    if (!row.job || !row.job->bytes) return std::nullopt;
+    total += *row.job->bytes;
   }
   return total;
 }
@@ -353,7 +363,7 @@ QString QueueModel::plan_tally() const {
   if (converted > 0) tally << Texts::tr("%1 converted").arg(converted);
   for (const auto& [kind, words] : WORDS) {
     const auto count = std::count_if(rows_.begin(), rows_.end(), [kind = kind](const Row& row) {
-      return row.state != State::Converted && row.preview.plan && row.preview.plan->kind == kind;
+      return row.state != State::Converted && row.planned_as(kind);
     });
     if (count > 0) tally << Texts::tr("%1 %2").arg(count).arg(Texts::tr(words));
   }

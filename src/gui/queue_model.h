@@ -11,6 +11,7 @@
 #include "config.h"
 #include "conversion_run.h"
 #include "input_preview.h"
+#include "job.h"
 #include "media_probe.h"
 
 // The inputs of a queue, one row each: the name, what the probe found, what the output will be,
@@ -47,6 +48,8 @@ class QueueModel : public QAbstractTableModel {
   QStringList paths_to_probe() const;
   // What the probe found of the row's input, for the run to use rather than look again.
   std::optional<ProbedInput> probed(int row) const;
+  // What the row's input becomes at the queue's choices, once it is probed.
+  std::optional<Job> job(int row) const;
   void remove_rows(QList<int> rows);
   // The rows, in their order, to the place before row `destination` (the row count: the end).
   void move_rows(QList<int> rows, int destination);
@@ -80,15 +83,20 @@ class QueueModel : public QAbstractTableModel {
   struct Row {
     QString path;
     std::optional<ProbedInput> probed;
+    std::optional<Job> job;  // planned from `probed` at the queue's choices
     InputPreview preview;
     State state = State::Reading;
     int percent = 0;
     QString detail;  // the output's name and notes, or the reason of a failure
     QStringList outputs;
     QString log_path;
+
+    bool planned_as(Plan::Kind kind) const { return job && job->plan && job->plan->kind == kind; }
   };
   QString state_text(const Row& row) const;
   void show_probed(Row& row, const ProbedInput& probed) const;
+  // The row's job and preview at the queue's choices.
+  void plan_row(Row& row) const;
   static bool pending(const Row& row);
   void changed(int row);
 
