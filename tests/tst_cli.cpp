@@ -219,6 +219,25 @@ class TestCli : public QObject {
                       out.filePath("b_DR_compatible.mov")));
   }
 
+  // Sound files have plans too, so a folder gives them beside its videos; a playlist is no media.
+  void a_folder_gives_its_sound_files() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    QVERIFY(QFile::copy(clip("with sound.mp4"), shoot.filePath("clip.mp4")));
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=0.2"};
+    run_ffmpeg(sound + QStringList{"-c:a", "aac", shoot.filePath("memo.m4a")});
+    run_ffmpeg(sound + QStringList{"-c:a", "pcm_s24le", shoot.filePath("room.wav")});
+    write_text(shoot.filePath("list.m3u"), "memo.m4a\n");
+    const Finished plan = run({"--plan", "-o", out.path(), shoot.path()}, out.path());
+    QVERIFY2(plan.exit_code == 0, qPrintable(told(plan)));
+    QStringList listed;
+    for (const QString& line : plan.standard_output.split('\n')) {
+      if (line.startsWith(shoot.path())) listed << line.section(": ", 0, 0);
+    }
+    QCOMPARE(listed, QStringList({shoot.filePath("clip.mp4"), shoot.filePath("memo.m4a"),
+                                  shoot.filePath("room.wav")}));
+  }
+
   void failures_do_not_stop_the_others() {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());

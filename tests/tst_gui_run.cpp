@@ -503,9 +503,9 @@ class TestGuiRun : public QObject {
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();
     QVERIFY(gui_->browse_button->isEnabled() && gui_->url_entry->isEnabled());
-    // The answer queued for Browse was never asked for while the run went on.
+    // The answer queued for Browse was never asked for while the run went on; now it joins.
     gui_->browse_file();
-    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+    QCOMPARE(gui_->queue_model()->paths(), QStringList({clip(LONG_CLIP), clip("short.mp4")}));
   }
 
   // A queue shows each input's row: what was found, what it becomes, and how it ended; the
@@ -1071,11 +1071,30 @@ class TestGuiRun : public QObject {
     QCOMPARE(statuses_, QStringList());
   }
 
-  // A dropped folder adds the video files inside it.
-  void a_dropped_folder_gives_its_videos() {
+  // Files chosen with Browse (Ctrl+O) or dropped join the queue: a file already in it stays one
+  // row, and nothing queued before is dropped.
+  void chosen_files_join_the_queue() {
+    choose(clip("short.mp4"), "", out_->path());
+    dialogs::set_next_file_name(clip("second.mp4"));
+    QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
+    gui_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    dialogs::set_next_file_name(clip(LONG_CLIP));
+    QTest::keyClick(gui_.get(), Qt::Key_O, Qt::ControlModifier);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(clip("short.mp4"))});
+    QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gui_.get(), &drop);
+    QCOMPARE(gui_->queue_model()->paths(),
+             QStringList({clip("short.mp4"), clip("second.mp4"), clip(LONG_CLIP)}));
+  }
+
+  // A dropped folder adds the video and sound files inside it.
+  void a_dropped_folder_gives_its_media() {
     QTemporaryDir shoot;
     QVERIFY(QFile::copy(clip("short.mp4"), shoot.filePath("a.mp4")));
     QVERIFY(QFile::copy(clip("second.mp4"), shoot.filePath("b.mp4")));
+    run_ffmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-c:a", "pcm_s16le", shoot.filePath("c.wav")});
     write_text(shoot.filePath("notes.txt"), "not a video\n");
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(shoot.path())});
@@ -1084,7 +1103,8 @@ class TestGuiRun : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(gui_.get(), &drop);
-    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("2 files: a.mp4, b.mp4"));
+    QCOMPARE(gui_->queue_model()->paths(),
+             QStringList({shoot.filePath("a.mp4"), shoot.filePath("b.mp4"), shoot.filePath("c.wav")}));
   }
 
   // One input source at a time: files chosen after an address replace it, and the other way round.
@@ -1356,7 +1376,11 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QVERIFY(!gui_->convert_button->isEnabled());
     wait_for_run_end();
+    // The stopped clip is taken out, and another one alone converted.
     choose(clip("short.mp4"), "", "");
+    gui_->queue_view->selectRow(0);
+    QTest::mouseClick(gui_->remove_button, Qt::LeftButton);
+    QCOMPARE(gui_->queue_model()->paths(), QStringList{clip("short.mp4")});
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const qsizetype second_run_start = statuses_.lastIndexOf("Starting...");
     wait_for_run_end();

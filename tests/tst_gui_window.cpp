@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -344,6 +345,26 @@ class TestGuiWindow : public QObject {
     QCOMPARE(entries(gui_->quality_menu), QStringList({"low", "medium", "high", "archive"}));
     QCOMPARE(entries(gui_->cookies_menu), QStringList({"none", "brave", "chrome", "chromium", "edge",
                                                        "firefox", "opera", "safari", "vivaldi", "whale"}));
+  }
+
+  // Scrolling the window over a menu leaves its choice as it was; a menu given the focus takes
+  // the wheel.
+  void the_wheel_changes_only_a_focused_menu() {
+    gui_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    const auto notch = [](QWidget* menu) {
+      const QPointF inside(5, 5);
+      QWheelEvent wheel(inside, menu->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(menu, &wheel);
+    };
+    const int target = gui_->target_menu->currentIndex();
+    for (int notches = 0; notches < 3; ++notches) notch(gui_->target_menu);
+    QCOMPARE(gui_->target_menu->currentIndex(), target);
+    QVERIFY(!gui_->target_menu->hasFocus());
+    gui_->target_menu->setFocus();
+    notch(gui_->target_menu);
+    QCOMPARE(gui_->target_menu->currentIndex(), target + 1);
   }
 
   void switch_changes_the_appearance() {

@@ -96,7 +96,7 @@ int run_cli(const QStringList& arguments) {
   // A file named twice, as itself and in its folder, or through a link, is converted once.
   const QStringList inputs = distinct_files(named);
   if (parser.positionalArguments().isEmpty()) return usage_error(Texts::tr("no input given"));
-  if (inputs.isEmpty()) return usage_error(Texts::tr("no video files in the folders given"));
+  if (inputs.isEmpty()) return usage_error(Texts::tr("no video or sound files in the folders given"));
   if (!config::QUALITY_LEVELS.contains(parser.value(quality))) {
     return usage_error(Texts::tr("unknown quality '%1'").arg(parser.value(quality)));
   }

@@ -19,14 +19,22 @@ bool is_directory(const QString& path) {
   return ::stat(encode_path(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool is_video_file(const QString& path) {
+bool is_media_file(const QString& path) {
   struct stat status {};
   if (::stat(encode_path(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   static const QMimeDatabase types;
-  return types.mimeTypeForFile(path).name().startsWith(QLatin1String("video/"));
+  return is_media_type(types.mimeTypeForFile(path));
 }
 
 }  // namespace
+
+bool is_media_type(const QMimeType& type) {
+  // Playlists and cue sheets are text about media, not media.
+  if (type.inherits(QStringLiteral("text/plain"))) return false;
+  const QString name = type.name();
+  return name.startsWith(QLatin1String("video/")) || name.startsWith(QLatin1String("audio/")) ||
+         name == QLatin1String("application/mxf");
+}
 
 QStringList input_files(const QString& path) {
   if (!is_directory(path)) return {path};
@@ -39,12 +47,12 @@ QStringList input_files(const QString& path) {
     ::closedir(directory);
   }
   std::sort(names.begin(), names.end());
-  QStringList videos;
+  QStringList media;
   for (const QString& name : names) {
     const QString file = join_path(path, name);
-    if (is_video_file(file)) videos << file;
+    if (is_media_file(file)) media << file;
   }
-  return videos;
+  return media;
 }
 
 QStringList input_files(const QStringList& paths) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "input_files.h"
 #include "log_viewer.h"
 #include "system_path.h"
 
@@ -35,11 +36,11 @@ TestAnswers& test_answers() {
 
 QString take_answer(QStringList& queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 
-// The file name patterns of the video types the desktop knows.
-QString video_globs() {
+// The file name patterns of the media types the desktop knows.
+QString media_globs() {
   QStringList globs;
   for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
-    if (type.name().startsWith(QLatin1String("video/"))) globs << type.globPatterns();
+    if (is_media_type(type)) globs << type.globPatterns();
   }
   globs.removeDuplicates();
   return globs.join(QLatin1Char(' '));
@@ -52,8 +53,8 @@ QStringList choose_files(QWidget* parent) {
   }
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFiles);
-  // "Videos" by content type first, and every file besides, for what the desktop does not know.
-  dialog.setNameFilters({Texts::tr("Videos (%1)").arg(video_globs()), Texts::tr("All files (*)")});
+  // Video and sound by content type first, and every file besides, for what the desktop does not know.
+  dialog.setNameFilters({Texts::tr("Video and sound (%1)").arg(media_globs()), Texts::tr("All files (*)")});
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "system_path.h"
 
@@ -32,8 +33,28 @@ QPushButton* button(const QString& text, const char* name) {
   return push_button;
 }
 
+namespace {
+
+// A menu that the wheel passes by unless the person gave it the focus: scrolling the window over
+// it must not change the choice. The wheel alone does not give it the focus either.
+class OptionMenu : public QComboBox {
+ public:
+  OptionMenu() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus()) {
+      QComboBox::wheelEvent(event);
+    } else {
+      event->ignore();  // to the window under it
+    }
+  }
+};
+
+}  // namespace
+
 QComboBox* option_menu(const QStringList& entries, const QString& chosen, const char* name) {
-  auto* menu = named(new QComboBox, name);
+  auto* menu = named(new OptionMenu, name);
   menu->addItems(entries);
   menu->setCurrentText(chosen);
   menu->setMinimumSize(CONTROL_SIZE);

@@ -436,13 +436,10 @@ void VideoConverterGUI::browse_file() {
   QStringList chosen = dialogs::choose_files(this);
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
-  if (!chosen.isEmpty()) set_input_files(chosen);
+  open_files(chosen);
 }
 
-void VideoConverterGUI::open_files(const QStringList& paths) {
-  const QStringList files = input_files(paths);
-  if (!files.isEmpty()) set_input_files(files);
-}
+void VideoConverterGUI::open_files(const QStringList& paths) { join_inputs(input_files(paths), {}); }
 
 void VideoConverterGUI::add_files(const QStringList& paths) {
   if (presenter_->running()) {
@@ -499,16 +496,6 @@ void VideoConverterGUI::select_output_dir() {
   output_dir_path_label->set_full_text(chosen);
   remembered::set_output_dir(chosen);
   update_check();
-}
-
-void VideoConverterGUI::set_input_files(const QStringList& paths) {
-  // One source at a time: files chosen now are what Convert converts, not an address typed before.
-  selection_.choose_files(paths);
-  url_entry->clear();
-  // A single file is looked at too, though no queue shows it: Convert then starts the encoder.
-  queue_panel->choose(selection_.files());
-  show_selection();
-  forget_last_run();
 }
 
 void VideoConverterGUI::show_selection() {

@@ -53,7 +53,8 @@ class VideoConverterGUI : public QWidget {
 
   void toggle_mode();
   void browse_file();
-  // Takes the files as the input: one file is a single run, several a queue.
+  // Adds the files (a folder: the media in it) to the inputs, each once; an address typed before
+  // is set aside. One file is a single run, several a queue.
   void open_files(const QStringList& paths);
   // Files a later start of the program handed over: they join the inputs not yet converted, or,
   // once those are, become the new choice; during a run they wait for its end.
@@ -131,7 +132,6 @@ class VideoConverterGUI : public QWidget {
   // The run's status, progress and end, as its presenter tells them.
   void show_runs();
   void set_line_backgrounds(const QColor& line);
-  void set_input_files(const QStringList& paths);
   // Rows for the files not yet in the queue, and for those `gone`, which say so.
   void join_inputs(const QStringList& files, const QStringList& gone);
   // The inputs the last session left unconverted, back in the queue if the person wants them.

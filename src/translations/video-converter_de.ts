@@ -134,8 +134,8 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>keine Eingabe angegeben</translation>
     </message>
     <message>
-        <source>no video files in the folders given</source>
-        <translation>keine Videodateien in den angegebenen Ordnern</translation>
+        <source>no video or sound files in the folders given</source>
+        <translation>keine Video- oder Tondateien in den angegebenen Ordnern</translation>
     </message>
     <message>
         <source>unknown quality '%1'</source>
@@ -289,8 +289,8 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Videos (%1)</source>
-        <translation>Videos (%1)</translation>
+        <source>Video and sound (%1)</source>
+        <translation>Video und Ton (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -134,8 +134,8 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>no se indicó ninguna entrada</translation>
     </message>
     <message>
-        <source>no video files in the folders given</source>
-        <translation>no hay archivos de vídeo en las carpetas indicadas</translation>
+        <source>no video or sound files in the folders given</source>
+        <translation>no hay archivos de vídeo ni de sonido en las carpetas indicadas</translation>
     </message>
     <message>
         <source>unknown quality '%1'</source>
@@ -289,8 +289,8 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Videos (%1)</source>
-        <translation>Vídeos (%1)</translation>
+        <source>Video and sound (%1)</source>
+        <translation>Vídeo y sonido (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -134,8 +134,8 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>aucune entrée indiquée</translation>
     </message>
     <message>
-        <source>no video files in the folders given</source>
-        <translation>aucun fichier vidéo dans les dossiers indiqués</translation>
+        <source>no video or sound files in the folders given</source>
+        <translation>aucun fichier vidéo ou son dans les dossiers indiqués</translation>
     </message>
     <message>
         <source>unknown quality '%1'</source>
@@ -289,8 +289,8 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Videos (%1)</source>
-        <translation>Vidéos (%1)</translation>
+        <source>Video and sound (%1)</source>
+        <translation>Vidéo et son (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
