@@ -496,9 +496,16 @@ class TestGuiRun : public QObject {
     QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(gui_.get(), &drop);
     QCOMPARE(gui_->filepath_label->text(), clip(LONG_CLIP));
-    // Escape asks the run to stop, as Cancel does.
+    // Escape stops the run as Cancel does, once the person agrees.
     QApplication::setActiveWindow(gui_.get());
     QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    dialogs::take_shown_boxes();
+    QTest::keyClick(gui_.get(), Qt::Key_Escape);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"question|Video Converter|A conversion is running. Stop it?"});
+    QVERIFY(gui_->cancel_button->isEnabled());
+    QVERIFY(process_running_with(LONG_CLIP));
+    dialogs::set_next_answer(true);
     QTest::keyClick(gui_.get(), Qt::Key_Escape);
     wait_for_status("Conversion cancelled.");
     wait_for_run_end();

@@ -356,9 +356,14 @@ void VideoConverterGUI::add_shortcuts() {
   // Ctrl+Return converts from anywhere in the window.
   auto* start = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
   connect(start, &QShortcut::activated, this, convert_if_ready);
-  // Escape asks the run to stop, as Cancel does.
+  // Escape stops the run as Cancel does, but asks first: it is pressed by mistake more easily.
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(stop, &QShortcut::activated, this, &VideoConverterGUI::cancel_conversion);
+  connect(stop, &QShortcut::activated, this, [this] {
+    if (presenter_->running() &&
+        dialogs::ask(this, Texts::tr("Video Converter"), Texts::tr("A conversion is running. Stop it?"))) {
+      cancel_conversion();
+    }
+  });
   // The keyboard's Pause key holds the run and lets it go on, as the Pause button does.
   auto* pause = new QShortcut(QKeySequence(Qt::Key_Pause), this);
   connect(pause, &QShortcut::activated, this, &VideoConverterGUI::toggle_pause);

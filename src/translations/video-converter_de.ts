@@ -661,6 +661,10 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Eine Konvertierung läuft. Abbrechen und schließen?</translation>
     </message>
     <message>
+        <source>A conversion is running. Stop it?</source>
+        <translation>Eine Konvertierung läuft. Abbrechen?</translation>
+    </message>
+    <message>
         <source>by quelbany</source>
         <translation>von quelbany</translation>
     </message>

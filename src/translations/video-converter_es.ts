@@ -661,6 +661,10 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Hay una conversión en curso. ¿Detenerla y cerrar?</translation>
     </message>
     <message>
+        <source>A conversion is running. Stop it?</source>
+        <translation>Hay una conversión en curso. ¿Detenerla?</translation>
+    </message>
+    <message>
         <source>by quelbany</source>
         <translation>por quelbany</translation>
     </message>

@@ -661,6 +661,10 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Une conversion est en cours. L’arrêter et fermer ?</translation>
     </message>
     <message>
+        <source>A conversion is running. Stop it?</source>
+        <translation>Une conversion est en cours. L’arrêter ?</translation>
+    </message>
+    <message>
         <source>by quelbany</source>
         <translation>par quelbany</translation>
     </message>
