@@ -14,11 +14,6 @@
 
 namespace {
 
-bool is_directory(const QString& path) {
-  struct stat status {};
-  return ::stat(encode_path(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool is_media_file(const QString& path) {
   struct stat status {};
   if (::stat(encode_path(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
@@ -37,7 +32,7 @@ bool is_media_type(const QMimeType& type) {
 }
 
 QStringList input_files(const QString& path) {
-  if (!is_directory(path)) return {path};
+  if (!is_folder(path)) return {path};
   QStringList names;
   if (DIR* directory = ::opendir(encode_path(path).constData())) {
     while (const dirent* entry = ::readdir(directory)) {

@@ -44,13 +44,13 @@ Job job_with_settings(const QString& input_path, const MediaInfo& media, const E
 
 Job plan_job(const QString& input_path, const MediaInfo& media, Target target, const QString& quality_level) {
   std::optional<Plan> plan = plan_for(media, target, input_path);
-  const bool writes = plan && plan->kind != Plan::Kind::AsItIs;
   const EncodeSettings settings =
       encode_settings(plan ? plan->kind : Plan::Kind::Converted, target, quality_level);
-  Job job = writes ? job_with_settings(input_path, media, settings)
-                   : Job{.input_path = input_path, .settings = settings, .bytes = 0};
-  job.plan = std::move(plan);
-  return job;
+  Job job{.input_path = input_path, .plan = std::move(plan), .settings = settings, .bytes = 0};
+  if (!job.writes()) return job;
+  Job encoded = job_with_settings(input_path, media, settings);
+  encoded.plan = std::move(job.plan);
+  return encoded;
 }
 
 Job named_job(Job job, const MediaInfo& media, const QString& output_dir, NameBook& book) {
