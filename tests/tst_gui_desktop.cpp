@@ -178,6 +178,7 @@ class TestGuiDesktop : public QObject {
   }
 
   void init() {
+    settings_.reset();  // the last test's gives back the variables it set before this one sets them
     settings_ = std::make_unique<FirstLaunchSettings>();
     state_ = std::make_unique<OwnStateFolders>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();

@@ -182,6 +182,7 @@ class TestGuiRun : public QObject {
   void cleanupTestCase() { server_.reset(); }
 
   void init() {
+    settings_.reset();  // the last test's gives back the variables it set before this one sets them
     settings_ = std::make_unique<FirstLaunchSettings>();
     state_ = std::make_unique<OwnStateFolders>();
     cwd_ = std::make_unique<TemporaryWorkingDirectory>();
@@ -261,7 +262,7 @@ class TestGuiRun : public QObject {
   void three_files_convert_from_one_press() {
     const QStringList files{clip("short.mp4"), clip("second.mp4"), clip("third.mp4")};
     gui_->open_files(files_to_open(QStringList{"video-converter"} + files));
-    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("3 files: short.mp4, second.mp4, ..."));
+    QCOMPARE(chosen(), files);
     choose("", "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
@@ -346,7 +347,7 @@ class TestGuiRun : public QObject {
     QVERIFY(QFile::exists(out_->filePath("short.mp4")));
     // Converted, the address has done its work: the file it set aside is back.
     QCOMPARE(gui_->url_entry->text(), QString());
-    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+    QCOMPARE(chosen(), QStringList{clip("short.mp4")});
     QCOMPARE(probe_first_stream(out_->filePath("recoded_short_DR_compatible.mov"), "v:0")
                  .value("codec_name")
                  .toString(),
@@ -363,43 +364,24 @@ class TestGuiRun : public QObject {
              QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
   }
 
-  void convert_refuses_data() {
-    QTest::addColumn<QString>("file");  // chosen with Browse
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<bool>("directory");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("file_line_after");
-    QTest::newRow("nothing chosen") << ""
-                                    << "" << true << "Please select a file or enter a URL."
-                                    << "No file selected";
-    QTest::newRow("no directory") << "/data/clip.mp4"
-                                  << "" << false << "Please select an output directory."
-                                  << "/data/clip.mp4";
-    QTest::newRow("address wins, no directory")
-        << "/data/clip.mp4"
-        << "https://example.test/v" << false << "Please select an output directory."
-        << "Using URL";
-    QTest::newRow("blanks count as an address") << ""
-                                                << "   " << false << "Please select an output directory."
-                                                << "Using URL";
-  }
-  void convert_refuses() {
-    QFETCH(QString, file);
-    QFETCH(QString, url);
-    QFETCH(bool, directory);
-    QFETCH(QString, box);
-    QFETCH(QString, file_line_after);
-    choose(file, url, directory ? out_->path() : "");
+  void convert_refuses_nothing_chosen() {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList{"error|Error|" + box});
-    QCOMPARE(gui_->filepath_label->text(), file_line_after);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"error|Error|Please select a file or enter a URL."});
+    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("No file selected"));
     QCOMPARE(gui_->status_var(), QStringLiteral("Ready"));
     QVERIFY(gui_->convert_button->isEnabled());
     QVERIFY(!gui_->cancel_button->isEnabled());
-    if (file_line_after == "Using URL") {  // the address set the file aside; emptied, it gives it back
-      gui_->url_entry->clear();
-      QCOMPARE(gui_->filepath_label->text(), file.isEmpty() ? QStringLiteral("No file selected") : file);
-    }
+  }
+
+  // A first start, no folder ever chosen: the desktop's Videos folder is made and takes the output.
+  void a_first_start_converts_into_the_videos_folder() {
+    choose(clip("short.mp4"), "", "");
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()).value(0).section('|', 0, 1),
+             QStringLiteral("info|Success"));
+    QVERIFY(QFile::exists(settings_->videos() + "/short_DR_compatible.mov"));
   }
 
   // The box names this run's own reason; an encoder log appears only when this run's encoder
@@ -495,7 +477,7 @@ class TestGuiRun : public QObject {
     QVERIFY(!enter.isAccepted());
     QDropEvent drop(QPointF(300, 400), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(gui_.get(), &drop);
-    QCOMPARE(gui_->filepath_label->text(), clip(LONG_CLIP));
+    QCOMPARE(chosen(), QStringList{clip(LONG_CLIP)});
     // Escape stops the run as Cancel does, once the person agrees.
     QApplication::setActiveWindow(gui_.get());
     QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
@@ -596,7 +578,7 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();
-    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 0"));
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert"));  // no count of nothing
     QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "), qPrintable(gui_->check_label->full_text()));
     const QStringList written{"second_DR_compatible.mov", "short_DR_compatible.mov"};
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
@@ -1121,7 +1103,7 @@ class TestGuiRun : public QObject {
     dialogs::set_next_file_name(clip("short.mp4"));
     gui_->browse_file();
     QCOMPARE(gui_->url_entry->text(), QString());
-    QCOMPARE(gui_->filepath_label->text(), clip("short.mp4"));
+    QCOMPARE(chosen(), QStringList{clip("short.mp4")});
     // Return on the focused Convert button converts the file, not the address.
     gui_->convert_button->setFocus();
     QTest::keyClick(gui_->convert_button, Qt::Key_Return);

@@ -110,6 +110,12 @@ class TestGuiWindow : public QObject {
   std::unique_ptr<OwnStateFolders> state_;
   std::unique_ptr<VideoConverterGUI> gui_;
 
+  // What the window shows as chosen: the queue's files, one a line, or the line in its place.
+  QString chosen() const {
+    return gui_->queue_view->isVisibleTo(gui_.get()) ? gui_->queue_model()->paths().join('\n')
+                                                     : gui_->filepath_label->text();
+  }
+
   void open_window() {
     gui_.reset();
     gui_ = std::make_unique<VideoConverterGUI>();
@@ -120,6 +126,7 @@ class TestGuiWindow : public QObject {
   void initTestCase() { dialogs::enable_test_mode(); }
 
   void init() {
+    settings_.reset();  // the last test's gives back the variables it set before this one sets them
     settings_ = std::make_unique<FirstLaunchSettings>();
     state_ = std::make_unique<OwnStateFolders>();
     gui_ = std::make_unique<VideoConverterGUI>();
@@ -185,7 +192,7 @@ class TestGuiWindow : public QObject {
 
   void start_state() {
     QCOMPARE(gui_->windowTitle(), QStringLiteral("Video Converter"));
-    QCOMPARE(gui_->size(), QSize(600, 750));
+    QCOMPARE(gui_->size(), QSize(900, 640));
     QCOMPARE(gui_->pos(), QPoint(100, 100));
     QVERIFY(gui_->mode_switch->isChecked());
     QCOMPARE(gui_->mode_label->text(), QStringLiteral("Dark Mode"));
@@ -200,7 +207,9 @@ class TestGuiWindow : public QObject {
     QCOMPARE(gui_->url_entry->text(), QString());
     QCOMPARE(gui_->url_entry->placeholderText(), QStringLiteral("https://..."));
     QCOMPARE(gui_->filepath_label->text(), QStringLiteral("No file selected"));
-    QCOMPARE(gui_->output_dir_path_label->text(), QStringLiteral("No directory selected"));
+    // The desktop's Videos folder until another is chosen; made when a run needs it.
+    QCOMPARE(gui_->output_dir_path_label->text(), settings_->videos());
+    QVERIFY(gui_->output_dir_path_label->toolTip().startsWith("Your Videos folder"));
     QCOMPARE(gui_->nickname_label->text(), QStringLiteral("by quelbany"));
     QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
   }
@@ -223,14 +232,10 @@ class TestGuiWindow : public QObject {
     QVERIFY(!gui_->mode_switch->isChecked());
     QCOMPARE(gui_->mode_label->text(), QStringLiteral("Light Mode"));
 
-    // A remembered folder that is gone is no choice at all.
+    // A remembered folder that is gone is no choice at all: the Videos folder is.
     QVERIFY(QDir(folder.path()).removeRecursively());
     open_window();
-    QCOMPARE(gui_->output_dir_path_label->text(), QStringLiteral("No directory selected"));
-    dialogs::set_next_file_name(QCoreApplication::applicationFilePath());
-    QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
-    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QCOMPARE(dialogs::take_shown_boxes().last().text, QStringLiteral("Please select an output directory."));
+    QCOMPARE(gui_->output_dir_path_label->text(), settings_->videos());
   }
 
   // A folder whose name is not UTF-8 is remembered as the bytes it is.
@@ -265,11 +270,13 @@ class TestGuiWindow : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
     dialogs::set_next_file_name("/data/clips/a.mp4");
     QTest::keyClick(gui_.get(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(gui_->filepath_label->text(), QStringLiteral("/data/clips/a.mp4"));
+    QCOMPARE(chosen(), QStringLiteral("/data/clips/a.mp4"));
     gui_->url_entry->setFocus();
     QTest::keyClicks(gui_->url_entry, "https://example.test/v");
     QTest::keyClick(gui_->url_entry, Qt::Key_Return);
-    QCOMPARE(box_texts_of(dialogs::take_shown_boxes()), QStringList{"Please select an output directory."});
+    QVERIFY(gui_->cancel_button->isEnabled());  // Return started the run
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(gui_->convert_button->isEnabled(), 60000);
     QTest::keyClick(gui_.get(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!gui_->isVisible());
   }
@@ -393,7 +400,7 @@ class TestGuiWindow : public QObject {
     QTest::newRow("file cancelled") << false << QStringList{""} << "No file selected";
     QTest::newRow("file cancelled keeps earlier") << false << QStringList{"/a b/c.mkv", ""} << "/a b/c.mkv";
     QTest::newRow("directory chosen") << true << QStringList{"/data/out"} << "/data/out";
-    QTest::newRow("directory cancelled") << true << QStringList{""} << "No directory selected";
+    QTest::newRow("directory cancelled") << true << QStringList{""} << "VIDEOS";
     QTest::newRow("directory cancelled keeps earlier") << true << QStringList{"/x", ""} << "/x";
   }
   void pickers() {
@@ -405,25 +412,22 @@ class TestGuiWindow : public QObject {
       directory ? dialogs::set_next_directory(answer) : dialogs::set_next_file_name(answer);
       QTest::mouseClick(picker, Qt::LeftButton);
     }
-    QCOMPARE((directory ? gui_->output_dir_path_label : gui_->filepath_label)->text(), shown);
+    QCOMPARE(directory ? gui_->output_dir_path_label->text() : chosen(),
+             shown == "VIDEOS" ? settings_->videos() : shown);
   }
 
   // Long texts are elided in the middle, with the whole text as a tooltip; the window keeps its width.
   void long_texts_never_widen_the_window() {
+    const int width = gui_->width();
     const QString folder = "/media/" + QString(150, 'f') + "/" + QString(80, 'g');
-    dialogs::set_next_file_name(folder + "/clip.mp4");
+    dialogs::set_next_file_name(folder + "/" + QString(200, 'n') + ".mp4");
     QTest::mouseClick(gui_->browse_button, Qt::LeftButton);
     dialogs::set_next_directory(folder);
     QTest::mouseClick(gui_->output_dir_button, Qt::LeftButton);
     QApplication::processEvents();
-    QCOMPARE(gui_->width(), 600);
-    QCOMPARE(gui_->sizeHint().width() <= 600, true);
-    for (ElidedLabel* line : {gui_->filepath_label, gui_->output_dir_path_label}) {
-      QVERIFY(line->text().contains(QChar(0x2026)));
-      QVERIFY(line->width() <= 600);
-    }
-    QCOMPARE(gui_->filepath_label->toolTip(), folder + "/clip.mp4");
-    QVERIFY(gui_->filepath_label->text().endsWith("/clip.mp4"));
+    QCOMPARE(gui_->width(), width);
+    QVERIFY(gui_->sizeHint().width() <= width);
+    QVERIFY(gui_->output_dir_path_label->text().contains(QChar(0x2026)));
     QCOMPARE(gui_->output_dir_path_label->toolTip(), folder);
   }
 
@@ -443,50 +447,48 @@ class TestGuiWindow : public QObject {
     QTRY_VERIFY(called);
   }
 
-  void typed_address_is_the_value_without_placeholder() {
+  // A typed address sets the chosen files aside; emptied, it gives them back.
+  void typed_address_sets_the_files_aside() {
+    gui_->open_files({"/data/clip.mp4"});
     QTest::keyClicks(gui_->url_entry, "https://example.test/v");
     QCOMPARE(gui_->url_entry->text(), QStringLiteral("https://example.test/v"));
+    QCOMPARE(chosen(), QStringLiteral("Using URL"));
+    gui_->url_entry->clear();
+    QCOMPARE(chosen(), QStringLiteral("/data/clip.mp4"));
   }
 
-  void layout_follows_the_table() {
-    const QList<QWidget*> top_down = {
-        gui_->mode_switch, gui_->mode_label, gui_->input_label_frame, gui_->filepath_label,
-        gui_->browse_button, gui_->url_label, gui_->url_entry, gui_->quality_label, gui_->quality_menu,
-        gui_->cookies_label, gui_->cookies_menu, gui_->output_dir_label, gui_->output_dir_button,
-        gui_->output_dir_path_label, gui_->convert_button, gui_->cancel_button,
-        // stacked upwards from the bottom: the first one lowest
-        gui_->progress, gui_->status_label, gui_->footer_frame};
+  // The ways in at the top, the queue in the middle, the choices and the run below it, the footer
+  // last; the queue takes the height to spare.
+  void layout_puts_the_queue_between_the_ways_in_and_the_run() {
+    gui_->open_files({"/data/a.mp4"});
+    const QList<QWidget*> top_down = {gui_->browse_button, gui_->remove_button, gui_->queue_view,
+                                      gui_->check_label,   gui_->target_menu,   gui_->convert_button,
+                                      gui_->progress,      gui_->status_label,  gui_->footer_frame};
+    const auto top_of = [this](const QWidget* widget) { return widget->mapTo(gui_.get(), QPoint(0, 0)).y(); };
     for (int i = 1; i < top_down.size(); ++i) {
       QVERIFY2(top_of(top_down[i - 1]) < top_of(top_down[i]), qPrintable(top_down[i]->objectName()));
     }
-    QCOMPARE(top_of(gui_->mode_switch), 10);
-    QCOMPARE(gui_->mode_switch->mapTo(gui_.get(), QPoint(0, 0)).x(), 20);
-    QCOMPARE(gui_->footer_frame->mapTo(gui_.get(), QPoint(0, gui_->footer_frame->height())).y(), 750 - 10);
-    QCOMPARE(gui_->filepath_label->width(), 600 - 40);
-    QCOMPARE(gui_->progress->width(), 600 - 20);
-    const int centre = 300;
-    for (QWidget* centred : QList<QWidget*>{gui_->browse_button, gui_->quality_menu, gui_->convert_button,
-                                            gui_->input_label_frame}) {
-      const int middle = centred->mapTo(gui_.get(), centred->rect().center()).x();
-      QVERIFY2(qAbs(middle - centre) <= 1, qPrintable(centred->objectName()));
+    const QList<QWidget*> same_line[] = {
+        {gui_->browse_button, gui_->add_folder_button, gui_->url_entry, gui_->cookies_menu},
+        {gui_->target_menu, gui_->quality_menu, gui_->output_dir_path_label, gui_->output_dir_button},
+        {gui_->convert_button, gui_->pause_button, gui_->cancel_button, gui_->when_done_menu}};
+    for (const QList<QWidget*>& line : same_line) {
+      for (const QWidget* widget : line) {
+        const int middle = widget->mapTo(gui_.get(), widget->rect().center()).y();
+        const int first_middle = line.first()->mapTo(gui_.get(), line.first()->rect().center()).y();
+        QVERIFY2(qAbs(middle - first_middle) <= 1, qPrintable(widget->objectName()));
+      }
     }
-    const QLabel* or_label = gui_->input_label_frame->findChild<QLabel*>("or_label");
-    QVERIFY(or_label && or_label->font().bold() && or_label->font().underline());
-    QCOMPARE(or_label->text(), QStringLiteral("or"));
-    QStringList caption;
-    for (const QLabel* part : gui_->input_label_frame->findChildren<QLabel*>()) caption << part->text();
-    QCOMPARE(caption.join(QString()), QStringLiteral("Select video file or enter URL:"));
-  }
-
-  // A queue widens the window for its states and takes the height to spare; its columns can be
-  // widened, and Tab goes on past the table rather than from cell to cell.
-  void a_queue_fills_the_window_and_lets_tab_through() {
-    gui_->open_files({"/data/a.mp4", "/data/b.mp4"});
-    QVERIFY(gui_->queue_view->isVisible());
-    QCOMPARE(gui_->width(), 960);
     const int list_height = gui_->queue_view->height();
     gui_->resize(gui_->width(), gui_->height() + 100);
     QTRY_COMPARE(gui_->queue_view->height(), list_height + 100);
+  }
+
+  // The queue's columns can be widened, and Tab goes on past the table rather than from cell to
+  // cell.
+  void a_queue_lets_tab_through() {
+    gui_->open_files({"/data/a.mp4", "/data/b.mp4"});
+    QVERIFY(gui_->queue_view->isVisible());
     const QHeaderView* header = gui_->queue_view->horizontalHeader();
     for (const int column : {QueueModel::NAME, QueueModel::FOUND, QueueModel::OUTPUT})
       QCOMPARE(header->sectionResizeMode(column), QHeaderView::Interactive);
@@ -498,7 +500,7 @@ class TestGuiWindow : public QObject {
     QTRY_VERIFY(gui_->queue_view->hasFocus());
     QTest::keyClick(gui_->queue_view, Qt::Key_Tab);
     QVERIFY(!gui_->queue_view->hasFocus());
-    QCOMPARE(QApplication::focusWidget(), gui_->remove_button);
+    QCOMPARE(QApplication::focusWidget(), gui_->target_menu);
   }
 
   // Rows dragged to another place land there in their order, and stay selected.
@@ -541,26 +543,32 @@ class TestGuiWindow : public QObject {
     QVERIFY(!queue.canDropMimeData(&files, Qt::MoveAction, 0, 0, {}));
   }
 
-  // However low the window, Cancel, Pause, the bar and the status stay in sight; the controls
-  // above them scroll.
-  void a_low_window_keeps_the_run_in_sight() {
-    gui_->resize(600, 300);
-    QTRY_COMPARE(gui_->height(), 300);
+  // However small the window is made, every control stays in sight: the list gives up its rows.
+  void a_small_window_keeps_every_control_in_sight() {
+    gui_->open_files(
+        {"/data/a.mp4", "/data/b.mp4", "/data/c.mp4", "/data/d.mp4", "/data/e.mp4", "/data/f.mp4"});
+    gui_->resize(100, 100);
+    QTRY_COMPARE(gui_->size(), gui_->minimumSize());
+    QVERIFY2(gui_->minimumWidth() > 526 && gui_->minimumHeight() > 196,
+             qPrintable(QStringLiteral("%1x%2").arg(gui_->minimumWidth()).arg(gui_->minimumHeight())));
     for (const QWidget* kept : std::initializer_list<const QWidget*>{
-             gui_->cancel_button, gui_->pause_button, gui_->progress, gui_->status_label}) {
+             gui_->browse_button, gui_->url_entry, gui_->cookies_menu, gui_->remove_button, gui_->queue_view,
+             gui_->target_menu, gui_->quality_menu, gui_->output_dir_button, gui_->convert_button,
+             gui_->cancel_button, gui_->pause_button, gui_->when_done_menu, gui_->progress,
+             gui_->status_label, gui_->gitea_link}) {
       const QRect place(kept->mapTo(gui_.get(), QPoint(0, 0)), kept->size());
       QVERIFY2(gui_->rect().contains(place) && kept->isVisible(), kept->objectName().toUtf8());
     }
-    QVERIFY(gui_->convert_button->mapTo(gui_.get(), QPoint(0, 0)).y() > 300);  // scrolled out of sight
   }
 
   void widgets_carry_their_names() {
     for (const char* name :
-         {"main_frame",     "footer_frame", "nickname_label",   "gitea_link",        "status_label",
-          "progress",       "mode_switch",  "mode_label",       "input_label_frame", "filepath_label",
-          "browse_button",  "url_label",    "url_entry",        "quality_label",     "quality_menu",
-          "cookies_label",  "cookies_menu", "output_dir_label", "output_dir_button", "output_dir_path_label",
-          "convert_button", "cancel_button", "pause_button", "when_done_label", "when_done_menu"}) {
+         {"main_frame",     "footer_frame",  "nickname_label",   "gitea_link",        "status_label",
+          "progress",       "mode_switch",   "mode_label",       "add_folder_button", "filepath_label",
+          "browse_button",  "url_label",     "url_entry",        "quality_label",     "quality_menu",
+          "cookies_label",  "cookies_menu",  "output_dir_label", "output_dir_button", "output_dir_path_label",
+          "convert_button", "cancel_button", "pause_button",     "when_done_label",   "when_done_menu",
+          "clear_button"}) {
       QVERIFY2(gui_->findChild<QWidget*>(name), name);
     }
   }
@@ -577,12 +585,12 @@ class TestGuiWindow : public QObject {
                                   << ""
                                   << "Ready";
     QTest::newRow("two files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4")} << "" << true
-                               << "2 files: trip one.mp4, b.mp4"
+                               << "/data/clips/trip one.mp4\n/data/b.mp4"
                                << ""
                                << "Ready";
     QTest::newRow("three files") << QList<QUrl>{trip, QUrl::fromLocalFile("/data/b.mp4"),
                                                 QUrl::fromLocalFile("/c.mov")}
-                                 << "" << true << "3 files: trip one.mp4, b.mp4, ..."
+                                 << "" << true << "/data/clips/trip one.mp4\n/data/b.mp4\n/c.mov"
                                  << ""
                                  << "Ready";
     QTest::newRow("a web link") << QList<QUrl>{QUrl("https://example.test/watch?v=1")} << "" << true
@@ -620,14 +628,9 @@ class TestGuiWindow : public QObject {
       QApplication::sendEvent(gui_.get(), &drop);
       QVERIFY(drop.isAccepted());
     }
-    QCOMPARE(gui_->filepath_label->text(), file_line);
+    QCOMPARE(chosen(), file_line);
     QCOMPARE(gui_->url_entry->text(), url_entry);
     QCOMPARE(gui_->status_var(), status);
-    if (urls.size() > 1) {  // the whole list, one file a line
-      QStringList paths;
-      for (const QUrl& url : urls) paths << url.toLocalFile();
-      QCOMPARE(gui_->filepath_label->toolTip(), paths.join('\n'));
-    }
   }
 
   void link_opens_in_the_browser() {

@@ -31,29 +31,30 @@ class TestTranslations : public QObject {
   void initTestCase() { dialogs::enable_test_mode(); }
 
   void init() {
+    settings_.reset();  // the last test's gives back the variables it set before this one sets them
     settings_ = std::make_unique<FirstLaunchSettings>();
     state_ = std::make_unique<OwnStateFolders>();
   }
 
   void the_window_speaks_the_desktop_language() {
     install_translations();
-    QCOMPARE(window_words(), QStringList({"Konvertieren", "Durchsuchen", "Qualität:", "Ausgabeordner:"}));
+    QCOMPARE(window_words(), QStringList({"Konvertieren", "Dateien hinzufügen…", "Qualität:", "Ausgabe:"}));
   }
 
   void the_window_speaks_each_language_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("German") << "de_DE"
-                            << QStringList{"Konvertieren", "Durchsuchen", "Qualität:", "Ausgabeordner:"};
+                            << QStringList{"Konvertieren", "Dateien hinzufügen…", "Qualität:", "Ausgabe:"};
     QTest::newRow("French") << "fr_FR"
-                            << QStringList{"Convertir", "Parcourir", "Qualité :", "Dossier de sortie :"};
+                            << QStringList{"Convertir", "Ajouter des fichiers…", "Qualité :", "Sortie :"};
     QTest::newRow("Spanish") << "es_ES"
-                             << QStringList{"Convertir", "Examinar", "Calidad:", "Carpeta de salida:"};
+                             << QStringList{"Convertir", "Añadir archivos…", "Calidad:", "Salida:"};
     QTest::newRow("Swiss German") << "de_CH"
-                                  << QStringList{"Konvertieren", "Durchsuchen",
-                                                 "Qualität:", "Ausgabeordner:"};
+                                  << QStringList{"Konvertieren", "Dateien hinzufügen…",
+                                                 "Qualität:", "Ausgabe:"};
     QTest::newRow("none of them: English")
-        << "ja_JP" << QStringList{"Convert", "Browse", "Quality:", "Output Directory:"};
+        << "ja_JP" << QStringList{"Convert", "Add Files…", "Quality:", "Output:"};
   }
   void the_window_speaks_each_language() {
     QFETCH(QString, locale);

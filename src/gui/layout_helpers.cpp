@@ -58,6 +58,8 @@ QComboBox* option_menu(const QStringList& entries, const QString& chosen, const 
   menu->addItems(entries);
   menu->setCurrentText(chosen);
   menu->setMinimumSize(CONTROL_SIZE);
+  // As wide as its longest entry, so that none is cut.
+  menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return menu;
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace layout {
 
-constexpr QSize CONTROL_SIZE{140, 28};
+// Each control at least this, and wider where its text needs it.
+constexpr QSize CONTROL_SIZE{90, 28};
 
 enum class Place { Left, Centred, FullWidth };
 

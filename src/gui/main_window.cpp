@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -17,8 +18,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -63,8 +65,6 @@ struct Texts {
 QString no_file_text() { return Texts::tr("No file selected"); }
 QString using_url_text() { return Texts::tr("Using URL"); }
 QString no_directory_text() { return Texts::tr("No directory selected"); }
-// Wide enough for a row's state to read whole beside a name, what was found and the output.
-constexpr int QUEUE_WIDTH = 960;
 
 // A display line whose background follows the appearance.
 ElidedLabel* display_line(const QString& text, const char* name) {
@@ -102,10 +102,10 @@ VideoConverterGUI::VideoConverterGUI(QWidget* parent)
 // The run's presenter, a child of this object, stops the run and waits for its worker.
 VideoConverterGUI::~VideoConverterGUI() = default;
 
-// Where the window was last, or 600x750 at (100, 100); on a screen too small for that, as much of
+// Where the window was last, or 900x640 at (100, 100); on a screen too small for that, as much of
 // it as the screen holds, never below the height that holds every control where there is room.
 void VideoConverterGUI::place_window() {
-  const QRect first_launch(100, 100, 600, 750);
+  const QRect first_launch(100, 100, 900, 640);
   fit_window(remembered::window_geometry().value_or(first_launch));
 }
 
@@ -122,148 +122,99 @@ void VideoConverterGUI::fit_window(const QRect& wanted) {
 }
 
 int VideoConverterGUI::height_holding_every_control() const {
-  // Before the window is first shown, nothing has brought the layouts up to date with the rows
+  // Before the window is first shown, nothing has brought the layout up to date with the rows
   // shown or hidden since.
-  controls_->layout()->activate();
-  bottom_part_->layout()->activate();
-  return controls_->minimumSizeHint().height() + bottom_part_->sizeHint().height();
+  main_frame->layout()->activate();
+  return main_frame->minimumSizeHint().height();
 }
 
+namespace {
+
+QHBoxLayout* line_of(QVBoxLayout* column) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(8);
+  column->addLayout(line);
+  return line;
+}
+
+}  // namespace
+
+// The ways in at the top, the queue in the middle taking the height to spare, and below it, in
+// sight at any size, the choices that shape the run and the run itself.
 void VideoConverterGUI::build_widgets() {
   main_frame = named(new QFrame, "main_frame");
   main_frame->setAutoFillBackground(true);
   auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(0, 0, 0, 0);
   window_layout->addWidget(main_frame);
-  // On a screen lower than the controls (a small laptop at 2x scaling), they scroll; where the
-  // screen holds them, no scroll bar shows and nothing moves. The bar, the status and the footer
-  // stay below, in sight whatever the height.
-  auto* scroll_area = named(new QScrollArea, "scroll_area");
-  scroll_area->setFrameShape(QFrame::NoFrame);
-  scroll_area->setFocusPolicy(Qt::NoFocus);
-  scroll_area->setWidgetResizable(true);
-  controls_ = new QWidget;
-  scroll_area->setWidget(controls_);
-  scroll_area_ = scroll_area;
-  bottom_part_ = new QWidget;
-  auto* frame_column = new QVBoxLayout(main_frame);
-  frame_column->setContentsMargins(0, 0, 0, 0);
-  frame_column->setSpacing(0);
-  frame_column->addWidget(scroll_area, 1);
-  frame_column->addWidget(bottom_part_);
+  auto* column = new QVBoxLayout(main_frame);
+  column->setContentsMargins(10, 10, 10, 4);
+  column->setSpacing(8);
 
-  column_ = new QVBoxLayout(controls_);
-  column_->setContentsMargins(0, 0, 0, 0);
-  column_->setSpacing(0);
-  auto* top = new QVBoxLayout;
-  top->setSpacing(0);
-  auto* bottom = new QVBoxLayout(bottom_part_);
-  bottom->setContentsMargins(0, 0, 0, 0);
-  bottom->setSpacing(0);
-  column_->addLayout(top);
-  column_->addStretch(1);
-  const auto add_top = [top](QWidget* widget, Place place, Gaps gaps) {
-    QWidget* row = row_for(widget, place, gaps);
-    top->addWidget(row);
-    return row;
-  };
+  QHBoxLayout* ways_in = line_of(column);
+  browse_button = button(Texts::tr("Add Files…"), "browse_button");
+  connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
+  add_folder_button = button(Texts::tr("Add Folder…"), "add_folder_button");
+  connect(add_folder_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_folder);
+  url_label = label(Texts::tr("URL:"), "url_label");
+  url_entry = named(new QLineEdit, "url_entry");
+  url_entry->setPlaceholderText(QStringLiteral("https://..."));
+  url_entry->setMinimumHeight(CONTROL_SIZE.height());
+  cookies_label = label(Texts::tr("Cookies from Browser:"), "cookies_label");
+  cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
+  ways_in->addWidget(browse_button);
+  ways_in->addWidget(add_folder_button);
+  ways_in->addSpacing(10);
+  ways_in->addWidget(url_label);
+  ways_in->addWidget(url_entry, 1);
+  ways_in->addWidget(cookies_label);
+  ways_in->addWidget(cookies_menu);
 
-  footer_frame = named(new QFrame, "footer_frame");
-  auto* footer_layout = new QHBoxLayout(footer_frame);
-  footer_layout->setContentsMargins(10, 0, 10, 0);
-  nickname_label = label(Texts::tr("by quelbany"), "nickname_label");
-  gitea_link = label(QStringLiteral(VC_PROJECT_URL), "gitea_link");
-  QFont link_font(QStringLiteral("sans-serif"), 12);
-  link_font.setUnderline(true);
-  gitea_link->setFont(link_font);
-  QPalette link_palette = gitea_link->palette();
-  link_palette.setColor(QPalette::WindowText, appearance::LINK);
-  gitea_link->setPalette(link_palette);
-  gitea_link->setCursor(Qt::PointingHandCursor);
-  gitea_link->installEventFilter(this);
-  footer_layout->addWidget(nickname_label);
-  footer_layout->addStretch(1);
-  footer_layout->addWidget(gitea_link);
-
-  bottom->addWidget(row_for(footer_frame, Place::FullWidth, {0, 5, 10}));
-
-  mode_switch = named(new ToggleSwitch, "mode_switch");
-  add_top(mode_switch, Place::Left, {20, 10, 10});
-  mode_label = label(QString(), "mode_label");
-  add_top(mode_label, Place::Left, {20, 0, 0});
-  mode_switch->setChecked(true);
-  toggle_mode();
-  connect(mode_switch, &ToggleSwitch::toggled, this, &VideoConverterGUI::toggle_mode);
-
-  input_label_frame = named(new QFrame, "input_label_frame");
-  auto* input_label_layout = new QHBoxLayout(input_label_frame);
-  input_label_layout->setContentsMargins(0, 0, 0, 0);
-  input_label_layout->setSpacing(0);
-  QLabel* or_label = label(Texts::tr("or"), "or_label");
-  QFont or_font(QStringLiteral("sans-serif"));
-  or_font.setPointSizeF(QApplication::font().pointSizeF());
-  or_font.setBold(true);
-  or_font.setUnderline(true);
-  or_label->setFont(or_font);
-  input_label_layout->addWidget(label(Texts::tr("Select video file "), "select_file_label"));
-  input_label_layout->addWidget(or_label);
-  input_label_layout->addWidget(label(Texts::tr(" enter URL:"), "enter_url_label"));
-  add_top(input_label_frame, Place::Centred, {0, 10, 5});
-
+  // Nothing chosen yet, or an address in place of the files: a line that says so.
   filepath_label = display_line(no_file_text(), "filepath_label");
-  filepath_row_ = add_top(filepath_label, Place::FullWidth, {20, 5, 5});
+  auto* no_queue = new QWidget;
+  auto* no_queue_column = new QVBoxLayout(no_queue);
+  no_queue_column->setContentsMargins(0, 0, 0, 0);
+  no_queue_column->addWidget(filepath_label);
+  no_queue_column->addStretch(1);
+  middle_ = new QStackedWidget;
+  middle_->addWidget(no_queue);
+  middle_->addWidget(queue_panel);
+  column->addWidget(middle_, 1);
   queue_view = queue_panel->view;
   remove_button = queue_panel->remove_button;
   retry_button = queue_panel->retry_button;
+  clear_button = queue_panel->clear_button;
   check_label = queue_panel->check_label;
   connect(queue_panel, &QueuePanel::changed, this, &VideoConverterGUI::update_check);
   connect(queue_panel, &QueuePanel::rows_removed, this, &VideoConverterGUI::forget_removed_rows);
   connect(queue_panel, &QueuePanel::retry_requested, this, &VideoConverterGUI::retry_failed);
-  queue_row_ = add_top(queue_panel, Place::FullWidth, {20, 5, 5});
-  top->setStretchFactor(queue_row_, 1);  // a shown queue takes the height to spare
-  queue_row_->hide();
-  browse_button = button(Texts::tr("Browse"), "browse_button");
-  connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
-  add_top(browse_button, Place::Centred, {0, 5, 5});
 
-  url_label = label(Texts::tr("URL:"), "url_label");
-  add_top(url_label, Place::Centred, {0, 15, 5});
-  url_entry = named(new QLineEdit, "url_entry");
-  url_entry->setPlaceholderText(QStringLiteral("https://..."));
-  url_entry->setMinimumHeight(CONTROL_SIZE.height());
-  add_top(url_entry, Place::FullWidth, {20, 5, 5});
-
-  quality_label = label(Texts::tr("Quality:"), "quality_label");
-  add_top(quality_label, Place::Centred, {0, 15, 5});
-  quality_menu = option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu");
-  add_top(quality_menu, Place::Centred, {0, 5, 5});
-
+  QHBoxLayout* settings = line_of(column);
   target_label = label(Texts::tr("For:"), "target_label");
-  add_top(target_label, Place::Centred, {0, 15, 5});
   target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
                             target_name(Target::Free), "target_menu");
-  add_top(target_menu, Place::Centred, {0, 5, 5});
-
-  cookies_label = label(Texts::tr("Cookies from Browser:"), "cookies_label");
-  add_top(cookies_label, Place::Centred, {0, 15, 5});
-  cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
-  add_top(cookies_menu, Place::Centred, {0, 5, 5});
-
-  output_dir_label = label(Texts::tr("Output Directory:"), "output_dir_label");
-  add_top(output_dir_label, Place::Centred, {0, 15, 5});
+  quality_label = label(Texts::tr("Quality:"), "quality_label");
+  quality_menu = option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu");
+  output_dir_label = label(Texts::tr("Output:"), "output_dir_label");
   output_dir_button = button(Texts::tr("Select Directory"), "output_dir_button");
   connect(output_dir_button, &QPushButton::clicked, this, &VideoConverterGUI::select_output_dir);
-  add_top(output_dir_button, Place::Centred, {0, 5, 5});
   output_dir_path_label = display_line(no_directory_text(), "output_dir_path_label");
-  add_top(output_dir_path_label, Place::FullWidth, {20, 5, 5});
+  output_dir_path_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  settings->addWidget(target_label);
+  settings->addWidget(target_menu);
+  settings->addSpacing(10);
+  settings->addWidget(quality_label);
+  settings->addWidget(quality_menu);
+  settings->addSpacing(10);
+  settings->addWidget(output_dir_label);
+  settings->addWidget(output_dir_path_label, 1);
+  settings->addWidget(output_dir_button);
 
   convert_button = button(Texts::tr("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
-  add_top(convert_button, Place::Centred, {0, 20, 5});
-
-  // Made after the controls above, so that Tab reaches it after them.
-  run_status_ = new RunStatusView(presenter_->status());
-  bottom->insertWidget(0, run_status_);
+  run_status_ = new RunStatusView(presenter_->status(), convert_button);
+  column->addWidget(run_status_);
   status_label = run_status_->status_label;
   progress = run_status_->progress;
   cancel_button = run_status_->cancel_button;
@@ -272,7 +223,40 @@ void VideoConverterGUI::build_widgets() {
   connect(cancel_button, &QPushButton::clicked, this, &VideoConverterGUI::cancel_conversion);
   connect(pause_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_pause);
 
-  toggle_mode();  // the lines created after the switch take its appearance too
+  footer_frame = named(new QFrame, "footer_frame");
+  auto* footer_layout = new QHBoxLayout(footer_frame);
+  footer_layout->setContentsMargins(0, 0, 0, 0);
+  mode_switch = named(new ToggleSwitch, "mode_switch");
+  mode_label = label(QString(), "mode_label");
+  nickname_label = label(Texts::tr("by quelbany"), "nickname_label");
+  gitea_link = label(QStringLiteral(VC_PROJECT_URL), "gitea_link");
+  QFont small_font = QApplication::font();
+  small_font.setPointSizeF(small_font.pointSizeF() * 0.9);
+  for (QLabel* small : {mode_label, nickname_label, gitea_link}) small->setFont(small_font);
+  small_font.setUnderline(true);
+  gitea_link->setFont(small_font);
+  QPalette link_palette = gitea_link->palette();
+  link_palette.setColor(QPalette::WindowText, appearance::LINK);
+  gitea_link->setPalette(link_palette);
+  gitea_link->setCursor(Qt::PointingHandCursor);
+  gitea_link->installEventFilter(this);
+  footer_layout->addWidget(mode_switch);
+  footer_layout->addWidget(mode_label);
+  footer_layout->addStretch(1);
+  footer_layout->addWidget(nickname_label);
+  footer_layout->addSpacing(10);
+  footer_layout->addWidget(gitea_link);
+  column->addWidget(footer_frame);
+  mode_switch->setChecked(true);
+  connect(mode_switch, &ToggleSwitch::toggled, this, &VideoConverterGUI::toggle_mode);
+
+  // Tab goes from the ways in through the queue and the choices to the run's controls.
+  const QList<QWidget*> tab_order{browse_button, add_folder_button, url_entry,         cookies_menu,
+                                  remove_button, clear_button,      retry_button,      queue_view,
+                                  target_menu,   quality_menu,      output_dir_button, convert_button,
+                                  pause_button,  cancel_button,     when_done_menu,    mode_switch};
+  for (qsizetype i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
+  toggle_mode();
   describe_controls();
   add_shortcuts();
 }
@@ -293,8 +277,13 @@ void VideoConverterGUI::describe_controls() {
       {retry_button, QT_TRANSLATE_NOOP("MainWindow", "Retry the failed files"),
        QT_TRANSLATE_NOOP("MainWindow", "Convert again the files that failed or were stopped")},
       {check_label, QT_TRANSLATE_NOOP("MainWindow", "Room for the outputs"), nullptr},
-      {browse_button, QT_TRANSLATE_NOOP("MainWindow", "Browse for video files"),
-       QT_TRANSLATE_NOOP("MainWindow", "Choose one or more video files to convert (Ctrl+O)")},
+      {browse_button, QT_TRANSLATE_NOOP("MainWindow", "Add files"),
+       QT_TRANSLATE_NOOP("MainWindow", "Add one or more video or sound files to the list (Ctrl+O)")},
+      {add_folder_button, QT_TRANSLATE_NOOP("MainWindow", "Add a folder"),
+       QT_TRANSLATE_NOOP("MainWindow",
+                         "Add the video and sound files of a folder and its subfolders to the list")},
+      {clear_button, QT_TRANSLATE_NOOP("MainWindow", "Clear the finished files"),
+       QT_TRANSLATE_NOOP("MainWindow", "Take the converted files out of the list")},
       {url_entry, QT_TRANSLATE_NOOP("MainWindow", "Web address of a video"),
        QT_TRANSLATE_NOOP("MainWindow", "A web address to download and convert; Return converts it")},
       {quality_menu, QT_TRANSLATE_NOOP("MainWindow", "Quality"), nullptr},
@@ -310,8 +299,9 @@ void VideoConverterGUI::describe_controls() {
       {cancel_button, QT_TRANSLATE_NOOP("MainWindow", "Cancel"),
        QT_TRANSLATE_NOOP("MainWindow", "Stop the conversion and remove its unfinished output")},
       {pause_button, QT_TRANSLATE_NOOP("MainWindow", "Pause"),
-       QT_TRANSLATE_NOOP("MainWindow",
-                         "Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)")},
+       QT_TRANSLATE_NOOP(
+           "MainWindow",
+           "Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)")},
       {when_done_menu, QT_TRANSLATE_NOOP("MainWindow", "When done"),
        QT_TRANSLATE_NOOP(
            "MainWindow",
@@ -368,7 +358,8 @@ void VideoConverterGUI::add_shortcuts() {
   auto* pause = new QShortcut(QKeySequence(Qt::Key_Pause), this);
   connect(pause, &QShortcut::activated, this, &VideoConverterGUI::toggle_pause);
   // Return presses the button that has the keyboard's focus, as Space does.
-  for (QPushButton* control : {browse_button, output_dir_button, convert_button, cancel_button}) {
+  for (QPushButton* control :
+       {browse_button, add_folder_button, output_dir_button, convert_button, cancel_button}) {
     control->setAutoDefault(true);
   }
   // An address, typed or dropped, sets the files aside; emptied, it gives them back.
@@ -383,6 +374,12 @@ void VideoConverterGUI::remember_choices() {
   if (const auto folder = remembered::output_dir()) {
     output_dir_ = *folder;
     output_dir_path_label->set_full_text(*folder);
+  } else if (const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+             !videos.isEmpty()) {
+    // So that a first start converts at once; the folder is made when a run needs it.
+    output_dir_ = videos;
+    output_dir_path_label->set_full_text(
+        videos, Texts::tr("Your Videos folder, until you choose another: %1").arg(displayed_path(videos)));
   }
   if (const auto level = remembered::quality()) quality_menu->setCurrentText(*level);
   if (const auto target = remembered::target()) target_menu->setCurrentIndex(static_cast<int>(*target));
@@ -416,10 +413,10 @@ void VideoConverterGUI::toggle_mode() {
   set_background(main_frame, dark ? appearance::DARK_FRAME : appearance::LIGHT_FRAME);
   mode_label->setText(dark ? Texts::tr("Dark Mode") : Texts::tr("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
-                                       output_dir_button, convert_button, cancel_button, pause_button,
-                                       when_done_menu, remove_button, retry_button}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           browse_button, add_folder_button, url_entry, quality_menu, target_menu, cookies_menu,
+           output_dir_button, convert_button, cancel_button, pause_button, when_done_menu, remove_button,
+           clear_button, retry_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
   if (queue_view) {
@@ -442,6 +439,12 @@ void VideoConverterGUI::browse_file() {
   // The dialog reads names that are not UTF-8 in a way that names no file; find the file.
   for (QString& path : chosen) path = path_from_qt(path);
   open_files(chosen);
+}
+
+void VideoConverterGUI::browse_folder() {
+  if (presenter_->running()) return;
+  const QString chosen = dialogs::choose_directory(this);
+  if (!chosen.isEmpty()) open_files({path_from_qt(chosen)});
 }
 
 void VideoConverterGUI::open_files(const QStringList& paths) { join_inputs(input_files(paths), {}); }
@@ -504,22 +507,15 @@ void VideoConverterGUI::select_output_dir() {
 }
 
 void VideoConverterGUI::show_selection() {
-  const QStringList& files = selection_.files();
-  const bool queue_shown = selection_.source() == InputSelection::Source::Files && files.size() > 1;
-  if (queue_shown != queue_row_->isVisible()) show_queue(queue_shown);
-  if (selection_.source() == InputSelection::Source::Address) {
-    filepath_label->set_full_text(using_url_text());
-  } else if (files.size() == 1) {
-    filepath_label->set_full_text(files.first());
-  } else if (files.isEmpty()) {
-    filepath_label->set_full_text(no_file_text());
-  } else {
-    QStringList names;
-    for (const QString& path : files.mid(0, 2)) names << QFileInfo(path).fileName();
-    if (files.size() > 2) names << QStringLiteral("...");
-    filepath_label->set_full_text(Texts::tr("%1 files: %2").arg(files.size()).arg(names.join(u", "_s)),
-                                  files.join(QLatin1Char('\n')));
+  const bool queue_shown =
+      selection_.source() == InputSelection::Source::Files && !selection_.files().isEmpty();
+  if (queue_shown != (middle_->currentWidget() == queue_panel)) {
+    middle_->setCurrentWidget(queue_shown ? static_cast<QWidget*>(queue_panel)
+                                          : filepath_label->parentWidget());
+    if (queue_shown) queue_panel->refit_columns();
   }
+  filepath_label->set_full_text(selection_.source() == InputSelection::Source::Address ? using_url_text()
+                                                                                       : no_file_text());
   update_check();
 }
 
@@ -530,25 +526,13 @@ void VideoConverterGUI::forget_last_run() {
   set_progress(0);
 }
 
-void VideoConverterGUI::show_queue(bool shown) {
-  filepath_row_->setVisible(!shown);
-  queue_row_->setVisible(shown);
-  // The list, when shown, takes the height to spare in place of the gap above the bar.
-  column_->setStretch(0, shown ? 1 : 0);
-  column_->setStretch(1, shown ? 0 : 1);
-  if (!shown) return;
-  queue_panel->refit_columns();
-  // Room for the list, and for its states to read whole, as far as the screen allows.
-  const QRect inside = geometry();
-  fit_window(QRect(inside.topLeft(), QSize(std::max(inside.width(), QUEUE_WIDTH),
-                                           std::max(inside.height(), height_holding_every_control()))));
-}
-
 // Before the start: Convert's count, and with a queue the check line.
 void VideoConverterGUI::update_check() {
-  const bool queue_shown = queue_row_->isVisible();
-  convert_button->setText(queue_shown ? Texts::tr("Convert %1").arg(queue_model()->pending_rows().size())
-                                      : Texts::tr("Convert"));
+  const bool queue_shown = middle_->currentWidget() == queue_panel;
+  const int to_convert = queue_shown ? static_cast<int>(queue_->pending_rows().size()) : 0;
+  // Nothing left to convert: Convert asks about converting again or says there is nothing.
+  convert_button->setText(to_convert > 0 ? Texts::tr("Convert %n", nullptr, to_convert)
+                                         : Texts::tr("Convert"));
   if (queue_shown) queue_panel->update_check(output_dir_);
 }
 
@@ -706,6 +690,7 @@ bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
 }
 
 void VideoConverterGUI::start_run(const QList<int>& rows) {
+  QDir().mkpath(output_dir_);
   set_running(true);
   presenter_->start(rows, selection_.address(), {output_dir_, quality_var(), cookies_var(), target_var()});
   sleep_inhibitor_->hold();
@@ -721,8 +706,8 @@ void VideoConverterGUI::cancel_conversion() {
 // While a run goes on, nothing that would change it can be touched; the appearance can.
 void VideoConverterGUI::set_running(bool running) {
   for (QWidget* control :
-       std::initializer_list<QWidget*>{browse_button, url_entry, quality_menu, target_menu, cookies_menu,
-                                       output_dir_button, convert_button}) {
+       std::initializer_list<QWidget*>{browse_button, add_folder_button, url_entry, quality_menu, target_menu,
+                                       cookies_menu, output_dir_button, convert_button}) {
     control->setEnabled(!running);
   }
   run_status_->set_running(running);

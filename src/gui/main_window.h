@@ -25,9 +25,8 @@ class QLineEdit;
 class QueuePanel;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
+class QStackedWidget;
 class QTableView;
-class QVBoxLayout;
 class QueueModel;
 class RunPresenter;
 class RunStatusView;
@@ -36,8 +35,9 @@ class SleepInhibitor;
 }
 class ToggleSwitch;
 
-// The program's only window: input, quality, cookies and output choices, Convert and Cancel,
-// status text, progress bar, appearance switch and footer.
+// The program's only window: the ways in (files, a folder, a web address) at the top, the queue
+// in the middle, and below it the choices that shape the run, the run's controls, its bar and
+// status, the appearance switch and the footer.
 class VideoConverterGUI : public QWidget {
   Q_OBJECT
 
@@ -53,6 +53,7 @@ class VideoConverterGUI : public QWidget {
 
   void toggle_mode();
   void browse_file();
+  void browse_folder();
   // Adds the files (a folder: the media in it) to the inputs, each once; an address typed before
   // is set aside. One file is a single run, several a queue.
   void open_files(const QStringList& paths);
@@ -80,16 +81,17 @@ class VideoConverterGUI : public QWidget {
   QProgressBar* progress = nullptr;
   ToggleSwitch* mode_switch = nullptr;
   QLabel* mode_label = nullptr;
-  QFrame* input_label_frame = nullptr;
+  // In place of the queue while no file is chosen or an address sets them aside.
   ElidedLabel* filepath_label = nullptr;
-  // In place of the file line while more than one input is chosen.
   QueuePanel* queue_panel = nullptr;
   // Of the queue's panel.
   QTableView* queue_view = nullptr;
   QPushButton* remove_button = nullptr;
   QPushButton* retry_button = nullptr;
+  QPushButton* clear_button = nullptr;
   ElidedLabel* check_label = nullptr;
   QPushButton* browse_button = nullptr;
+  QPushButton* add_folder_button = nullptr;
   QLabel* url_label = nullptr;
   QLineEdit* url_entry = nullptr;
   QLabel* quality_label = nullptr;
@@ -144,7 +146,6 @@ class VideoConverterGUI : public QWidget {
   void fit_window(const QRect& wanted);
   int height_holding_every_control() const;
   void set_running(bool running);
-  void show_queue(bool shown);
   // The inputs' count, their outputs' total size and the room in the output folder.
   void update_check();
   // The files of the rows the person took out of the queue are no longer chosen.
@@ -169,17 +170,12 @@ class VideoConverterGUI : public QWidget {
 
   QueueModel* queue_ = nullptr;
   RunPresenter* presenter_ = nullptr;
-  QWidget* filepath_row_ = nullptr;
-  QWidget* queue_row_ = nullptr;
-  QVBoxLayout* column_ = nullptr;  // the controls above the bar, which scroll on a low screen
-  QWidget* controls_ = nullptr;
-  QScrollArea* scroll_area_ = nullptr;
+  QStackedWidget* middle_ = nullptr;  // the queue, or the line in its place
   RunStatusView* run_status_ = nullptr;
-  QWidget* bottom_part_ = nullptr;  // the run's view and the footer
   bool framed_ = false;             // the window manager's frame is known
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   InputSelection selection_;
   QStringList handed_over_during_run_;
-  QString output_dir_;      // empty: none chosen
+  QString output_dir_;  // empty: none chosen, and the desktop has no Videos folder either
   bool closing_confirmed_ = false;
 };

@@ -338,6 +338,14 @@ QList<int> QueueModel::pending_rows() const {
   return rows;
 }
 
+QList<int> QueueModel::finished_rows() const {
+  QList<int> rows;
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    if (rows_[index].state == State::Converted) rows << static_cast<int>(index);
+  }
+  return rows;
+}
+
 std::optional<qint64> QueueModel::total_bytes() const {
   qint64 total = 0;
   for (const Row& row : rows_) {

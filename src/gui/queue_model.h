@@ -73,6 +73,8 @@ class QueueModel : public QAbstractTableModel {
   // The rows Convert runs: those not yet converted, stopped, failed or never started. Converted
   // rows and those that import as they are have nothing left to do.
   QList<int> pending_rows() const;
+  // The rows converted, in their order.
+  QList<int> finished_rows() const;
   // The estimated size of the pending rows' outputs, when each can be told.
   std::optional<qint64> total_bytes() const;
   // How many rows are converted, and how many of the others each plan has: "2 converted,

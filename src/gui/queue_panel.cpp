@@ -30,7 +30,7 @@ struct Texts {
 
 // A column fitted to its texts stays within this; the person may widen it.
 constexpr int MOST_COLUMN_WIDTH = 260;
-constexpr int LEAST_ROWS_SHOWN = 8;
+constexpr int LEAST_ROWS_SHOWN = 2;
 // The list's border, which shows its focus, inside its frame.
 constexpr int FOCUS_BORDER = 2;
 
@@ -63,26 +63,30 @@ QueuePanel::QueuePanel(QWidget* parent)
   connect(header, &QHeaderView::sectionResized, this, [this](int section) {
     if (!fitting_columns_ && section != QueueModel::STATE) columns_set_by_hand_ = true;
   });
-  // Eight rows in sight, however low the screen: the controls around the list scroll instead.
+  // A few rows in sight however low the screen, so that the controls around the list stay in
+  // sight too.
   view->setMinimumHeight(header->sizeHint().height() + LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
                          2 * (view->frameWidth() + FOCUS_BORDER));
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : view->findChildren<QAbstractButton*>())
     corner->setAccessibleName(Texts::tr("Select all files"));
-  column->addWidget(view);
-  auto* buttons = new QHBoxLayout;
+  auto* tools = new QHBoxLayout;
   remove_button = button(Texts::tr("Remove"), "remove_button");
   connect(remove_button, &QPushButton::clicked, this, &QueuePanel::remove_selected_rows);
+  clear_button = button(Texts::tr("Clear Finished"), "clear_button");
+  connect(clear_button, &QPushButton::clicked, this, &QueuePanel::clear_finished_rows);
   retry_button = button(Texts::tr("Retry Failed"), "retry_button");
   retry_button->hide();
   connect(retry_button, &QPushButton::clicked, this, &QueuePanel::retry_requested);
+  tools->addWidget(remove_button);
+  tools->addWidget(clear_button);
+  tools->addWidget(retry_button);
+  tools->addStretch(1);
+  column->addLayout(tools);
+  column->addWidget(view, 1);
   // A long folder is elided, never widening the window.
   check_label = named(new ElidedLabel(QString()), "check_label");
-  buttons->addWidget(remove_button);
-  buttons->addWidget(retry_button);
-  buttons->addSpacing(10);
-  buttons->addWidget(check_label, 1);
-  column->addLayout(buttons);
+  column->addWidget(check_label);
   view->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
     const QModelIndex index = view->indexAt(place);
@@ -121,6 +125,7 @@ void QueuePanel::add(const QStringList& files, const QStringList& gone) {
 void QueuePanel::set_running(bool running) {
   running_ = running;
   remove_button->setEnabled(!running);
+  clear_button->setEnabled(!running);
   retry_button->setEnabled(!running);
   // The run knows its rows by their places.
   view->setDragEnabled(!running);
@@ -211,13 +216,17 @@ void QueuePanel::show_log(const QString& path) {
 }
 
 void QueuePanel::remove_selected_rows() {
-  if (running_) return;
   QList<int> rows;
+  for (const QModelIndex& index : view->selectionModel()->selectedRows()) rows << index.row();
+  remove_rows(rows);
+}
+
+void QueuePanel::clear_finished_rows() { remove_rows(model_->finished_rows()); }
+
+void QueuePanel::remove_rows(const QList<int>& rows) {
+  if (running_ || rows.isEmpty()) return;
   QStringList removed;
-  for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
-    rows << index.row();
-    removed << model_->path(index.row());
-  }
+  for (const int row : rows) removed << model_->path(row);
   model_->remove_rows(rows);
   prober_->keep_only(model_->paths());
   emit rows_removed(removed);

@@ -15,8 +15,8 @@ class QTableView;
 class QueueModel;
 
 // The queue as the person sees and handles it: a row per input with what was found, what it
-// becomes and how far it has got; Remove and Retry Failed, the check line before the start, each
-// row's menu; and the prober that fills the rows in.
+// becomes and how far it has got; Remove, Clear Finished and Retry Failed, the check line before the start,
+// each row's menu; and the prober that fills the rows in.
 class QueuePanel : public QWidget {
   Q_OBJECT
 
@@ -42,10 +42,13 @@ class QueuePanel : public QWidget {
   // What a double-click on a row shows: its output, or else its log.
   void open_row(int row);
   void remove_selected_rows();
+  // The rows converted: they have nothing left to do.
+  void clear_finished_rows();
 
   QTableView* view = nullptr;
   QPushButton* remove_button = nullptr;
   QPushButton* retry_button = nullptr;
+  QPushButton* clear_button = nullptr;
   ElidedLabel* check_label = nullptr;
 
  signals:
@@ -59,6 +62,7 @@ class QueuePanel : public QWidget {
   void fit_columns();
   // The log in a viewer of the program's own, which works without a text viewer on the desktop.
   void show_log(const QString& path);
+  void remove_rows(const QList<int>& rows);
 
   QueueModel* model_;
   QueueKeeper keeper_;  // writes the queue on destruction, while the rows are still there

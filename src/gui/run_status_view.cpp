@@ -23,34 +23,34 @@ constexpr int PROGRESS_STEPS = 1000;
 QStringList when_done_choices() { return {Texts::tr("Do nothing"), Texts::tr("Quit"), Texts::tr("Suspend")}; }
 }  // namespace
 
-RunStatusView::RunStatusView(const QString& status, QWidget* parent) : QWidget(parent) {
+RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, QWidget* parent)
+    : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  column->setSpacing(4);
 
-  auto* buttons = new QWidget;
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
   cancel_button = button(Texts::tr("Cancel"), "cancel_button");
   pause_button = button(Texts::tr("Pause"), "pause_button");
   QLabel* when_done_label = label(Texts::tr("When done:"), "when_done_label");
   when_done_menu = option_menu(when_done_choices(), when_done_choices().first(), "when_done_menu");
-  row->addWidget(cancel_button);
+  row->addWidget(start_button);
   row->addWidget(pause_button);
-  row->addSpacing(15);
+  row->addWidget(cancel_button);
+  row->addStretch(1);
   row->addWidget(when_done_label);
   row->addWidget(when_done_menu);
-  column->addWidget(row_for(buttons, Place::Centred, {0, 5, 10}));
+  column->addLayout(row);
 
   progress = named(new QProgressBar, "progress");
   progress->setRange(0, PROGRESS_STEPS);
   progress->setValue(0);
   progress->setTextVisible(false);
-  column->addWidget(row_for(progress, Place::FullWidth, {10, 0, 10}));
+  column->addWidget(progress);
 
   status_label = named(new ElidedLabel(status), "status_label");
   status_label->setAlignment(Qt::AlignCenter);
-  column->addWidget(row_for(status_label, Place::FullWidth, {10, 5, 0}));
+  column->addWidget(status_label);
   set_running(false);
 }
 

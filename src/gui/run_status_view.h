@@ -12,7 +12,8 @@ class QProgressBar;
 class QPushButton;
 
 // The run as the person follows it, at the window's bottom and in sight whatever its height:
-// Cancel, Pause and what to do when the run is done, the bar and the status.
+// the button that starts it, Pause, Cancel and what to do when the run is done, the bar and the
+// status.
 class RunStatusView : public QWidget {
   Q_OBJECT
 
@@ -20,7 +21,7 @@ class RunStatusView : public QWidget {
   // What the program does once a run has ended by itself, in the order of the menu.
   enum class WhenDone { Nothing, Quit, Suspend };
 
-  explicit RunStatusView(const QString& status, QWidget* parent = nullptr);
+  RunStatusView(const QString& status, QPushButton* start_button, QWidget* parent = nullptr);
 
   void set_status(const QString& text);
   // Cancel and Pause work while a run goes on.

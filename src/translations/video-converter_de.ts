@@ -525,22 +525,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Video Converter</translation>
     </message>
     <message>
-        <source>or</source>
-        <translation>oder</translation>
-    </message>
-    <message>
-        <source>Select video file </source>
-        <translation>Videodatei auswählen </translation>
-    </message>
-    <message>
-        <source> enter URL:</source>
-        <translation> URL eingeben:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
         <source>URL:</source>
         <translation>URL:</translation>
     </message>
@@ -555,10 +539,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Cookies from Browser:</source>
         <translation>Cookies aus Browser:</translation>
-    </message>
-    <message>
-        <source>Output Directory:</source>
-        <translation>Ausgabeordner:</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -583,14 +563,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 files were still to convert when Video Converter last closed. Put them back in the list?</source>
         <translation>%1 Dateien waren noch zu konvertieren, als Video Converter zuletzt geschlossen wurde. Wieder in die Liste aufnehmen?</translation>
-    </message>
-    <message>
-        <source>%1 files: %2</source>
-        <translation>%1 Dateien: %2</translation>
-    </message>
-    <message>
-        <source>Convert %1</source>
-        <translation>%1 konvertieren</translation>
     </message>
     <message>
         <source>Error</source>
@@ -705,14 +677,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Platz für die Ausgaben</translation>
     </message>
     <message>
-        <source>Browse for video files</source>
-        <translation>Videodateien suchen</translation>
-    </message>
-    <message>
-        <source>Choose one or more video files to convert (Ctrl+O)</source>
-        <translation>Eine oder mehrere Videodateien zum Konvertieren wählen (Strg+O)</translation>
-    </message>
-    <message>
         <source>Web address of a video</source>
         <translation>Webadresse eines Videos</translation>
     </message>
@@ -821,6 +785,53 @@ DaVinci Resolve Studio: liest auch H.264- und H.265-Video, daher wird nur deren 
 Keine von beiden liest AAC-, Opus-, Vorbis- oder FLAC-Ton.
 Web und Smartphones (MP4): der Weg zurück, für den Export eines Schnitts. H.264 und AAC, die überall spielen,
 HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder eine bessere Datei.</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add one or more video or sound files to the list (Ctrl+O)</source>
+        <translation>Eine oder mehrere Video- oder Tondateien zur Liste hinzufügen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Einen Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the video and sound files of a folder and its subfolders to the list</source>
+        <translation>Die Video- und Tondateien eines Ordners und seiner Unterordner zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear the finished files</source>
+        <translation>Die fertigen Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Take the converted files out of the list</source>
+        <translation>Die konvertierten Dateien aus der Liste nehmen</translation>
+    </message>
+    <message>
+        <source>Your Videos folder, until you choose another: %1</source>
+        <translation>Ihr Videos-Ordner, bis Sie einen anderen wählen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %n</source>
+        <translation>
+            <numerusform>%n konvertieren</numerusform>
+            <numerusform>%n konvertieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1063,63 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     </message>
 </context>
 <context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>Das Lesen der Datei wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>keine Antwort beim Lesen innerhalb von %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>das Bild, %1x%2, ist zu groß, um gelesen zu werden</translation>
+    </message>
+</context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>Die Warteschlange konnte nicht in '%1' gemerkt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>Die gemerkte Warteschlange '%1' konnte nicht gelesen werden; sie wurde nach '%2' verschoben.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>Die gemerkte Warteschlange '%1' konnte weder gelesen noch beiseitegelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>Die Warteschlange dieses Fensters wird nicht gemerkt: ein anderes Fenster von Video Converter merkt sich seine Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>Die gemerkte Warteschlange '%1' wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>sie ist ein Verweis</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>sie ist zu groß für eine Warteschlange</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>File</source>
@@ -1187,6 +1255,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>Convert Again</source>
         <translation>Erneut konvertieren</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Fertige entfernen</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1528,48 @@ Konvertiert:
     </message>
 </context>
 <context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s Ton vor dem ersten Bild weggelassen</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 Lücke im Ton (%1 s) mit Stille gefüllt</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 Lücken im Ton (%2 s) mit Stille gefüllt</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>es ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>die Datei ist nicht mehr da</translation>
+    </message>
+</context>
+<context>
     <name>ToolRunner</name>
     <message>
         <source>No such program: '%1'</source>
@@ -1514,105 +1628,6 @@ Konvertiert:
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>Konnte die Dateien des Encoders nicht anlegen in</translation>
-    </message>
-</context>
-<context>
-    <name>SoundTiming</name>
-    <message>
-        <source>%1 s of sound before the first picture left out</source>
-        <translation>%1 s Ton vor dem ersten Bild weggelassen</translation>
-    </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 Lücke im Ton (%1 s) mit Stille gefüllt</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 Lücken im Ton (%2 s) mit Stille gefüllt</translation>
-    </message>
-</context>
-<context>
-    <name>QueueKeeper</name>
-    <message>
-        <source>The queue could not be kept in '%1': %2.</source>
-        <translation>Die Warteschlange konnte nicht in '%1' gemerkt werden: %2.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
-        <translation>Die gemerkte Warteschlange '%1' konnte nicht gelesen werden; sie wurde nach '%2' verschoben.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
-        <translation>Die gemerkte Warteschlange '%1' konnte weder gelesen noch beiseitegelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
-        <translation>Die Warteschlange dieses Fensters wird nicht gemerkt: ein anderes Fenster von Video Converter merkt sich seine Warteschlange.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' was not used: %2.</source>
-        <translation>Die gemerkte Warteschlange '%1' wurde nicht verwendet: %2.</translation>
-    </message>
-    <message>
-        <source>it is a link</source>
-        <translation>sie ist ein Verweis</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>sie gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>it is too large to be a queue</source>
-        <translation>sie ist zu groß für eine Warteschlange</translation>
-    </message>
-</context>
-<context>
-    <name>SystemPath</name>
-    <message>
-        <source>it is not a full path</source>
-        <translation>es ist kein vollständiger Pfad</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>it is a named pipe</source>
-        <translation>es ist eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>it is a device</source>
-        <translation>es ist ein Gerät</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>the file is no longer there</source>
-        <translation>die Datei ist nicht mehr da</translation>
-    </message>
-</context>
-<context>
-    <name>Probes</name>
-    <message>
-        <source>the picture, %1x%2, is too large to be read</source>
-        <translation>das Bild, %1x%2, ist zu groß, um gelesen zu werden</translation>
-    </message>
-</context>
-<context>
-    <name>ProbeHelper</name>
-    <message>
-        <source>Reading the file was stopped.</source>
-        <translation>Das Lesen der Datei wurde angehalten.</translation>
-    </message>
-    <message>
-        <source>no answer from reading it within %1 s</source>
-        <translation>keine Antwort beim Lesen innerhalb von %1 s</translation>
     </message>
 </context>
 </TS>

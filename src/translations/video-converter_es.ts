@@ -525,22 +525,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Video Converter</translation>
     </message>
     <message>
-        <source>or</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>Select video file </source>
-        <translation>Seleccione un archivo de vídeo </translation>
-    </message>
-    <message>
-        <source> enter URL:</source>
-        <translation> escriba una URL:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
         <source>URL:</source>
         <translation>URL:</translation>
     </message>
@@ -555,10 +539,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Cookies from Browser:</source>
         <translation>Cookies del navegador:</translation>
-    </message>
-    <message>
-        <source>Output Directory:</source>
-        <translation>Carpeta de salida:</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -583,14 +563,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 files were still to convert when Video Converter last closed. Put them back in the list?</source>
         <translation>Quedaban %1 archivos por convertir cuando Video Converter se cerró por última vez. ¿Volver a ponerlos en la lista?</translation>
-    </message>
-    <message>
-        <source>%1 files: %2</source>
-        <translation>%1 archivos: %2</translation>
-    </message>
-    <message>
-        <source>Convert %1</source>
-        <translation>Convertir %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -705,14 +677,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Espacio para las salidas</translation>
     </message>
     <message>
-        <source>Browse for video files</source>
-        <translation>Buscar archivos de vídeo</translation>
-    </message>
-    <message>
-        <source>Choose one or more video files to convert (Ctrl+O)</source>
-        <translation>Elegir uno o varios archivos de vídeo para convertir (Ctrl+O)</translation>
-    </message>
-    <message>
         <source>Web address of a video</source>
         <translation>Dirección web de un vídeo</translation>
     </message>
@@ -821,6 +785,53 @@ DaVinci Resolve Studio: lee también vídeo H.264 y H.265, así que solo se conv
 Ninguno lee sonido AAC, Opus, Vorbis o FLAC.
 Web y móviles (MP4): el camino de vuelta, para el render de una edición. H.264 y AAC que se reproducen en todas partes,
 HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño o mejor.</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Añadir archivos…</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Add one or more video or sound files to the list (Ctrl+O)</source>
+        <translation>Añadir uno o más archivos de vídeo o sonido a la lista (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Añadir una carpeta</translation>
+    </message>
+    <message>
+        <source>Add the video and sound files of a folder and its subfolders to the list</source>
+        <translation>Añadir a la lista los archivos de vídeo y sonido de una carpeta y sus subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear the finished files</source>
+        <translation>Quitar los archivos terminados</translation>
+    </message>
+    <message>
+        <source>Take the converted files out of the list</source>
+        <translation>Quitar de la lista los archivos convertidos</translation>
+    </message>
+    <message>
+        <source>Your Videos folder, until you choose another: %1</source>
+        <translation>Su carpeta Vídeos, hasta que elija otra: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %n</source>
+        <translation>
+            <numerusform>Convertir %n</numerusform>
+            <numerusform>Convertir %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1063,63 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     </message>
 </context>
 <context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>La lectura del archivo se detuvo.</translation>
+    </message>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>sin respuesta al leerlo en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>la imagen, %1x%2, es demasiado grande para leerse</translation>
+    </message>
+</context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>La cola no se pudo guardar en '%1': %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>La cola guardada '%1' no se pudo leer; se movió a '%2'.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>La cola guardada '%1' no se pudo leer ni apartar: %2.</translation>
+    </message>
+    <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>La cola de esta ventana no se guarda: otra ventana de Video Converter guarda la suya.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>La cola guardada '%1' no se ha usado: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>es demasiado grande para ser una cola</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>File</source>
@@ -1187,6 +1255,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>Convert Again</source>
         <translation>Convertir de nuevo</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar terminados</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1528,48 @@ Convertidos:
     </message>
 </context>
 <context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s de sonido antes de la primera imagen omitidos</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 hueco en el sonido (%1 s) rellenado con silencio</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 huecos en el sonido (%2 s) rellenados con silencio</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>el archivo ya no está</translation>
+    </message>
+</context>
+<context>
     <name>ToolRunner</name>
     <message>
         <source>No such program: '%1'</source>
@@ -1514,105 +1628,6 @@ Convertidos:
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>No se pudieron crear los archivos del codificador en</translation>
-    </message>
-</context>
-<context>
-    <name>SoundTiming</name>
-    <message>
-        <source>%1 s of sound before the first picture left out</source>
-        <translation>%1 s de sonido antes de la primera imagen omitidos</translation>
-    </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 hueco en el sonido (%1 s) rellenado con silencio</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 huecos en el sonido (%2 s) rellenados con silencio</translation>
-    </message>
-</context>
-<context>
-    <name>QueueKeeper</name>
-    <message>
-        <source>The queue could not be kept in '%1': %2.</source>
-        <translation>La cola no se pudo guardar en '%1': %2.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
-        <translation>La cola guardada '%1' no se pudo leer; se movió a '%2'.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
-        <translation>La cola guardada '%1' no se pudo leer ni apartar: %2.</translation>
-    </message>
-    <message>
-        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
-        <translation>La cola de esta ventana no se guarda: otra ventana de Video Converter guarda la suya.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' was not used: %2.</source>
-        <translation>La cola guardada '%1' no se ha usado: %2.</translation>
-    </message>
-    <message>
-        <source>it is a link</source>
-        <translation>es un enlace</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>pertenece a otro usuario</translation>
-    </message>
-    <message>
-        <source>it is too large to be a queue</source>
-        <translation>es demasiado grande para ser una cola</translation>
-    </message>
-</context>
-<context>
-    <name>SystemPath</name>
-    <message>
-        <source>it is not a full path</source>
-        <translation>no es una ruta completa</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>it is a named pipe</source>
-        <translation>es una tubería con nombre</translation>
-    </message>
-    <message>
-        <source>it is a device</source>
-        <translation>es un dispositivo</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>the file is no longer there</source>
-        <translation>el archivo ya no está</translation>
-    </message>
-</context>
-<context>
-    <name>Probes</name>
-    <message>
-        <source>the picture, %1x%2, is too large to be read</source>
-        <translation>la imagen, %1x%2, es demasiado grande para leerse</translation>
-    </message>
-</context>
-<context>
-    <name>ProbeHelper</name>
-    <message>
-        <source>Reading the file was stopped.</source>
-        <translation>La lectura del archivo se detuvo.</translation>
-    </message>
-    <message>
-        <source>no answer from reading it within %1 s</source>
-        <translation>sin respuesta al leerlo en %1 s</translation>
     </message>
 </context>
 </TS>

@@ -525,22 +525,6 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Video Converter</translation>
     </message>
     <message>
-        <source>or</source>
-        <translation>ou</translation>
-    </message>
-    <message>
-        <source>Select video file </source>
-        <translation>Choisissez un fichier vidéo </translation>
-    </message>
-    <message>
-        <source> enter URL:</source>
-        <translation> saisissez une adresse :</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
         <source>URL:</source>
         <translation>Adresse :</translation>
     </message>
@@ -555,10 +539,6 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Cookies from Browser:</source>
         <translation>Cookies du navigateur :</translation>
-    </message>
-    <message>
-        <source>Output Directory:</source>
-        <translation>Dossier de sortie :</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -583,14 +563,6 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 files were still to convert when Video Converter last closed. Put them back in the list?</source>
         <translation>%1 fichiers restaient à convertir à la dernière fermeture de Video Converter. Les remettre dans la liste ?</translation>
-    </message>
-    <message>
-        <source>%1 files: %2</source>
-        <translation>%1 fichiers : %2</translation>
-    </message>
-    <message>
-        <source>Convert %1</source>
-        <translation>Convertir %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -705,14 +677,6 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Place pour les sorties</translation>
     </message>
     <message>
-        <source>Browse for video files</source>
-        <translation>Chercher des fichiers vidéo</translation>
-    </message>
-    <message>
-        <source>Choose one or more video files to convert (Ctrl+O)</source>
-        <translation>Choisir un ou plusieurs fichiers vidéo à convertir (Ctrl+O)</translation>
-    </message>
-    <message>
         <source>Web address of a video</source>
         <translation>Adresse web d’une vidéo</translation>
     </message>
@@ -821,6 +785,53 @@ DaVinci Resolve Studio : lit aussi la vidéo H.264 et H.265, dont seul le son es
 Aucun des deux ne lit le son AAC, Opus, Vorbis ou FLAC.
 Web et téléphones (MP4) : le chemin du retour, pour l’export d’un montage. Du H.264 et de l’AAC lus partout,
 le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit ou meilleur.</translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Sortie :</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Add one or more video or sound files to the list (Ctrl+O)</source>
+        <translation>Ajouter un ou plusieurs fichiers vidéo ou son à la liste (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Add the video and sound files of a folder and its subfolders to the list</source>
+        <translation>Ajouter à la liste les fichiers vidéo et son d’un dossier et de ses sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear the finished files</source>
+        <translation>Retirer les fichiers terminés</translation>
+    </message>
+    <message>
+        <source>Take the converted files out of the list</source>
+        <translation>Retirer de la liste les fichiers convertis</translation>
+    </message>
+    <message>
+        <source>Your Videos folder, until you choose another: %1</source>
+        <translation>Votre dossier Vidéos, jusqu’à ce que vous en choisissiez un autre : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %n</source>
+        <translation>
+            <numerusform>Convertir %n</numerusform>
+            <numerusform>Convertir %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1063,63 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
 </context>
 <context>
+    <name>ProbeHelper</name>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>La lecture du fichier a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>no answer from reading it within %1 s</source>
+        <translation>pas de réponse à sa lecture en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>the picture, %1x%2, is too large to be read</source>
+        <translation>l’image, %1x%2, est trop grande pour être lue</translation>
+    </message>
+</context>
+<context>
+    <name>QueueKeeper</name>
+    <message>
+        <source>The queue could not be kept in '%1': %2.</source>
+        <translation>La file n’a pas pu être gardée dans '%1' : %2.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
+        <translation>La file gardée '%1' n’a pas pu être lue ; elle a été déplacée vers '%2'.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
+        <translation>La file gardée '%1' n’a pu être ni lue ni mise de côté : %2.</translation>
+    </message>
+    <message>
+        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
+        <translation>La file de cette fenêtre n’est pas gardée : une autre fenêtre de Video Converter garde la sienne.</translation>
+    </message>
+    <message>
+        <source>The kept queue '%1' was not used: %2.</source>
+        <translation>La file gardée '%1' n’a pas été reprise : %2.</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is too large to be a queue</source>
+        <translation>il est trop grand pour être une file</translation>
+    </message>
+</context>
+<context>
     <name>QueueModel</name>
     <message>
         <source>File</source>
@@ -1187,6 +1255,10 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>Convert Again</source>
         <translation>Convertir à nouveau</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Retirer les terminés</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1528,48 @@ Convertis :
     </message>
 </context>
 <context>
+    <name>SoundTiming</name>
+    <message>
+        <source>%1 s of sound before the first picture left out</source>
+        <translation>%1 s de son avant la première image laissées de côté</translation>
+    </message>
+    <message>
+        <source>1 gap in the sound (%1 s) filled with silence</source>
+        <translation>1 trou dans le son (%1 s) comblé par du silence</translation>
+    </message>
+    <message>
+        <source>%1 gaps in the sound (%2 s) filled with silence</source>
+        <translation>%1 trous dans le son (%2 s) comblés par du silence</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPath</name>
+    <message>
+        <source>it is not a full path</source>
+        <translation>ce n’est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>c’est un tube nommé</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c’est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>le fichier n’est plus là</translation>
+    </message>
+</context>
+<context>
     <name>ToolRunner</name>
     <message>
         <source>No such program: '%1'</source>
@@ -1514,105 +1628,6 @@ Convertis :
     <message>
         <source>Could not create the encoder's files in</source>
         <translation>Impossible de créer les fichiers de l’encodeur dans</translation>
-    </message>
-</context>
-<context>
-    <name>SoundTiming</name>
-    <message>
-        <source>%1 s of sound before the first picture left out</source>
-        <translation>%1 s de son avant la première image laissées de côté</translation>
-    </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 trou dans le son (%1 s) comblé par du silence</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 trous dans le son (%2 s) comblés par du silence</translation>
-    </message>
-</context>
-<context>
-    <name>QueueKeeper</name>
-    <message>
-        <source>The queue could not be kept in '%1': %2.</source>
-        <translation>La file n’a pas pu être gardée dans '%1' : %2.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
-        <translation>La file gardée '%1' n’a pas pu être lue ; elle a été déplacée vers '%2'.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
-        <translation>La file gardée '%1' n’a pu être ni lue ni mise de côté : %2.</translation>
-    </message>
-    <message>
-        <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
-        <translation>La file de cette fenêtre n’est pas gardée : une autre fenêtre de Video Converter garde la sienne.</translation>
-    </message>
-    <message>
-        <source>The kept queue '%1' was not used: %2.</source>
-        <translation>La file gardée '%1' n’a pas été reprise : %2.</translation>
-    </message>
-    <message>
-        <source>it is a link</source>
-        <translation>c’est un lien</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>il appartient à un autre utilisateur</translation>
-    </message>
-    <message>
-        <source>it is too large to be a queue</source>
-        <translation>il est trop grand pour être une file</translation>
-    </message>
-</context>
-<context>
-    <name>SystemPath</name>
-    <message>
-        <source>it is not a full path</source>
-        <translation>ce n’est pas un chemin complet</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>it is a named pipe</source>
-        <translation>c’est un tube nommé</translation>
-    </message>
-    <message>
-        <source>it is a device</source>
-        <translation>c’est un périphérique</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>the file is no longer there</source>
-        <translation>le fichier n’est plus là</translation>
-    </message>
-</context>
-<context>
-    <name>Probes</name>
-    <message>
-        <source>the picture, %1x%2, is too large to be read</source>
-        <translation>l’image, %1x%2, est trop grande pour être lue</translation>
-    </message>
-</context>
-<context>
-    <name>ProbeHelper</name>
-    <message>
-        <source>Reading the file was stopped.</source>
-        <translation>La lecture du fichier a été arrêtée.</translation>
-    </message>
-    <message>
-        <source>no answer from reading it within %1 s</source>
-        <translation>pas de réponse à sa lecture en %1 s</translation>
     </message>
 </context>
 </TS>

@@ -102,8 +102,12 @@ QStringList describe_streams(const QString& path) {
   return streams;
 }
 
-FirstLaunchSettings::FirstLaunchSettings() {
+FirstLaunchSettings::FirstLaunchSettings() : saved_config_(qgetenv("XDG_CONFIG_HOME")) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  QFile user_dirs(dir_.filePath(QStringLiteral("user-dirs.dirs")));
+  if (user_dirs.open(QIODevice::WriteOnly))
+    user_dirs.write("XDG_VIDEOS_DIR=\"" + QFile::encodeName(videos()) + "\"\n");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
 }
 
 OwnStateFolders::OwnStateFolders()
@@ -126,6 +130,8 @@ void restore_variable(const char* name, const QByteArray& value) {
 }
 
 }  // namespace
+
+FirstLaunchSettings::~FirstLaunchSettings() { restore_variable("XDG_CONFIG_HOME", saved_config_); }
 
 OwnStateFolders::~OwnStateFolders() {
   restore_variable("XDG_STATE_HOME", saved_state_);

@@ -167,13 +167,17 @@ bool poll_until(const std::function<bool()>& condition,
 bool process_held(pid_t pid);
 
 // Points the user's QSettings at an empty folder of its own while alive, so that a test starts as
-// a first launch and never reads or writes the machine's own choices.
+// a first launch and never reads or writes the machine's own choices; the desktop's Videos folder
+// is `videos()`, not yet made.
 class FirstLaunchSettings {
  public:
   FirstLaunchSettings();
+  ~FirstLaunchSettings();
+  QString videos() const { return dir_.filePath(QStringLiteral("Videos")); }
 
  private:
   QTemporaryDir dir_;
+  QByteArray saved_config_;
 };
 
 // Points the user's state and runtime folders, where runs keep the encoder's logs and progress
