@@ -497,6 +497,59 @@ class TestGuiRun : public QObject {
     QCOMPARE(gui_->queue_model()->paths(), QStringList({clip(LONG_CLIP), clip("short.mp4")}));
   }
 
+  // A switch of the target that makes a row ready makes it ready everywhere: its state, the check
+  // line, Convert's count and the run's end agree.
+  void a_row_made_ready_by_the_target_is_counted_as_ready() {
+    QTemporaryDir shoot;
+    const QString pcm = shoot.filePath("h264 pcm.mov");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=256x144:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le",
+                "-shortest", pcm});
+    choose("", "", out_->path());
+    gui_->open_files({clip("short.mp4"), pcm});
+    QueueModel* queue = gui_->queue_model();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(1) == QueueModel::State::Waiting, 30000);
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
+    gui_->target_menu->setCurrentIndex(static_cast<int>(Target::Studio));
+    QCOMPARE(queue->state(1), QueueModel::State::Ready);
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 sound only, 1 ready"),
+             qPrintable(gui_->check_label->full_text()));
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 1"));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(!boxes.first().text.contains("h264 pcm"), qPrintable(boxes.first().text));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files), QStringList{"short_DR_compatible.mov"});
+    gui_->target_menu->setCurrentIndex(static_cast<int>(Target::Free));
+    QCOMPARE(queue->state(1), QueueModel::State::Waiting);
+  }
+
+  // Rows the person dragged run in the list's order: the long clip dragged last starts only once
+  // a short one has ended, where by itself it would start first.
+  void dragged_rows_set_the_run_order() {
+    choose("", "", out_->path());
+    gui_->open_files(clips({LONG_CLIP, "short.mp4", "second.mp4"}));
+    QueueModel* queue = gui_->queue_model();
+    QTRY_VERIFY_WITH_TIMEOUT(queue->pending_rows().size() == 3 && queue->total_bytes().has_value(), 30000);
+    const std::unique_ptr<QMimeData> dragged(queue->mimeData({queue->index(0, 0)}));
+    QVERIFY(queue->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, {}));
+    QCOMPARE(queue->paths(), clips({"short.mp4", "second.mp4", LONG_CLIP}));
+    int converted_when_the_long_clip_started = -1;
+    connect(queue, &QAbstractItemModel::dataChanged, this, [&] {
+      if (converted_when_the_long_clip_started < 0 && queue->state(2) == QueueModel::State::Converting) {
+        converted_when_the_long_clip_started = static_cast<int>(queue->finished_rows().size());
+      }
+    });
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(converted_when_the_long_clip_started >= 0, RUN_TIMEOUT_MS);
+    QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
+    wait_for_run_end();
+    disconnect(queue, &QAbstractItemModel::dataChanged, this, nullptr);
+    QVERIFY(converted_when_the_long_clip_started >= 1);
+    dialogs::take_shown_boxes();
+  }
+
   // A queue shows each input's row: what was found, what it becomes, and how it ended; the
   // failed one is retried alone.
   void a_queue_shows_each_input_and_retries_the_failed_one() {
@@ -528,18 +581,22 @@ class TestGuiRun : public QObject {
     QCOMPARE(cell(1, QueueModel::STATE),
              QStringLiteral("cannot be read: Invalid data found when processing input"));
     // The outputs to come, together, against the room in the folder.
-    QVERIFY2(gui_->check_label->full_text().startsWith("3 files: 2 to convert · about 2 MB in all"),
-             qPrintable(gui_->check_label->full_text()));
+    // The counts agree: the unreadable file is neither converted nor counted by Convert.
+    QVERIFY2(
+        gui_->check_label->full_text().startsWith("3 files: 2 to convert, 1 unreadable · about 2 MB in all"),
+        qPrintable(gui_->check_label->full_text()));
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
     choose("", "", out_->path());
-    QVERIFY2(gui_->check_label->full_text().startsWith("3 files: 2 to convert · "), qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().startsWith("3 files: 2 to convert, 1 unreadable · "),
+             qPrintable(gui_->check_label->full_text()));
     QVERIFY2(gui_->check_label->full_text().endsWith(" free"), qPrintable(gui_->check_label->full_text()));
     QVERIFY2(gui_->check_label->toolTip().endsWith(" free in " + out_->path()),
              qPrintable(gui_->check_label->toolTip()));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(cell(0, QueueModel::STATE), "converted: short_DR_compatible.mov (" + BOTH_CONVERTED + ")");
-    // The row names the file already.
-    QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("failed: Invalid data found when processing input"));
+    QCOMPARE(cell(1, QueueModel::STATE),
+             QStringLiteral("cannot be read: Invalid data found when processing input"));
     QVERIFY2(QRegularExpression(
                  "^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED + "; but only [0-9.]+ s of 4\\.0 s could be "
                  "read; the input may be damaged\\)$")
@@ -548,11 +605,10 @@ class TestGuiRun : public QObject {
              qPrintable(cell(2, QueueModel::STATE)));
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().kind, dialogs::BoxKind::Warning);
-    QCOMPARE(boxes.first().title, QStringLiteral("Conversion finished with problems"));
+    QCOMPARE(boxes.first().title, QStringLiteral("Success"));
     QVERIFY(boxes.first().text.contains("could be read; the input may be damaged"));
     QVERIFY(gui_->retry_button->isVisible());
-    // Mended, the failed input is retried alone.
+    // Mended, the unreadable input is read again and converted alone.
     QVERIFY(QFile::remove(broken));
     QVERIFY(QFile::copy(clip("second.mp4"), broken));
     QTest::mouseClick(gui_->retry_button, Qt::LeftButton);

@@ -87,8 +87,10 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   if (requests.size() > 1) {
     probe_ahead(requests, workers, stop);
     name_ahead(requests, names);
-    // One at a time, the inputs go in the order a person gave them.
-    if (workers > 1) order = start_order(requests);
+    // One at a time, or once the person set the order, the inputs go in that order.
+    const bool order_set = std::any_of(requests.begin(), requests.end(),
+                                       [](const RunRequest& request) { return request.in_given_order; });
+    if (workers > 1 && !order_set) order = start_order(requests);
   }
   side_by_side(requests.size(), workers, stop, [&](size_t position) {
     // A paused batch starts nothing new until it goes on.

@@ -27,6 +27,8 @@ struct RunRequest {
   std::optional<Job> job = std::nullopt;
   // The names of the batch's other outputs, which this run's may not take; none for a run alone.
   NameBook* name_book = nullptr;
+  // The person set the order of the batch's inputs: they start in that order, not the longest first.
+  bool in_given_order = false;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.

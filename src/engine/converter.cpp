@@ -150,32 +150,37 @@ QString encoder_error_line(const QStringList& log_tail, const QStringList& file_
   return {};
 }
 
-// Causes a person can act on, found anywhere in the log's last lines.
+// Causes a person can act on, found anywhere in the log's last lines; %1 is ffmpeg's exit status.
 struct KnownCause {
   const char* logged;
   const char* told;
 };
 constexpr KnownCause KNOWN_CAUSES[] = {
-    {"No space left on device", QT_TRANSLATE_NOOP("Converter", ": the disk is full.")},
+    {"No space left on device",
+     QT_TRANSLATE_NOOP("Converter", "ffmpeg stopped with exit status %1: the disk is full.")},
     {"File too large",
-     QT_TRANSLATE_NOOP("Converter", ": the file grew larger than the output folder's file system takes (FAT32: 4 GB).")},
-    {"Permission denied", QT_TRANSLATE_NOOP("Converter", ": permission denied.")}};
+     QT_TRANSLATE_NOOP(
+         "Converter",
+         "ffmpeg stopped with exit status %1: the file grew larger than the output folder's file "
+         "system takes (FAT32: 4 GB).")},
+    {"Permission denied",
+     QT_TRANSLATE_NOOP("Converter", "ffmpeg stopped with exit status %1: permission denied.")}};
 
 // What a person can act on, beyond the exit status: a known cause anywhere in `cause_lines`, or
 // ffmpeg's own reason in `log_tail`.
 QString failure_reason(const Failure& exited, const QStringList& cause_lines, const QStringList& log_tail,
                        const QStringList& file_arguments) {
-  const QString reason = exit_reason(exited);
+  if (exited.exit_status < 0) return exit_reason(exited);
   for (const KnownCause& cause : KNOWN_CAUSES) {
     const bool logged = std::any_of(cause_lines.begin(), cause_lines.end(), [&cause](const QString& line) {
       return line.contains(QLatin1String(cause.logged));
     });
-    if (logged) return reason.chopped(1) + Texts::tr(cause.told);
+    if (logged) return Texts::tr(cause.told).arg(exited.exit_status);
   }
-  const QString error_line = encoder_error_line(log_tail, file_arguments);
-  if (error_line.isEmpty()) return reason;
-  return reason.chopped(1) + QStringLiteral(": ") + error_line +
-         (error_line.endsWith(QLatin1Char('.')) ? u""_s : u"."_s);
+  QString error_line = encoder_error_line(log_tail, file_arguments);
+  if (error_line.isEmpty()) return exit_reason(exited);
+  if (error_line.endsWith(QLatin1Char('.'))) error_line.chop(1);
+  return Texts::tr("ffmpeg stopped with exit status %1: %2.").arg(exited.exit_status).arg(error_line);
 }
 
 // Output time that ffmpeg reached, against the probed duration: clearly less means the input

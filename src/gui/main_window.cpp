@@ -542,9 +542,13 @@ void VideoConverterGUI::forget_removed_rows(const QStringList& paths) {
   forget_last_run();
 }
 
+// The rows that failed or were stopped, those never read (which the run reads again, as they
+// may have been still arriving), and those still waiting.
 void VideoConverterGUI::retry_failed() {
-  const QList<int> rows = queue_->pending_rows();
-  if (may_start_without_room(rows)) start_run(rows);
+  QList<int> rows = queue_->pending_rows() + queue_->retry_rows();
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  start_if_room(rows);
 }
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
@@ -677,22 +681,27 @@ void VideoConverterGUI::convert() {
     }
     return;
   }
-  if (may_start_without_room(rows)) start_run(rows);
+  start_if_room(rows);
 }
 
-bool VideoConverterGUI::may_start_without_room(const QList<int>& rows) {
+void VideoConverterGUI::start_if_room(const QList<int>& rows) {
   const std::optional<qint64> total = queue_->total_bytes();
   const std::optional<qint64> free = free_bytes(output_dir_);
-  if (rows.isEmpty() || !total || !free || *total <= *free) return true;
-  return dialogs::ask(this, Texts::tr("Not enough room"),
-                      Texts::tr("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
-                          .arg(format_size(*total), format_size(*free), displayed_path(output_dir_)));
+  const bool fits = rows.isEmpty() || !total || !free || *total <= *free;
+  if (!fits &&
+      !dialogs::ask(this, Texts::tr("Not enough room"),
+                    Texts::tr("The outputs need about %1, but only %2 is free in '%3'. Start anyway?")
+                        .arg(format_size(*total), format_size(*free), displayed_path(output_dir_)))) {
+    return;
+  }
+  start_run(rows, fits);
 }
 
-void VideoConverterGUI::start_run(const QList<int>& rows) {
+void VideoConverterGUI::start_run(const QList<int>& rows, bool hold_room) {
   QDir().mkpath(output_dir_);
   set_running(true);
-  presenter_->start(rows, selection_.address(), {output_dir_, quality_var(), cookies_var(), target_var()});
+  presenter_->start(rows, selection_.address(),
+                    {output_dir_, quality_var(), cookies_var(), target_var(), hold_room});
   sleep_inhibitor_->hold();
 }
 

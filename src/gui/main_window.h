@@ -152,9 +152,10 @@ class VideoConverterGUI : public QWidget {
   void forget_removed_rows(const QStringList& paths);
   void retry_failed();
   // Converts the queue's rows, or the address when `rows` is empty.
-  void start_run(const QList<int>& rows);
-  // True when the person agrees to start outputs larger than the room in the output folder.
-  bool may_start_without_room(const QList<int>& rows);
+  // `hold_room` false: the person chose to start although the outputs may not fit.
+  void start_run(const QList<int>& rows, bool hold_room = true);
+  // Starts the rows, asking first when their outputs may not fit in the output folder.
+  void start_if_room(const QList<int>& rows);
   void show_results(const RunSummary& summary, bool address_converted);
   void set_progress_busy(bool busy);
   void set_progress(double fraction);

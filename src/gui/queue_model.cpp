@@ -84,6 +84,7 @@ bool QueueModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int 
   for (const QByteArray& number : data->data(ROWS_TYPE).split(',')) rows << number.toInt();
   // Dropped on a row, the rows go before it.
   move_rows(rows, row >= 0 ? row : parent.isValid() ? parent.row() : rowCount());
+  ordered_by_person_ = true;
   return true;
 }
 
@@ -220,6 +221,17 @@ void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {
   row.detail = row.job->plan ? QString() : why_no_plan(probed.media);
 }
 
+void QueueModel::follow_plan(Row& row) {
+  const bool as_it_is = row.planned_as(Plan::Kind::AsItIs);
+  if (as_it_is &&
+      (row.state == State::Waiting || row.state == State::Failed || row.state == State::Stopped)) {
+    row.state = State::Ready;
+    row.detail.clear();
+  } else if (!as_it_is && row.state == State::Ready) {
+    row.state = State::Waiting;
+  }
+}
+
 void QueueModel::plan_row(Row& row) const {
   row.job = plan_job(row.path, row.probed->media, target_, quality_);
   row.preview = preview_job(*row.job, row.probed->media);
@@ -261,6 +273,7 @@ void QueueModel::set_choices(const QString& quality, Target target) {
     Row& row = rows_[index];
     if (!row.probed) continue;
     plan_row(row);
+    follow_plan(row);
     changed(static_cast<int>(index));
   }
 }
@@ -317,39 +330,35 @@ QString QueueModel::path(int row) const { return rows_[static_cast<size_t>(row)]
 QStringList QueueModel::outputs(int row) const { return rows_[static_cast<size_t>(row)].outputs; }
 QString QueueModel::log_path(int row) const { return rows_[static_cast<size_t>(row)].log_path; }
 
-bool QueueModel::pending(const Row& row) {
-  switch (row.state) {
-    case State::Reading:
-    case State::Unreadable:  // read again at the start: it may have been still arriving
-    case State::Waiting:
-    case State::Failed:
-    case State::Stopped:
-      return true;
-    default:
-      return false;
-  }
-}
+QList<int> QueueModel::pending_rows() const { return rows_where(&QueueModel::pending); }
 
-QList<int> QueueModel::pending_rows() const {
+QList<int> QueueModel::rows_where(const std::function<bool(const Row&)>& wanted) const {
   QList<int> rows;
   for (size_t index = 0; index < rows_.size(); ++index) {
-    if (pending(rows_[index])) rows << static_cast<int>(index);
+    if (wanted(rows_[index])) rows << static_cast<int>(index);
   }
   return rows;
 }
 
 QList<int> QueueModel::finished_rows() const {
-  QList<int> rows;
-  for (size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index].state == State::Converted) rows << static_cast<int>(index);
-  }
-  return rows;
+  return rows_where([](const Row& row) { return row.state == State::Converted; });
+}
+
+QList<int> QueueModel::retry_rows() const {
+  return rows_where([](const Row& row) {
+    return row.state == State::Failed || row.state == State::Stopped || row.state == State::Unreadable;
+  });
+}
+
+bool QueueModel::pending(const Row& row) {
+  return row.state == State::Reading || row.state == State::Waiting || row.state == State::Failed ||
+         row.state == State::Stopped;
 }
 
 std::optional<qint64> QueueModel::total_bytes() const {
   qint64 total = 0;
   for (const Row& row : rows_) {
-    if (!pending(row) || row.state == State::Unreadable) continue;  // no output to come
+    if (!pending(row)) continue;
     if (!row.job || !row.job->bytes) return std::nullopt;
     total += *row.job->bytes;
   }
@@ -357,23 +366,26 @@ std::optional<qint64> QueueModel::total_bytes() const {
 }
 
 QString QueueModel::plan_tally() const {
-  static const std::pair<Plan::Kind, const char*> WORDS[] = {
-      {Plan::Kind::Converted, QT_TRANSLATE_NOOP("QueueModel", "to convert")},
-      {Plan::Kind::SoundOnly, QT_TRANSLATE_NOOP("QueueModel", "sound only")},
-      {Plan::Kind::SoundFile, QT_TRANSLATE_NOOP("QueueModel", "to WAV")},
-      {Plan::Kind::Rewrapped, QT_TRANSLATE_NOOP("QueueModel", "to rewrap")},
-      {Plan::Kind::AsItIs, QT_TRANSLATE_NOOP("QueueModel", "ready")}};
-  // What is done is told apart from what is still to do.
-  const auto converted = std::count_if(rows_.begin(), rows_.end(), [](const Row& row) {
-    return row.state == State::Converted;
-  });
+  const auto count = [this](auto is_counted) {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), is_counted));
+  };
+  const auto planned = [count](Plan::Kind kind) {
+    return count([kind](const Row& row) { return row.state != State::Converted && row.planned_as(kind); });
+  };
+  // What is done is told apart from what is still to do, and what cannot be read from both.
+  const std::pair<int, const char*> phrases[] = {
+      {count([](const Row& row) { return row.state == State::Converted; }),
+       QT_TRANSLATE_N_NOOP("QueueModel", "%n converted")},
+      {planned(Plan::Kind::Converted), QT_TRANSLATE_N_NOOP("QueueModel", "%n to convert")},
+      {planned(Plan::Kind::SoundOnly), QT_TRANSLATE_N_NOOP("QueueModel", "%n sound only")},
+      {planned(Plan::Kind::SoundFile), QT_TRANSLATE_N_NOOP("QueueModel", "%n to WAV")},
+      {planned(Plan::Kind::Rewrapped), QT_TRANSLATE_N_NOOP("QueueModel", "%n to rewrap")},
+      {planned(Plan::Kind::AsItIs), QT_TRANSLATE_N_NOOP("QueueModel", "%n ready")},
+      {count([](const Row& row) { return row.state == State::Unreadable; }),
+       QT_TRANSLATE_N_NOOP("QueueModel", "%n unreadable")}};
   QStringList tally;
-  if (converted > 0) tally << Texts::tr("%1 converted").arg(converted);
-  for (const auto& [kind, words] : WORDS) {
-    const auto count = std::count_if(rows_.begin(), rows_.end(), [kind = kind](const Row& row) {
-      return row.state != State::Converted && row.planned_as(kind);
-    });
-    if (count > 0) tally << Texts::tr("%1 %2").arg(count).arg(Texts::tr(words));
+  for (const auto& [number, phrase] : phrases) {
+    if (number > 0) tally << Texts::tr(phrase, nullptr, number);
   }
   return tally.join(QStringLiteral(", "));
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,8 @@ class QueueModel : public QAbstractTableModel {
   void remove_rows(QList<int> rows);
   // The rows, in their order, to the place before row `destination` (the row count: the end).
   void move_rows(QList<int> rows, int destination);
+  // True once the person dragged rows: the list's order is then the run's.
+  bool ordered_by_person() const { return ordered_by_person_; }
 
   // What the probe found, or why it could not read the input.
   void set_media(const QString& path, const ProbedInput& probed);
@@ -71,10 +74,12 @@ class QueueModel : public QAbstractTableModel {
   QStringList outputs(int row) const;
   QString log_path(int row) const;
   // The rows Convert runs: those not yet converted, stopped, failed or never started. Converted
-  // rows and those that import as they are have nothing left to do.
+  // rows, those that import as they are and those that cannot be read have nothing to do.
   QList<int> pending_rows() const;
   // The rows converted, in their order.
   QList<int> finished_rows() const;
+  // The rows that failed, were stopped or could not be read: Retry Failed tries them again.
+  QList<int> retry_rows() const;
   // The estimated size of the pending rows' outputs, when each can be told.
   std::optional<qint64> total_bytes() const;
   // How many rows are converted, and how many of the others each plan has: "2 converted,
@@ -99,10 +104,14 @@ class QueueModel : public QAbstractTableModel {
   void show_probed(Row& row, const ProbedInput& probed) const;
   // The row's job and preview at the queue's choices.
   void plan_row(Row& row) const;
+  // A row not yet converted is ready, or waits, as its new plan says.
+  static void follow_plan(Row& row);
   static bool pending(const Row& row);
+  QList<int> rows_where(const std::function<bool(const Row&)>& wanted) const;
   void changed(int row);
 
   std::vector<Row> rows_;
   QString quality_ = config::DEFAULT_QUALITY_LEVEL;
   Target target_ = Target::Free;
+  bool ordered_by_person_ = false;
 };

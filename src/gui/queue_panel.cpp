@@ -132,9 +132,9 @@ void QueuePanel::set_running(bool running) {
 }
 
 void QueuePanel::update_check(const QString& output_dir) {
-  const auto pending = model_->pending_rows().size();
-  retry_button->setVisible(pending > 0 && model_->rowCount() > pending);
-  QString text = Texts::tr("%1 files").arg(model_->rowCount());
+  // Beside what is done; where nothing is, Convert says it all.
+  retry_button->setVisible(!model_->retry_rows().isEmpty() && !model_->finished_rows().isEmpty());
+  QString text = Texts::tr("%n files", nullptr, model_->rowCount());
   if (const QString tally = model_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
   const std::optional<qint64> total = model_->total_bytes();
   if (total) text += Texts::tr(" · %1 in all").arg(approximate_size(*total));

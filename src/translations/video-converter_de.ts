@@ -235,10 +235,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Nicht genug Platz: braucht etwa %1, %2 frei auf %3.</translation>
     </message>
     <message>
-        <source>: the disk is full.</source>
-        <translation>: der Datenträger ist voll.</translation>
-    </message>
-    <message>
         <source>only %1 s of %2 s could be read; the input may be damaged</source>
         <translation>nur %1 s von %2 s waren lesbar; die Eingabe ist vielleicht beschädigt</translation>
     </message>
@@ -271,12 +267,20 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>die Eingabe änderte sich beim Lesen; erneut konvertieren, wenn sie vollständig ist</translation>
     </message>
     <message>
-        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
-        <translation>: die Datei wurde größer, als das Dateisystem des Ausgabeordners zulässt (FAT32: 4 GB).</translation>
+        <source>ffmpeg stopped with exit status %1: the disk is full.</source>
+        <translation>ffmpeg endete mit dem Status %1: Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <source>: permission denied.</source>
-        <translation>: Zugriff verweigert.</translation>
+        <source>ffmpeg stopped with exit status %1: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation>ffmpeg endete mit dem Status %1: Die Datei wurde größer, als das Dateisystem des Ausgabeordners zulässt (FAT32: 4 GB).</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: permission denied.</source>
+        <translation>ffmpeg endete mit dem Status %1: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: %2.</source>
+        <translation>ffmpeg endete mit dem Status %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1162,34 +1166,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <translation>nicht begonnen</translation>
     </message>
     <message>
-        <source>to convert</source>
-        <translation>zu konvertieren</translation>
-    </message>
-    <message>
-        <source>sound only</source>
-        <translation>nur Ton</translation>
-    </message>
-    <message>
-        <source>to WAV</source>
-        <translation>in WAV</translation>
-    </message>
-    <message>
-        <source>to rewrap</source>
-        <translation>umzuverpacken</translation>
-    </message>
-    <message>
-        <source>ready</source>
-        <translation>bereit</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>%1 konvertiert</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>reading...</source>
         <translation>wird gelesen...</translation>
     </message>
@@ -1205,6 +1181,55 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <source>rewrapped: %1</source>
         <translation>umverpackt: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n konvertiert</numerusform>
+            <numerusform>%n konvertiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to convert</source>
+        <translation>
+            <numerusform>%n zu konvertieren</numerusform>
+            <numerusform>%n zu konvertieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound only</source>
+        <translation>
+            <numerusform>%n nur Ton</numerusform>
+            <numerusform>%n nur Ton</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to WAV</source>
+        <translation>
+            <numerusform>%n zu WAV</numerusform>
+            <numerusform>%n zu WAV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to rewrap</source>
+        <translation>
+            <numerusform>%n neu zu verpacken</numerusform>
+            <numerusform>%n neu zu verpacken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ready</source>
+        <translation>
+            <numerusform>%n fertig</numerusform>
+            <numerusform>%n fertig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n nicht lesbar</numerusform>
+            <numerusform>%n nicht lesbar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1219,10 +1244,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>Retry Failed</source>
         <translation>Fehlgeschlagene wiederholen</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
     </message>
     <message>
         <source> · %1 in all</source>
@@ -1259,6 +1280,13 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>Clear Finished</source>
         <translation>Fertige entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>No hay espacio suficiente: necesita unos %1, hay %2 libres en %3.</translation>
     </message>
     <message>
-        <source>: the disk is full.</source>
-        <translation>: el disco está lleno.</translation>
-    </message>
-    <message>
         <source>only %1 s of %2 s could be read; the input may be damaged</source>
         <translation>solo se pudieron leer %1 s de %2 s; puede que la entrada esté dañada</translation>
     </message>
@@ -271,12 +267,20 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>la entrada cambió mientras se leía; conviértala de nuevo cuando esté completa</translation>
     </message>
     <message>
-        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
-        <translation>: el archivo creció más de lo que admite el sistema de archivos de la carpeta de salida (FAT32: 4 GB).</translation>
+        <source>ffmpeg stopped with exit status %1: the disk is full.</source>
+        <translation>ffmpeg se detuvo con el estado de salida %1: el disco está lleno.</translation>
     </message>
     <message>
-        <source>: permission denied.</source>
-        <translation>: permiso denegado.</translation>
+        <source>ffmpeg stopped with exit status %1: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation>ffmpeg se detuvo con el estado de salida %1: el archivo creció más de lo que admite el sistema de archivos de la carpeta de salida (FAT32: 4 GB).</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: permission denied.</source>
+        <translation>ffmpeg se detuvo con el estado de salida %1: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: %2.</source>
+        <translation>ffmpeg se detuvo con el estado de salida %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1162,34 +1166,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <translation>sin empezar</translation>
     </message>
     <message>
-        <source>to convert</source>
-        <translation>por convertir</translation>
-    </message>
-    <message>
-        <source>sound only</source>
-        <translation>solo sonido</translation>
-    </message>
-    <message>
-        <source>to WAV</source>
-        <translation>a WAV</translation>
-    </message>
-    <message>
-        <source>to rewrap</source>
-        <translation>por reempaquetar</translation>
-    </message>
-    <message>
-        <source>ready</source>
-        <translation>listos</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>%1 convertidos</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>reading...</source>
         <translation>leyendo...</translation>
     </message>
@@ -1205,6 +1181,55 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <source>rewrapped: %1</source>
         <translation>reempaquetado: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n convertido</numerusform>
+            <numerusform>%n convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to convert</source>
+        <translation>
+            <numerusform>%n por convertir</numerusform>
+            <numerusform>%n por convertir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound only</source>
+        <translation>
+            <numerusform>%n solo sonido</numerusform>
+            <numerusform>%n solo sonido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to WAV</source>
+        <translation>
+            <numerusform>%n a WAV</numerusform>
+            <numerusform>%n a WAV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to rewrap</source>
+        <translation>
+            <numerusform>%n por reempaquetar</numerusform>
+            <numerusform>%n por reempaquetar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ready</source>
+        <translation>
+            <numerusform>%n listo</numerusform>
+            <numerusform>%n listos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n ilegible</numerusform>
+            <numerusform>%n ilegibles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1219,10 +1244,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>Retry Failed</source>
         <translation>Reintentar fallidos</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
     </message>
     <message>
         <source> · %1 in all</source>
@@ -1259,6 +1280,13 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>Clear Finished</source>
         <translation>Quitar terminados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

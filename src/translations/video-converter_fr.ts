@@ -235,10 +235,6 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Pas assez de place : il faut environ %1, %2 libres sur %3.</translation>
     </message>
     <message>
-        <source>: the disk is full.</source>
-        <translation> : le disque est plein.</translation>
-    </message>
-    <message>
         <source>only %1 s of %2 s could be read; the input may be damaged</source>
         <translation>seules %1 s sur %2 s ont pu être lues ; l’entrée est peut-être abîmée</translation>
     </message>
@@ -271,12 +267,20 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>l’entrée a changé pendant sa lecture ; convertissez-la à nouveau une fois complète</translation>
     </message>
     <message>
-        <source>: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
-        <translation> : le fichier est devenu plus grand que ce qu’accepte le système de fichiers du dossier de sortie (FAT32 : 4 Go).</translation>
+        <source>ffmpeg stopped with exit status %1: the disk is full.</source>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : le disque est plein.</translation>
     </message>
     <message>
-        <source>: permission denied.</source>
-        <translation> : permission refusée.</translation>
+        <source>ffmpeg stopped with exit status %1: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : le fichier est devenu plus grand que ce qu’accepte le système de fichiers du dossier de sortie (FAT32 : 4 Go).</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: permission denied.</source>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : permission refusée.</translation>
+    </message>
+    <message>
+        <source>ffmpeg stopped with exit status %1: %2.</source>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1162,34 +1166,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <translation>pas commencé</translation>
     </message>
     <message>
-        <source>to convert</source>
-        <translation>à convertir</translation>
-    </message>
-    <message>
-        <source>sound only</source>
-        <translation>son seul</translation>
-    </message>
-    <message>
-        <source>to WAV</source>
-        <translation>en WAV</translation>
-    </message>
-    <message>
-        <source>to rewrap</source>
-        <translation>à réempaqueter</translation>
-    </message>
-    <message>
-        <source>ready</source>
-        <translation>prêts</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>%1 convertis</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>reading...</source>
         <translation>lecture...</translation>
     </message>
@@ -1205,6 +1181,55 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <source>rewrapped: %1</source>
         <translation>réempaqueté : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n converti</numerusform>
+            <numerusform>%n convertis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to convert</source>
+        <translation>
+            <numerusform>%n à convertir</numerusform>
+            <numerusform>%n à convertir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound only</source>
+        <translation>
+            <numerusform>%n son seul</numerusform>
+            <numerusform>%n son seul</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to WAV</source>
+        <translation>
+            <numerusform>%n en WAV</numerusform>
+            <numerusform>%n en WAV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to rewrap</source>
+        <translation>
+            <numerusform>%n à réempaqueter</numerusform>
+            <numerusform>%n à réempaqueter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ready</source>
+        <translation>
+            <numerusform>%n prêt</numerusform>
+            <numerusform>%n prêts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n illisible</numerusform>
+            <numerusform>%n illisibles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1219,10 +1244,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>Retry Failed</source>
         <translation>Relancer les échecs</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
     </message>
     <message>
         <source> · %1 in all</source>
@@ -1259,6 +1280,13 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>Clear Finished</source>
         <translation>Retirer les terminés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
