@@ -716,7 +716,13 @@ class TestGuiRun : public QObject {
     gui_->open_files(clips({"short.mp4", "second.mp4"}));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
-    QCOMPARE(dialogs::take_shown_boxes().first().logs.size(), 2);
+    // The box's log buttons are named after the clips; the rows say the disk's own reason.
+    const QList<KeptLog> logs = dialogs::take_shown_boxes().first().logs;
+    QCOMPARE(logs.size(), 2);
+    QCOMPARE(logs[0].input, QStringLiteral("short.mp4"));
+    QCOMPARE(logs[1].input, QStringLiteral("second.mp4"));
+    QCOMPARE(gui_->queue_model()->index(0, QueueModel::STATE).data().toString(),
+             QStringLiteral("failed: ffmpeg stopped with exit status 1: the disk is full."));
     const std::unique_ptr<QMenu> menu(gui_->queue_panel->row_menu(0));
     QAction* show_log = menu->actions()[2];
     QCOMPARE(show_log->text(), QStringLiteral("Show Log"));
@@ -741,19 +747,34 @@ class TestGuiRun : public QObject {
     QTRY_COMPARE(viewers().size(), 1);
   }
 
-  // On a desktop with no program to open an output, a double-click says so rather than nothing.
+  // On a desktop with no program to open an output, a double-click says so rather than nothing:
+  // without xdg-open, or with one that finds no program (its status 3).
+  void an_output_nothing_opens_is_named_data() {
+    QTest::addColumn<bool>("with_opener");
+    QTest::newRow("no xdg-open") << false;
+    QTest::newRow("xdg-open finds nothing") << true;
+  }
   void an_output_nothing_opens_is_named() {
+    QFETCH(bool, with_opener);
     choose("", "", out_->path());
     gui_->open_files(clips({"short.mp4", "second.mp4"}));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();
     StubPath bare_desktop;
-    bare_desktop.isolate();  // no xdg-open
+    bare_desktop.isolate();
+    if (with_opener) bare_desktop.add("xdg-open");
+    qputenv("STUB_EXIT", "3");
     gui_->queue_panel->open_row(0);
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{"info|Nothing to open it with|This desktop has no program that opens '" +
-                         out_->filePath("short_DR_compatible.mov") + "'."});
+    QStringList shown;
+    const auto box_shown = [&shown] {
+      shown << box_texts(dialogs::take_shown_boxes());
+      return !shown.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(box_shown(), 30000);
+    qunsetenv("STUB_EXIT");
+    QCOMPARE(shown, QStringList{"info|Nothing to open it with|This desktop has no program that opens '" +
+                                out_->filePath("short_DR_compatible.mov") + "'."});
   }
 
   // The queue outlives its window, closed or killed: the next start offers the files still to
@@ -1169,8 +1190,8 @@ class TestGuiRun : public QObject {
     dialogs::take_shown_boxes();
   }
 
-  // Files from a later start of the program join the inputs chosen, converted or not, and
-  // during a run they wait for its end.
+  // Files from a later start of the program join the inputs chosen, converted or not, at once,
+  // during a run too (which they do not join).
   void files_of_a_later_start_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QStringList>("handed_over");
@@ -1203,9 +1224,10 @@ class TestGuiRun : public QObject {
     if (before == "converting") QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
     gui_->add_files(clips(handed_over));
     if (before == "converting") {
-      QCOMPARE(chosen(), QStringList{clip(LONG_CLIP)});
+      QCOMPARE(chosen(), clips(chosen_after));
       gui_->cancel_conversion();
       wait_for_run_end();
+      QTRY_COMPARE_WITH_TIMEOUT(gui_->queue_model()->state(1), QueueModel::State::Waiting, 30000);
     }
     QCOMPARE(chosen(), clips(chosen_after));
     QCOMPARE(gui_->url_entry->text(), QString());

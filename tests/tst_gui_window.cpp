@@ -12,12 +12,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -352,6 +354,37 @@ class TestGuiWindow : public QObject {
     QCOMPARE(entries(gui_->quality_menu), QStringList({"low", "medium", "high", "archive"}));
     QCOMPARE(entries(gui_->cookies_menu), QStringList({"none", "brave", "chrome", "chromium", "edge",
                                                        "firefox", "opera", "safari", "vivaldi", "whale"}));
+  }
+
+  // An arrow key on a focused "When done" opens its list rather than choosing Suspend unseen.
+  void arrow_keys_open_the_when_done_list() {
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    gui_->when_done_menu->setFocus();
+    QTRY_VERIFY(gui_->when_done_menu->hasFocus());
+    QTest::keyClick(gui_->when_done_menu, Qt::Key_Down);
+    QTest::keyClick(gui_->when_done_menu, Qt::Key_End);
+    QCOMPARE(gui_->when_done_menu->currentIndex(), 0);
+    QTRY_VERIFY(gui_->when_done_menu->view()->isVisible());
+    gui_->when_done_menu->hidePopup();
+  }
+
+  // Shift+F10 on the list opens the current row's menu, as the Menu key does.
+  void shift_f10_opens_the_row_menu() {
+    gui_->open_files({"/data/a.mp4", "/data/b.mp4"});
+    QApplication::setActiveWindow(gui_.get());
+    QVERIFY(QTest::qWaitForWindowActive(gui_.get()));
+    gui_->queue_view->setFocus();
+    gui_->queue_view->setCurrentIndex(gui_->queue_model()->index(1, 0));
+    QStringList entries;
+    QTimer::singleShot(0, this, [&entries] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) entries << action->text();
+        menu->close();
+      }
+    });
+    QTest::keyClick(gui_->queue_view, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY2(entries.contains("Show in Folder"), qPrintable(entries.join(", ")));
   }
 
   // Scrolling the window over a menu leaves its choice as it was; a menu given the focus takes

@@ -104,7 +104,7 @@ class TestRunSummary : public QObject {
         << "Error"
         << "An error occurred: ffmpeg stopped with exit status 1.\n\nLast 2 lines of log:\nx\ny\n\n"
            "The whole log: ffmpeg_output.log"
-        << "Conversion failed" << QString() << QStringList{"ffmpeg_output.log"};
+        << "Conversion failed" << QString() << QStringList{"a.mp4: ffmpeg_output.log"};
     QTest::newRow("all of a queue converted, one damaged")
         << std::vector<RunEnd>{converted("/out/a.mov"), converted("/out/b.mov", DAMAGE)} << Tone::Success
         << "Conversion successful!"
@@ -131,7 +131,7 @@ class TestRunSummary : public QObject {
         << "2 of 2 files could not be converted:\n\na.mp4: no video\nb.mp4: ffmpeg stopped with exit status "
            "1. "
            "(log: ffmpeg_output_2.log)"
-        << "Conversion failed" << QString() << QStringList{"ffmpeg_output_2.log"};
+        << "Conversion failed" << QString() << QStringList{"b.mp4: ffmpeg_output_2.log"};
     QTest::newRow("a queue stopped") << std::vector<RunEnd>{converted("/out/a.mov"), converted("/out/b.mov"),
                                                             ended(RunEnd::Outcome::Stopped),
                                                             ended(RunEnd::Outcome::NotStarted),
@@ -158,7 +158,9 @@ class TestRunSummary : public QObject {
     QCOMPARE(summary.text, text);
     QCOMPARE(summary.notification, notification);
     QCOMPARE(summary.folder, folder);
-    QCOMPARE(summary.logs, logs);
+    QStringList kept;  // each log after the input it belongs to
+    for (const KeptLog& log : summary.logs) kept << log.input + ": " + log.path;
+    QCOMPARE(kept, logs);
   }
 
   // The command line's lines: one as each input ends, and the listing at the end.

@@ -55,7 +55,7 @@ QString single_failure_text(const RunEnd& end) {
   return text;
 }
 
-RunSummary single_summary(const RunEnd& end) {
+RunSummary single_summary(const QString& name, const RunEnd& end) {
   if (end.ready_as_it_was()) return ready_summary(end);
   RunSummary summary;
   if (end.outcome == RunEnd::Outcome::Converted) {
@@ -75,7 +75,7 @@ RunSummary single_summary(const RunEnd& end) {
   summary.text = single_failure_text(end);
   summary.notification = Texts::tr("Conversion failed");
   summary.notification_body = end.failure.reason();
-  if (!end.failure.log_path.isEmpty()) summary.logs << end.failure.log_path;
+  if (!end.failure.log_path.isEmpty()) summary.logs << KeptLog{name, end.failure.log_path};
   return summary;
 }
 
@@ -84,7 +84,7 @@ RunSummary single_summary(const RunEnd& end) {
 RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends) {
   QStringList converted;
   QStringList failed;
-  QStringList logs;
+  QList<KeptLog> logs;
   QString folder;
   qsizetype not_converted = 0;
   qsizetype ready = 0;
@@ -103,7 +103,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
         break;
       case RunEnd::Outcome::Failed:
         failed << failed_line(name, end);
-        if (!end.failure.log_path.isEmpty()) logs << end.failure.log_path;
+        if (!end.failure.log_path.isEmpty()) logs << KeptLog{name, end.failure.log_path};
         ++not_converted;
         break;
       case RunEnd::Outcome::Stopped:
@@ -125,7 +125,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
                                       .arg(not_converted);
     return summary;
   }
-  if (count == 1) return single_summary(ends.front());
+  if (count == 1) return single_summary(names.value(0), ends.front());
   if (failed.isEmpty()) {
     summary.status = Texts::tr("Conversion successful!");
     summary.title = Texts::tr("Success");

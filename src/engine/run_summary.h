@@ -7,6 +7,13 @@
 
 #include "conversion_run.h"
 
+// An encoder's log kept for a failed input, with the name the person knows that input by.
+struct KeptLog {
+  QString input;
+  QString path;
+  bool operator==(const KeptLog&) const = default;
+};
+
 // What a person reads about how a run of one or more inputs ended, made from the ends alone, so
 // that the status line, the box and the notification always tell the same thing.
 struct RunSummary {
@@ -17,7 +24,7 @@ struct RunSummary {
   QString notification;  // summary of the desktop notification; a stopped run sends none
   QString notification_body;
   QString folder;    // where the converted outputs are; empty when none converted
-  QStringList logs;  // the kept encoder logs of the failures, to be opened from the box
+  QList<KeptLog> logs;  // of the failures, to be opened from the box
 };
 
 // `names` are what the person knows each input by, in the order of `ends`.

@@ -2,11 +2,12 @@
 #include "dialogs.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -77,7 +78,7 @@ void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString
 }
 
 void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& raw_text,
-              const QString& folder, const QStringList& logs) {
+              const QString& folder, const QList<KeptLog>& logs) {
   const QString text = displayed_path(raw_text);
   if (test_answers().enabled) {
     test_answers().shown.append({kind, title, text, folder, logs});
@@ -92,10 +93,10 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
     open = box.addButton(Texts::tr("Open Folder"), QMessageBox::ActionRole);
     open->setToolTip(Texts::tr("Show %1 in the file manager").arg(displayed_path(folder)));
   }
-  for (const QString& log : logs) {
-    const QString log_path = QFileInfo(log).absoluteFilePath();
+  for (const KeptLog& log : logs) {
+    const QString log_path = QFileInfo(log.path).absoluteFilePath();
     QPushButton* show = box.addButton(
-        logs.size() == 1 ? Texts::tr("Show Log") : Texts::tr("Show Log: %1").arg(QFileInfo(log).fileName()),
+        logs.size() == 1 ? Texts::tr("Show Log") : Texts::tr("Show Log: %1").arg(displayed_path(log.input)),
         QMessageBox::ActionRole);
     show->setToolTip(Texts::tr("Show %1").arg(displayed_path(log_path)));
     // The box stays open, so that every log and the folder remain in reach.
@@ -108,10 +109,26 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
   if (open && box.clickedButton() == open) open_in_desktop(parent, folder);
 }
 
+// xdg-open's exit status tells what QDesktopServices does not: whether a program took the path.
+// It ends once it has handed the path over, so the box comes at once or not at all.
 void open_in_desktop(QWidget* parent, const QString& path) {
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-  show_box(parent, BoxKind::Information, Texts::tr("Nothing to open it with"),
-           Texts::tr("This desktop has no program that opens '%1'.").arg(path));
+  const QPointer<QWidget> asked_from(parent);
+  const auto say_nothing_opens = [asked_from, path] {
+    show_box(asked_from, BoxKind::Information, Texts::tr("Nothing to open it with"),
+             Texts::tr("This desktop has no program that opens '%1'.").arg(path));
+  };
+  auto* opener = new QProcess;
+  QObject::connect(opener, &QProcess::finished, opener, [opener, say_nothing_opens](int status) {
+    opener->deleteLater();
+    if (opener->exitStatus() != QProcess::NormalExit || status != 0) say_nothing_opens();
+  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, say_nothing_opens](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     opener->deleteLater();
+                     say_nothing_opens();
+                   });
+  opener->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
 }
 
 bool ask(QWidget* parent, const QString& title, const QString& text) {

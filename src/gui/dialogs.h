@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "run_summary.h"
+
 class QWidget;
 
 // The window's modal dialogs and message boxes go through here, so that tests can answer file
@@ -17,7 +19,7 @@ struct ShownBox {
   QString title;
   QString text;
   QString folder = {};    // that a button of the box opens
-  QStringList logs = {};  // each shown by a "Show Log" button of the box
+  QList<KeptLog> logs = {};  // each shown by a "Show Log" button of the box
 };
 
 // Empty when the user cancels.
@@ -25,9 +27,10 @@ QStringList choose_files(QWidget* parent);
 QString choose_directory(QWidget* parent);
 void show_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text);
 // The box at the end of a run: an "Open Folder" button for `folder` when there is one, and a
-// "Show Log" button for each of the `logs`, which shows it in a log viewer above the box.
+// "Show Log" button for each of the `logs`, named after its input, which shows it in a log viewer
+// above the box.
 void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString& text, const QString& folder,
-              const QStringList& logs);
+              const QList<KeptLog>& logs);
 // Hands the file or folder to the desktop's program for it; where there is none, a box says so
 // and names the path, to open by hand.
 void open_in_desktop(QWidget* parent, const QString& path);

@@ -449,13 +449,7 @@ void VideoConverterGUI::browse_folder() {
 
 void VideoConverterGUI::open_files(const QStringList& paths) { join_inputs(input_files(paths), {}); }
 
-void VideoConverterGUI::add_files(const QStringList& paths) {
-  if (presenter_->running()) {
-    handed_over_during_run_ << paths;
-    return;
-  }
-  join_inputs(input_files(paths), {});
-}
+void VideoConverterGUI::add_files(const QStringList& paths) { join_inputs(input_files(paths), {}); }
 
 void VideoConverterGUI::join_inputs(const QStringList& files, const QStringList& gone) {
   if (files.isEmpty() && gone.isEmpty()) return;
@@ -773,8 +767,6 @@ void VideoConverterGUI::show_results(const RunSummary& summary, bool address_con
     dialogs::show_end(this, box_kind_of(summary.tone), summary.title, summary.text, summary.folder,
                       summary.logs);
   }
-  // Quitting, files handed over meanwhile join the kept queue, for the next start to offer.
-  add_files(std::exchange(handed_over_during_run_, {}));
   if (quitting) {
     desktop::notify(summary.notification, summary.notification_body);
     close();

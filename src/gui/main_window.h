@@ -57,8 +57,8 @@ class VideoConverterGUI : public QWidget {
   // Adds the files (a folder: the media in it) to the inputs, each once; an address typed before
   // is set aside. One file is a single run, several a queue.
   void open_files(const QStringList& paths);
-  // Files a later start of the program handed over: they join the inputs not yet converted, or,
-  // once those are, become the new choice; during a run they wait for its end.
+  // Files a later start of the program handed over: they join the queue at once, during a run
+  // too, below the rows the run converts.
   void add_files(const QStringList& paths);
   // Shows the window in front of the others, unminimized.
   void come_forward();
@@ -176,7 +176,6 @@ class VideoConverterGUI : public QWidget {
   bool framed_ = false;             // the window manager's frame is known
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   InputSelection selection_;
-  QStringList handed_over_during_run_;
   QString output_dir_;  // empty: none chosen, and the desktop has no Videos folder either
   bool closing_confirmed_ = false;
 };

@@ -96,6 +96,13 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
   // A double-click never changes the queue.
   connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { open_row(index.row()); });
+  // Shift+F10 opens the current row's menu, as the Menu key does.
+  auto* menu_key =
+      new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), view, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(menu_key, &QShortcut::activated, this, [this] {
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid()) emit view->customContextMenuRequested(view->visualRect(current).center());
+  });
   auto* remove = new QShortcut(QKeySequence::Delete, view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &QueuePanel::remove_selected_rows);
   connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@ RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, Q
   pause_button = button(Texts::tr("Pause"), "pause_button");
   QLabel* when_done_label = label(Texts::tr("When done:"), "when_done_label");
   when_done_menu = option_menu(when_done_choices(), when_done_choices().first(), "when_done_menu");
+  when_done_menu->installEventFilter(this);
   row->addWidget(start_button);
   row->addWidget(pause_button);
   row->addWidget(cancel_button);
@@ -52,6 +54,20 @@ RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, Q
   status_label->setAlignment(Qt::AlignCenter);
   column->addWidget(status_label);
   set_running(false);
+}
+
+// Suspend is not a choice to fall on by a stray arrow key: the keys open the list instead, and
+// the choice is made in it.
+bool RunStatusView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == when_done_menu && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+        key == Qt::Key_Home || key == Qt::Key_End) {
+      when_done_menu->showPopup();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void RunStatusView::set_status(const QString& text) { status_label->set_full_text(text); }

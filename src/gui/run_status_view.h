@@ -35,6 +35,8 @@ class RunStatusView : public QWidget {
   // The choice made for the run now ending; the next run starts from doing nothing.
   WhenDone take_when_done();
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   QPushButton* cancel_button = nullptr;
   QPushButton* pause_button = nullptr;
   QComboBox* when_done_menu = nullptr;
