@@ -48,8 +48,10 @@ def main():
         for ts_path in shipped:
             copy = os.path.join(scratch, os.path.basename(ts_path))
             shutil.copy(ts_path, copy)
-            subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *code, "-ts", copy],
-                           check=True)
+            # English holds only the plurals of the texts.
+            plurals_only = ["-pluralonly"] if ts_path.endswith("_en.ts") else []
+            subprocess.run([lupdate, "-silent", *plurals_only, "-no-obsolete", "-locations", "none", *code,
+                            "-ts", copy], check=True)
             problems += [f"{os.path.basename(ts_path)}: {problem}" for problem in problems_in(copy)]
     for problem in problems:
         print(problem)

@@ -63,6 +63,36 @@ class TestTranslations : public QObject {
     QCOMPARE(window_words(), words);
   }
 
+  // A count reads as each language says it, English too: "1 file", "2 files".
+  void counts_are_grammatical_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::newRow("English") << "en_GB"
+                             << "1 file"
+                             << "2 files";
+    QTest::newRow("German") << "de_DE"
+                            << "1 Datei"
+                            << "2 Dateien";
+    QTest::newRow("French") << "fr_FR"
+                            << "1 fichier"
+                            << "2 fichiers";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "1 archivo"
+                             << "2 archivos";
+  }
+  void counts_are_grammatical() {
+    QFETCH(QString, locale);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    install_translations(QLocale(locale));
+    VideoConverterGUI gui;
+    gui.open_files({"/data/a.mp4"});
+    QVERIFY2(gui.check_label->full_text().startsWith(one), qPrintable(gui.check_label->full_text()));
+    gui.open_files({"/data/b.mp4"});
+    QVERIFY2(gui.check_label->full_text().startsWith(two), qPrintable(gui.check_label->full_text()));
+  }
+
   void help_speaks_the_language_data() {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("expected");

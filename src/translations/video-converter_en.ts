@@ -1,0 +1,76 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>Convert %n</source>
+        <translation>
+            <numerusform>Convert %n</numerusform>
+            <numerusform>Convert %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QueueModel</name>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n converted</numerusform>
+            <numerusform>%n converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to convert</source>
+        <translation>
+            <numerusform>%n to convert</numerusform>
+            <numerusform>%n to convert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound only</source>
+        <translation>
+            <numerusform>%n sound only</numerusform>
+            <numerusform>%n sound only</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to WAV</source>
+        <translation>
+            <numerusform>%n to WAV</numerusform>
+            <numerusform>%n to WAV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to rewrap</source>
+        <translation>
+            <numerusform>%n to rewrap</numerusform>
+            <numerusform>%n to rewrap</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ready</source>
+        <translation>
+            <numerusform>%n ready</numerusform>
+            <numerusform>%n ready</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unreadable</source>
+        <translation>
+            <numerusform>%n unreadable</numerusform>
+            <numerusform>%n unreadable</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
