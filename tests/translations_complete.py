@@ -16,7 +16,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%(?:\d+|n|p%)")
+PLACEHOLDER = re.compile(r"%L?\d+|%n|%p%")
 
 
 def problems_in(ts_path):

@@ -341,7 +341,8 @@ class TestEncoderCommand : public QObject {
     QTest::addColumn<QString>("texts");
     QTest::newRow("far apart") << qint64(370'000'000) << qint64(18'000'000) << "370 MB|18 MB";
     QTest::newRow("the same megabyte") << qint64(5'243'000) << qint64(5'197'000) << "5.243 MB|5.197 MB";
-    QTest::newRow("the same kilobyte") << qint64(5'243'100) << qint64(5'243'000) << "5243100 bytes|5243000 bytes";
+    QTest::newRow("the same kilobyte")
+        << qint64(5'243'100) << qint64(5'243'000) << "5,243,100 bytes|5,243,000 bytes";
     QTest::newRow("equal") << qint64(5'000'000) << qint64(5'000'000) << "5 MB|5 MB";
   }
   void sizes_side_by_side_differ() {

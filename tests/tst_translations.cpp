@@ -8,6 +8,7 @@
 
 #include "dialogs.h"
 #include "main_window.h"
+#include "output_size.h"
 #include "test_support.h"
 #include "translations.h"
 
@@ -91,6 +92,26 @@ class TestTranslations : public QObject {
     QVERIFY2(gui.check_label->full_text().startsWith(one), qPrintable(gui.check_label->full_text()));
     gui.open_files({"/data/b.mp4"});
     QVERIFY2(gui.check_label->full_text().startsWith(two), qPrintable(gui.check_label->full_text()));
+  }
+
+  // Decimals as each language writes them.
+  void numbers_are_localised_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("English") << "en_GB"
+                             << "81.8 GB";
+    QTest::newRow("German") << "de_DE"
+                            << "81,8 GB";
+    QTest::newRow("French") << "fr_FR"
+                            << "81,8 Go";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "81,8 GB";
+  }
+  void numbers_are_localised() {
+    QFETCH(QString, locale);
+    QFETCH(QString, size);
+    install_translations(QLocale(locale));
+    QCOMPARE(format_size(81'800'000'000), size);
   }
 
   void help_speaks_the_language_data() {

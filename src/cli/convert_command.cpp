@@ -75,7 +75,7 @@ void suspend(StopToken& stop) {
 }
 
 QString seconds_since(qint64 start_ms) {
-  return Texts::tr("%1 s").arg((monotonic_ms() - start_ms) / 1000.0, 0, 'f', 1);
+  return Texts::tr("%L1 s").arg((monotonic_ms() - start_ms) / 1000.0, 0, 'f', 1);
 }
 
 // What the run of one input has told so far; written by the run's thread, read by the display.

@@ -193,7 +193,7 @@ QString shortfall_of(const QString& progress_file, std::optional<double> duratio
   const double seconds = *reached / 1e6;
   const double missing = *duration - seconds;
   if (missing <= TOLERATED_SECONDS || missing <= *duration * TOLERATED_SHARE) return {};
-  return Texts::tr("only %1 s of %2 s could be read; the input may be damaged")
+  return Texts::tr("only %L1 s of %L2 s could be read; the input may be damaged")
       .arg(seconds, 0, 'f', 1)
       .arg(*duration, 0, 'f', 1);
 }

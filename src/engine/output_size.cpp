@@ -149,8 +149,8 @@ void SpaceReservation::fill_with(const QString& file) {
 QString format_size(qint64 bytes) {
   constexpr double MEGABYTE = 1e6;
   constexpr double GIGABYTE = 1e9;
-  if (bytes >= GIGABYTE) return Texts::tr("%1 GB").arg(bytes / GIGABYTE, 0, 'f', 1);
-  return Texts::tr("%1 MB").arg(std::llround(bytes / MEGABYTE));
+  if (bytes >= GIGABYTE) return Texts::tr("%L1 GB").arg(bytes / GIGABYTE, 0, 'f', 1);
+  return Texts::tr("%L1 MB").arg(std::llround(bytes / MEGABYTE));
 }
 
 std::pair<QString, QString> sizes_told_apart(qint64 first, qint64 second) {
@@ -158,10 +158,11 @@ std::pair<QString, QString> sizes_told_apart(qint64 first, qint64 second) {
   constexpr double MEGABYTE = 1e6;
   // Three decimals of a megabyte tell kilobytes apart; below that, the bytes themselves.
   if (texts.first == texts.second && first != second) {
-    texts = {Texts::tr("%1 MB").arg(first / MEGABYTE, 0, 'f', 3), Texts::tr("%1 MB").arg(second / MEGABYTE, 0, 'f', 3)};
+    texts = {Texts::tr("%L1 MB").arg(first / MEGABYTE, 0, 'f', 3),
+             Texts::tr("%L1 MB").arg(second / MEGABYTE, 0, 'f', 3)};
   }
   if (texts.first == texts.second && first != second) {
-    texts = {Texts::tr("%1 bytes").arg(first), Texts::tr("%1 bytes").arg(second)};
+    texts = {Texts::tr("%L1 bytes").arg(first), Texts::tr("%L1 bytes").arg(second)};
   }
   return texts;
 }

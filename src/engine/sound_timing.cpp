@@ -2,6 +2,7 @@
 #include "sound_timing.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -36,7 +37,7 @@ double sound_ahead_of_picture(const MediaInfo& media) {
   return media.start_time + picture_lead(media) - *media.audio.front().start_time;
 }
 
-QString seconds_text(double seconds) { return QString::number(seconds, 'f', seconds < 10 ? 2 : 1); }
+QString seconds_text(double seconds) { return QLocale().toString(seconds, 'f', seconds < 10 ? 2 : 1); }
 
 }  // namespace
 
@@ -90,6 +91,6 @@ QString filled_gaps_note(const QString& encoder_log, int output_sample_rate) {
   if (most == by_track.end()) return {};
   const double seconds = double(most->second.samples) / output_sample_rate;
   if (seconds < NOTED_SECONDS) return {};
-  if (most->second.gaps == 1) return Texts::tr("1 gap in the sound (%1 s) filled with silence").arg(seconds_text(seconds));
-  return Texts::tr("%1 gaps in the sound (%2 s) filled with silence").arg(QString::number(most->second.gaps), seconds_text(seconds));
+  return Texts::tr("%n gaps in the sound (%1 s) filled with silence", nullptr, most->second.gaps)
+      .arg(seconds_text(seconds));
 }

@@ -14,6 +14,8 @@ void install_translations(const QLocale& locale) {
   static std::vector<std::unique_ptr<QTranslator>> installed;
   for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
   installed.clear();
+  // Numbers too are written as the language writes them ("81,8 GB").
+  QLocale::setDefault(locale);
   // Ours are built into the program; Qt's come with Qt.
   const std::pair<QString, QString> catalogues[] = {
       {u"video-converter"_s, u":/i18n"_s},
@@ -21,7 +23,9 @@ void install_translations(const QLocale& locale) {
   };
   for (const auto& [name, folder] : catalogues) {
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(locale, name, u"_"_s, folder)) {
+    // A language we do not speak reads English, and English needs its plurals ("1 file").
+    if (translator->load(locale, name, u"_"_s, folder) ||
+        (name == u"video-converter"_s && translator->load(QLocale(QLocale::English), name, u"_"_s, folder))) {
       QCoreApplication::installTranslator(translator.get());
       installed.push_back(std::move(translator));
     }

@@ -85,8 +85,8 @@
 </translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
+        <source>%L1 s</source>
+        <translation>%L1 s</translation>
     </message>
     <message>
         <source>%1  downloading...  %2</source>
@@ -235,8 +235,8 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Nicht genug Platz: braucht etwa %1, %2 frei auf %3.</translation>
     </message>
     <message>
-        <source>only %1 s of %2 s could be read; the input may be damaged</source>
-        <translation>nur %1 s von %2 s waren lesbar; die Eingabe ist vielleicht beschädigt</translation>
+        <source>only %L1 s of %L2 s could be read; the input may be damaged</source>
+        <translation>nur %L1 s von %L2 s waren lesbar; die Eingabe ist vielleicht beschädigt</translation>
     </message>
     <message>
         <source>ffmpeg finished, but its output could not be saved as</source>
@@ -860,12 +860,12 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
 <context>
     <name>OutputSize</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>under 1 MB</source>
@@ -876,8 +876,8 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <translation>etwa %1</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 Byte</translation>
     </message>
 </context>
 <context>
@@ -1561,13 +1561,12 @@ Konvertiert:
         <source>%1 s of sound before the first picture left out</source>
         <translation>%1 s Ton vor dem ersten Bild weggelassen</translation>
     </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 Lücke im Ton (%1 s) mit Stille gefüllt</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 Lücken im Ton (%2 s) mit Stille gefüllt</translation>
+    <message numerus="yes">
+        <source>%n gaps in the sound (%1 s) filled with silence</source>
+        <translation>
+            <numerusform>%n Lücke im Ton (%1 s) mit Stille gefüllt</numerusform>
+            <numerusform>%n Lücken im Ton (%1 s) mit Stille gefüllt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

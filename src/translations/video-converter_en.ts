@@ -73,4 +73,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SoundTiming</name>
+    <message numerus="yes">
+        <source>%n gaps in the sound (%1 s) filled with silence</source>
+        <translation>
+            <numerusform>%n gap in the sound (%1 s) filled with silence</numerusform>
+            <numerusform>%n gaps in the sound (%1 s) filled with silence</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -85,8 +85,8 @@
 </translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
+        <source>%L1 s</source>
+        <translation>%L1 s</translation>
     </message>
     <message>
         <source>%1  downloading...  %2</source>
@@ -235,8 +235,8 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>No hay espacio suficiente: necesita unos %1, hay %2 libres en %3.</translation>
     </message>
     <message>
-        <source>only %1 s of %2 s could be read; the input may be damaged</source>
-        <translation>solo se pudieron leer %1 s de %2 s; puede que la entrada esté dañada</translation>
+        <source>only %L1 s of %L2 s could be read; the input may be damaged</source>
+        <translation>solo se pudieron leer %L1 s de %L2 s; puede que la entrada esté dañada</translation>
     </message>
     <message>
         <source>ffmpeg finished, but its output could not be saved as</source>
@@ -860,12 +860,12 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
 <context>
     <name>OutputSize</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>under 1 MB</source>
@@ -876,8 +876,8 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <translation>unos %1</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1561,13 +1561,12 @@ Convertidos:
         <source>%1 s of sound before the first picture left out</source>
         <translation>%1 s de sonido antes de la primera imagen omitidos</translation>
     </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 hueco en el sonido (%1 s) rellenado con silencio</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 huecos en el sonido (%2 s) rellenados con silencio</translation>
+    <message numerus="yes">
+        <source>%n gaps in the sound (%1 s) filled with silence</source>
+        <translation>
+            <numerusform>%n hueco en el sonido (%1 s) rellenado con silencio</numerusform>
+            <numerusform>%n huecos en el sonido (%1 s) rellenados con silencio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,8 @@
 </translation>
     </message>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
+        <source>%L1 s</source>
+        <translation>%L1 s</translation>
     </message>
     <message>
         <source>%1  downloading...  %2</source>
@@ -235,8 +235,8 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Pas assez de place : il faut environ %1, %2 libres sur %3.</translation>
     </message>
     <message>
-        <source>only %1 s of %2 s could be read; the input may be damaged</source>
-        <translation>seules %1 s sur %2 s ont pu être lues ; l’entrée est peut-être abîmée</translation>
+        <source>only %L1 s of %L2 s could be read; the input may be damaged</source>
+        <translation>seules %L1 s sur %L2 s ont pu être lues ; l’entrée est peut-être abîmée</translation>
     </message>
     <message>
         <source>ffmpeg finished, but its output could not be saved as</source>
@@ -860,12 +860,12 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
 <context>
     <name>OutputSize</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 Go</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
         <source>under 1 MB</source>
@@ -876,8 +876,8 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <translation>environ %1</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+        <source>%L1 bytes</source>
+        <translation>%L1 octets</translation>
     </message>
 </context>
 <context>
@@ -1561,13 +1561,12 @@ Convertis :
         <source>%1 s of sound before the first picture left out</source>
         <translation>%1 s de son avant la première image laissées de côté</translation>
     </message>
-    <message>
-        <source>1 gap in the sound (%1 s) filled with silence</source>
-        <translation>1 trou dans le son (%1 s) comblé par du silence</translation>
-    </message>
-    <message>
-        <source>%1 gaps in the sound (%2 s) filled with silence</source>
-        <translation>%1 trous dans le son (%2 s) comblés par du silence</translation>
+    <message numerus="yes">
+        <source>%n gaps in the sound (%1 s) filled with silence</source>
+        <translation>
+            <numerusform>%n trou dans le son (%1 s) comblé par du silence</numerusform>
+            <numerusform>%n trous dans le son (%1 s) comblés par du silence</numerusform>
+        </translation>
     </message>
 </context>
 <context>
