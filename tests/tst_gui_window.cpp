@@ -87,12 +87,6 @@ QColor text_colour_of(QWidget* widget) {
   }
   return widget->palette().color(group, QPalette::WindowText);
 }
-
-QStringList box_texts_of(const QList<dialogs::ShownBox>& boxes) {
-  QStringList texts;
-  for (const auto& box : boxes) texts << box.text;
-  return texts;
-}
 }  // namespace
 
 // Receives the addresses that the window asks the desktop to open.
@@ -497,7 +491,6 @@ class TestGuiWindow : public QObject {
     const QList<QWidget*> top_down = {gui_->browse_button, gui_->remove_button, gui_->queue_view,
                                       gui_->check_label,   gui_->target_menu,   gui_->convert_button,
                                       gui_->progress,      gui_->status_label,  gui_->footer_frame};
-    const auto top_of = [this](const QWidget* widget) { return widget->mapTo(gui_.get(), QPoint(0, 0)).y(); };
     for (int i = 1; i < top_down.size(); ++i) {
       QVERIFY2(top_of(top_down[i - 1]) < top_of(top_down[i]), qPrintable(top_down[i]->objectName()));
     }
