@@ -508,7 +508,10 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     gui_->open_files({clip("short.mp4"), pcm});
     QueueModel* queue = gui_->queue_model();
-    QTRY_VERIFY_WITH_TIMEOUT(queue->state(1) == QueueModel::State::Waiting, 30000);
+    // Both probed: the probes answer in either order.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queue->state(0) == QueueModel::State::Waiting && queue->state(1) == QueueModel::State::Waiting,
+        30000);
     QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
     gui_->target_menu->setCurrentIndex(static_cast<int>(Target::Studio));
     QCOMPARE(queue->state(1), QueueModel::State::Ready);
