@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "appearance.h"
 #include "config.h"
@@ -538,12 +537,7 @@ void VideoConverterGUI::forget_removed_rows(const QStringList& paths) {
 
 // The rows that failed or were stopped, those never read (which the run reads again, as they
 // may have been still arriving), and those still waiting.
-void VideoConverterGUI::retry_failed() {
-  QList<int> rows = queue_->pending_rows() + queue_->retry_rows();
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  start_if_room(rows);
-}
+void VideoConverterGUI::retry_failed() { start_if_room(queue_->rows_retry_runs()); }
 
 void VideoConverterGUI::open_link(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 

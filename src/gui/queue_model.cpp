@@ -119,22 +119,6 @@ QString QueueModel::state_text(const Row& row) const {
   return {};
 }
 
-void QueueModel::set_inputs(const QStringList& paths) {
-  beginResetModel();
-  std::vector<Row> before;
-  before.swap(rows_);
-  for (const QString& path : paths) {
-    Row& row = rows_.emplace_back();
-    row.path = path;
-    // What was found of a file chosen again holds while the file is as it was.
-    const auto known = std::find_if(before.begin(), before.end(), [&path](const Row& earlier) {
-      return earlier.path == path && earlier.probed && earlier.probed->state == state_of(path);
-    });
-    if (known != before.end()) show_probed(row, *known->probed);
-  }
-  endResetModel();
-}
-
 void QueueModel::add_inputs(const QStringList& paths, const QHash<QString, QString>& unreadable) {
   QSet<QString> known;
   for (const Row& row : rows_) known.insert(row.path);
@@ -348,6 +332,10 @@ QList<int> QueueModel::retry_rows() const {
   return rows_where([](const Row& row) {
     return row.state == State::Failed || row.state == State::Stopped || row.state == State::Unreadable;
   });
+}
+
+QList<int> QueueModel::rows_retry_runs() const {
+  return rows_where([](const Row& row) { return pending(row) || row.state == State::Unreadable; });
 }
 
 bool QueueModel::pending(const Row& row) {

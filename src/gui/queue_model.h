@@ -38,9 +38,6 @@ class QueueModel : public QAbstractTableModel {
   bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                     const QModelIndex& parent) override;
 
-  // The rows of a new choice; a path already in the queue keeps what was found of it while its
-  // file is unchanged, and waits afresh.
-  void set_inputs(const QStringList& paths);
   // Rows for the paths not yet in the queue; the others keep their state. A path in `unreadable`
   // is known not to be read, for the reason it maps to.
   void add_inputs(const QStringList& paths, const QHash<QString, QString>& unreadable = {});
@@ -80,6 +77,8 @@ class QueueModel : public QAbstractTableModel {
   QList<int> finished_rows() const;
   // The rows that failed, were stopped or could not be read: Retry Failed tries them again.
   QList<int> retry_rows() const;
+  // What Retry Failed runs: those and the rows still waiting, in their order.
+  QList<int> rows_retry_runs() const;
   // The estimated size of the pending rows' outputs, when each can be told.
   std::optional<qint64> total_bytes() const;
   // How many rows are converted, and how many of the others each plan has: "2 converted,

@@ -116,12 +116,6 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
 }
 
-void QueuePanel::choose(const QStringList& files) {
-  model_->set_inputs(files);
-  prober_->keep_only(files);
-  prober_->probe(model_->paths_to_probe());
-}
-
 void QueuePanel::add(const QStringList& files, const QStringList& gone) {
   QHash<QString, QString> unreadable;
   for (const QString& path : gone) unreadable.insert(path, why_not_a_file(path));

@@ -25,8 +25,6 @@ class QueuePanel : public QWidget {
 
   QueueModel* model() const { return model_; }
   QueueKeeper& keeper() { return keeper_; }
-  // The rows of a new choice, each probed unless already known.
-  void choose(const QStringList& files);
   // Rows for the files not yet listed, and for those `gone`, which say so.
   void add(const QStringList& files, const QStringList& gone);
   // While a run goes on, nothing that would change its rows can be done.
