@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails when a text in the code has no translation in a shipped language, or a translation
-whose placeholders (%1, %n, %p%) differ from its source's.
+"""Fails when a text in the code has no translation in a shipped language, a translation whose
+placeholders (%1, %n, %p%) differ from its source's, or a text that is a piece of a sentence
+the code puts together (" in ", "Error: "): each language orders a sentence its own way, so a
+sentence a person reads is one text with placeholders.
 
 Usage: translations_complete.py LUPDATE SOURCE_DIR
 Runs lupdate over the sources into copies of SOURCE_DIR/translations/*.ts, so a text added to
@@ -17,6 +19,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n|%p%")
+# Leading or trailing space or line break, or a start that continues something before it.
+PIECE = re.compile(r"^\s|\s$|^[·,;:)]")
 
 
 def problems_in(ts_path):
@@ -37,6 +41,13 @@ def problems_in(ts_path):
     return found
 
 
+def pieces_in(ts_path):
+    return [f"{context.findtext('name')}: {source!r} is a piece of a sentence; make the sentence one text"
+            for context in ET.parse(ts_path).getroot().iter("context")
+            for source in (message.findtext("source") for message in context.iter("message"))
+            if PIECE.search(source)]
+
+
 def main():
     lupdate, source_dir = sys.argv[1], sys.argv[2]
     shipped = sorted(glob.glob(os.path.join(source_dir, "translations", "*.ts")))
@@ -44,6 +55,7 @@ def main():
         sys.exit("no translations found")
     code = [os.path.join(source_dir, part) for part in ("engine", "gui", "cli")]
     problems = []
+    pieces = set()  # the same in every language
     with tempfile.TemporaryDirectory() as scratch:
         for ts_path in shipped:
             copy = os.path.join(scratch, os.path.basename(ts_path))
@@ -53,6 +65,8 @@ def main():
             subprocess.run([lupdate, "-silent", *plurals_only, "-no-obsolete", "-locations", "none", *code,
                             "-ts", copy], check=True)
             problems += [f"{os.path.basename(ts_path)}: {problem}" for problem in problems_in(copy)]
+            pieces.update(pieces_in(copy))
+    problems += sorted(pieces)
     for problem in problems:
         print(problem)
     print(f"{len(shipped)} languages checked, {len(problems)} problems")

@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -379,6 +381,19 @@ class TestGuiWindow : public QObject {
     });
     QTest::keyClick(gui_->queue_view, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY2(entries.contains("Show in Folder"), qPrintable(entries.join(", ")));
+  }
+
+  // "Stop it?" asked while a run goes on closes, answered no, once the run has ended.
+  void a_withdrawn_question_closes_answered_no() {
+    dialogs::disable_test_mode();
+    const auto back_to_test_mode = qScopeGuard([] { dialogs::enable_test_mode(); });
+    QString asked;
+    QTimer::singleShot(0, this, [&asked] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) asked = box->text();
+      dialogs::withdraw_questions();
+    });
+    QVERIFY(!dialogs::ask(gui_.get(), "Video Converter", "A conversion is running. Stop it?"));
+    QCOMPARE(asked, "A conversion is running. Stop it?");
   }
 
   // Scrolling the window over a menu leaves its choice as it was; a menu given the focus takes

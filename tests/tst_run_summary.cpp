@@ -105,6 +105,12 @@ class TestRunSummary : public QObject {
         << "An error occurred: ffmpeg stopped with exit status 1.\n\nLast 2 lines of log:\nx\ny\n\n"
            "The whole log: ffmpeg_output.log"
         << "Conversion failed" << QString() << QStringList{"a.mp4: ffmpeg_output.log"};
+    QTest::newRow("one failed, one line of its log")
+        << std::vector<RunEnd>{failed("ffmpeg stopped with exit status 1.", {}, {"x"})} << Tone::Failure
+        << "Error: ffmpeg stopped with exit status 1."
+        << "Error"
+        << "An error occurred: ffmpeg stopped with exit status 1.\n\nLast 1 line of log:\nx"
+        << "Conversion failed" << QString() << QStringList();
     QTest::newRow("all of a queue converted, one damaged")
         << std::vector<RunEnd>{converted("/out/a.mov"), converted("/out/b.mov", DAMAGE)} << Tone::Success
         << "Conversion successful!"
@@ -115,11 +121,11 @@ class TestRunSummary : public QObject {
         << "/out" << QStringList();
     QTest::newRow("a queue with a failure and a damaged input")
         << std::vector<RunEnd>{converted("/out/a.mov"), unreadable("/in/b.mp4", "Invalid data"),
-                               converted("/out/c.mov", DAMAGE)}
+                               converted("/out/c.mov", DAMAGE, {"deinterlaced to 50p"})}
         << Tone::Problems << "Finished with problems: 2 of 3 files converted; 1 failed"
         << "Conversion finished with problems"
         << "2 of 3 files converted; 1 failed\n\nFailed:\nb.mp4: Invalid data\n\n"
-           "Converted:\na.mp4 → /out/a.mov\nc.mp4 → /out/c.mov (converted, but " +
+           "Converted:\na.mp4 → /out/a.mov\nc.mp4 → /out/c.mov (deinterlaced to 50p; but " +
                DAMAGE + ")"
         << "2 of 3 converted"
         << "/out" << QStringList();

@@ -29,7 +29,7 @@ struct Texts {
 QString program_name() { return QCoreApplication::applicationName(); }
 
 int usage_error(const QString& message) {
-  write_stderr(Texts::tr("%1: %2. Try '%1 --help'.\n").arg(program_name(), message));
+  write_stderr(Texts::tr("%1: %2. Try '%1 --help'.").arg(program_name(), message) + u'\n');
   return EXIT_USAGE;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -203,23 +204,24 @@ class LiveLine {
         progress->poll_fraction(duration > 0 ? std::optional<double>(duration) : std::nullopt);
     if (state_of(state.progress_file).size < 0) return {};  // ffmpeg has not begun yet
     const std::optional<double> speed = progress->speed();
-    QString text = state.name;
+    QStringList fields;
     if (fraction) {
       const int filled = static_cast<int>(*fraction * BAR_WIDTH);
-      text += QStringLiteral(" [%1%2] %3%")
-                  .arg(QString(filled, QLatin1Char('#')), QString(BAR_WIDTH - filled, QLatin1Char('-')))
-                  .arg(static_cast<int>(*fraction * 100), 3);
+      fields << state.name +
+                    QStringLiteral(" [%1%2] %3%")
+                        .arg(QString(filled, QLatin1Char('#')), QString(BAR_WIDTH - filled, QLatin1Char('-')))
+                        .arg(static_cast<int>(*fraction * 100), 3);
     } else {
-      text += Texts::tr(" converting...");
+      fields << Texts::tr("%1 converting...").arg(state.name);
     }
-    text += QStringLiteral("  %1").arg(format_clock(elapsed));
-    if (speed) text += QStringLiteral("  %1x").arg(*speed, 0, 'f', 2);
+    fields << format_clock(elapsed);
+    if (speed) fields << QLocale().toString(*speed, 'f', 2) + u'x';
     if (fraction) {
       if (const auto left = seconds_left(*fraction, duration, speed, elapsed)) {
-        text += Texts::tr("  %1 left").arg(format_clock(*left));
+        fields << Texts::tr("%1 left").arg(format_clock(*left));
       }
     }
-    return text;
+    return fields.join(u"  "_s);
   }
 
   void clear_locked() {

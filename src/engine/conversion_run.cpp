@@ -101,15 +101,15 @@ bool RunEnd::ready_as_it_was() const {
 
 bool RunEnd::rewrapped() const { return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped; }
 
-QStringList RunEnd::remarks(const QString& damage_lead) const {
+QStringList RunEnd::remarks(const QString& damage_remark) const {
   QStringList all = notes;
   if (plan) all.prepend(plan->reason);
-  if (!shortfall.isEmpty()) all << damage_lead + shortfall;
+  if (!shortfall.isEmpty()) all << damage_remark.arg(shortfall);
   return all;
 }
 
-QString RunEnd::remarks_in_brackets(const QString& damage_lead) const {
-  const QStringList all = remarks(damage_lead);
+QString RunEnd::remarks_in_brackets(const QString& damage_remark) const {
+  const QStringList all = remarks(damage_remark);
   return all.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(all.join(QStringLiteral("; ")));
 }
 

@@ -64,10 +64,10 @@ struct RunEnd {
   // Every file written, the first output first.
   QStringList outputs() const { return QStringList{output_path} + further_outputs; }
   // What a person should know of a converted output: why it was done so, the notes, then the
-  // damage, led by `damage_lead` ("converted, but ") as the sentence around them needs.
-  QStringList remarks(const QString& damage_lead) const;
+  // damage, put in `damage_remark` ("converted, but %1") as the sentence around them needs.
+  QStringList remarks(const QString& damage_remark) const;
   // The same after a name: " (deinterlaced to 50p; but only ...)", or nothing.
-  QString remarks_in_brackets(const QString& damage_lead) const;
+  QString remarks_in_brackets(const QString& damage_remark) const;
 };
 
 // The job a run of `request` does with `input_path`, whose probe found `media`: the one that came

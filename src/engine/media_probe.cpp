@@ -10,9 +10,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -288,12 +290,8 @@ std::optional<double> parse_rate(const QString& rate) {
 }
 
 QString rate_text(double rate, int decimals) {
-  QString text = QString::number(rate, 'f', decimals);
-  if (text.contains(QLatin1Char('.'))) {
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  }
-  return text;
+  const double scale = std::pow(10.0, decimals);
+  return QLocale().toString(std::round(rate * scale) / scale, 'f', QLocale::FloatingPointShortest);
 }
 
 QStringList media_probe_command(const QString& file_path) {

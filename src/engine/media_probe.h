@@ -121,7 +121,8 @@ Expected<MediaInfo> parse_media_info(const QByteArray& json);
 
 // A rate as ffprobe writes it ("30000/1001", "25"), or none when unknown or zero.
 std::optional<double> parse_rate(const QString& rate);
-// A rate as a person reads it, with at most `decimals` and no trailing zeros: "50", "59.94".
+// A rate as a person reads it in their language, with at most `decimals` and no trailing
+// zeros: "50", "59.94" ("59,94" in German).
 QString rate_text(double rate, int decimals);
 
 // What a probe found of a file, and the file's state when it was looked at: while the file stays

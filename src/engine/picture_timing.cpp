@@ -11,10 +11,6 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(PictureTiming)
 };
 
-QString progressive_rate_text(std::optional<double> rate) {
-  return rate ? Texts::tr(" at %1p").arg(rate_text(*rate, 3)) : QString();
-}
-
 // The field matcher and the deinterlacer are told which field comes first where anything tells;
 // left to themselves they follow each frame's marks, which some encoders set the wrong way.
 QString with_field_order(const QString& filter, const char* option, const QString& first_field) {
@@ -34,13 +30,17 @@ PictureTiming field_timing(const VideoStream& video) {
     case FieldAnalysis::Content::Progressive:
       return {{u"setfield=prog"_s},
               rate,
-              Texts::tr("progressive pictures stored as fields kept%1").arg(progressive_rate_text(rate))};
+              rate ? Texts::tr("progressive pictures stored as fields kept at %1p").arg(rate_text(*rate, 3))
+                   : Texts::tr("progressive pictures stored as fields kept")};
     case FieldAnalysis::Content::Telecined: {
       const std::optional<double> film_rate = rate ? std::optional<double>(*rate * 4 / 5) : std::nullopt;
       return {{with_field_order(u"fieldmatch"_s, "order", first_field),
-               with_field_order(u"bwdif=mode=send_frame:deint=interlaced"_s, "parity", first_field), u"decimate"_s},
+               with_field_order(u"bwdif=mode=send_frame:deint=interlaced"_s, "parity", first_field),
+               u"decimate"_s},
               film_rate,
-              Texts::tr("film frames recovered from pulldown%1").arg(progressive_rate_text(film_rate))};
+              film_rate
+                  ? Texts::tr("film frames recovered from pulldown at %1p").arg(rate_text(*film_rate, 3))
+                  : Texts::tr("film frames recovered from pulldown")};
     }
     case FieldAnalysis::Content::Interlaced:
       break;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,14 +18,18 @@ QString capitalised(QString text) {
   return text;
 }
 
-QString damage_lead() { return Texts::tr("converted, but "); }
+// Behind the reason for converting, which says "converted", the damage needs no more; alone, it does.
+QString damage_in_brackets(const RunEnd& end) {
+  return !end.plan && end.notes.isEmpty() ? Texts::tr("converted, but %1") : Texts::tr("but %1");
+}
 
 QString outputs_text(const RunEnd& end) { return end.outputs().join(QStringLiteral(", ")); }
 
 QString converted_line(const QString& name, const RunEnd& end) {
   if (end.ready_as_it_was())
-    return Texts::tr("%1: ready as it was").arg(name) + end.remarks_in_brackets(damage_lead());
-  return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) + end.remarks_in_brackets(damage_lead());
+    return Texts::tr("%1: ready as it was").arg(name) + end.remarks_in_brackets(damage_in_brackets(end));
+  return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) +
+         end.remarks_in_brackets(damage_in_brackets(end));
 }
 
 // Nothing was written: the input is the file to import or to play, as the reason says.
@@ -41,18 +46,23 @@ RunSummary ready_summary(const RunEnd& end) {
 }
 
 QString failed_line(const QString& name, const RunEnd& end) {
-  return QStringLiteral("%1: %2").arg(name, end.failure.reason_beside(name)) +
-         (end.failure.log_path.isEmpty() ? QString() : Texts::tr(" (log: %1)").arg(end.failure.log_path));
+  const QString reason = end.failure.reason_beside(name);
+  if (end.failure.log_path.isEmpty()) return QStringLiteral("%1: %2").arg(name, reason);
+  return Texts::tr("%1: %2 (log: %3)").arg(name, reason, end.failure.log_path);
 }
 
+QString paragraphs(const QStringList& each) { return each.join(u"\n\n"_s); }
+
+// A heading on its own line above what it heads.
+QString headed(const QString& heading, const QString& text) { return heading + u"\n"_s + text; }
+
 QString single_failure_text(const RunEnd& end) {
-  QString text = Texts::tr("An error occurred: %1").arg(end.failure.reason());
-  if (!end.failure.encoder_log_tail.isEmpty()) {
-    text += Texts::tr("\n\nLast %1 lines of log:\n").arg(end.failure.encoder_log_tail.size()) +
-            end.failure.encoder_log_tail.join(QLatin1Char('\n'));
-  }
-  if (!end.failure.log_path.isEmpty()) text += Texts::tr("\n\nThe whole log: %1").arg(end.failure.log_path);
-  return text;
+  QStringList text{Texts::tr("An error occurred: %1").arg(end.failure.reason())};
+  const QStringList& tail = end.failure.encoder_log_tail;
+  if (!tail.isEmpty())
+    text << headed(Texts::tr("Last %n lines of log:", nullptr, tail.size()), tail.join(u'\n'));
+  if (!end.failure.log_path.isEmpty()) text << Texts::tr("The whole log: %1").arg(end.failure.log_path);
+  return paragraphs(text);
 }
 
 RunSummary single_summary(const QString& name, const RunEnd& end) {
@@ -63,14 +73,15 @@ RunSummary single_summary(const QString& name, const RunEnd& end) {
     summary.title = Texts::tr("Success");
     summary.notification = Texts::tr("Conversion finished");
     summary.notification_body = Texts::tr("Saved as %1").arg(outputs_text(end));
-    summary.text = Texts::tr("Conversion completed successfully!\n\n") + summary.notification_body;
-    for (const QString& remark : end.remarks(damage_lead()))
-      summary.text += QStringLiteral("\n\n%1.").arg(capitalised(remark));
+    QStringList text{Texts::tr("Conversion completed successfully!"), summary.notification_body};
+    for (const QString& remark : end.remarks(Texts::tr("converted, but %1")))
+      text << capitalised(remark) + u'.';
+    summary.text = paragraphs(text);
     summary.folder = QFileInfo(end.output_path).absolutePath();
     return summary;
   }
   summary.tone = RunSummary::Tone::Failure;
-  summary.status = Texts::tr("Error: ") + end.failure.reason();
+  summary.status = Texts::tr("Error: %1").arg(end.failure.reason());
   summary.title = Texts::tr("Error");
   summary.text = single_failure_text(end);
   summary.notification = Texts::tr("Conversion failed");
@@ -136,7 +147,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
                          : Texts::tr("All %1 files are ready: %2 converted into %3, %4 as they were")
                                .arg(QString::number(count), QString::number(count - ready), folder,
                                     QString::number(ready));
-    summary.text = summary.notification_body + u"\n\n"_s + converted.join(QLatin1Char('\n'));
+    summary.text = paragraphs({summary.notification_body, converted.join(u'\n')});
     return summary;
   }
   const QString failed_list = failed.join(QLatin1Char('\n'));
@@ -144,20 +155,21 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
     summary.tone = RunSummary::Tone::Failure;
     summary.notification = Texts::tr("Conversion failed");
     summary.notification_body =
-        Texts::tr("%1 of %2 files could not be converted.").arg(failed.size()).arg(count);
-    summary.status = Texts::tr("Error: ") + summary.notification_body;
+        Texts::tr("%n of %1 files could not be converted.", nullptr, failed.size()).arg(count);
+    summary.status = Texts::tr("Error: %1").arg(summary.notification_body);
     summary.title = Texts::tr("Error");
     summary.text =
-        Texts::tr("%1 of %2 files could not be converted:\n\n").arg(failed.size()).arg(count) + failed_list;
+        paragraphs({Texts::tr("%n of %1 files could not be converted:", nullptr, failed.size()).arg(count),
+                    failed_list});
     return summary;
   }
   summary.tone = RunSummary::Tone::Problems;
   const QString tally =
       Texts::tr("%1 of %2 files converted; %3 failed").arg(converted.size()).arg(count).arg(failed.size());
-  summary.status = Texts::tr("Finished with problems: ") + tally;
+  summary.status = Texts::tr("Finished with problems: %1").arg(tally);
   summary.title = Texts::tr("Conversion finished with problems");
-  summary.text = tally + Texts::tr("\n\nFailed:\n") + failed_list + Texts::tr("\n\nConverted:\n") +
-                 converted.join(QLatin1Char('\n'));
+  summary.text = paragraphs({tally, headed(Texts::tr("Failed:"), failed_list),
+                             headed(Texts::tr("Converted:"), converted.join(u'\n'))});
   summary.notification = Texts::tr("%1 of %2 converted").arg(converted.size()).arg(count);
   summary.notification_body = Texts::tr("%1 failed: %2").arg(failed.size()).arg(failed_list);
   return summary;
@@ -169,7 +181,7 @@ QString end_line(const RunEnd& end, const QString& took) {
       return (end.ready_as_it_was() ? Texts::tr("ready as it was")
               : end.rewrapped()     ? Texts::tr("rewrapped in %1 to %2").arg(took, outputs_text(end))
                                     : Texts::tr("converted in %1 to %2").arg(took, outputs_text(end))) +
-             end.remarks_in_brackets(Texts::tr("but "));
+             end.remarks_in_brackets(damage_in_brackets(end));
     case RunEnd::Outcome::Failed:
       return Texts::tr("failed after %1: %2").arg(took, end.failure.reason());
     case RunEnd::Outcome::Stopped:
@@ -179,29 +191,64 @@ QString end_line(const RunEnd& end, const QString& took) {
   return Texts::tr("interrupted");
 }
 
+namespace {
+
+// What became of an input, one word in the listing's first column.
+enum ListingState { READY, REWRAPPED, CONVERTED, FAILED, INTERRUPTED, NOT_STARTED };
+
+struct ListingWord {
+  const char* source;
+  const char* comment;
+};
+
+constexpr ListingWord LISTING_WORDS[] = {QT_TRANSLATE_NOOP3("RunSummary", "ready", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "rewrapped", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "converted", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "failed", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "interrupted", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "not started", "listing")};
+
+QString listing_word(const ListingWord& word) { return Texts::tr(word.source, word.comment); }
+
+ListingState listing_state(const RunEnd& end) {
+  switch (end.outcome) {
+    case RunEnd::Outcome::Converted:
+      return end.ready_as_it_was() ? READY : end.rewrapped() ? REWRAPPED : CONVERTED;
+    case RunEnd::Outcome::Failed:
+      return FAILED;
+    case RunEnd::Outcome::Stopped:
+      return INTERRUPTED;
+    case RunEnd::Outcome::NotStarted:
+      break;
+  }
+  return NOT_STARTED;
+}
+
+QString listing_detail(const QString& input, const RunEnd& end) {
+  switch (end.outcome) {
+    case RunEnd::Outcome::Converted:
+      return (end.ready_as_it_was() ? input : u"%1 -> %2"_s.arg(input, outputs_text(end))) +
+             end.remarks_in_brackets(u"%1"_s);
+    case RunEnd::Outcome::Failed:
+      return failed_line(input, end);
+    case RunEnd::Outcome::Stopped:
+    case RunEnd::Outcome::NotStarted:
+      break;
+  }
+  return input;
+}
+
+}  // namespace
+
 QString summary_listing(const QStringList& inputs, const std::vector<RunEnd>& ends) {
-  QString listing = Texts::tr("Summary:\n");
+  // The column is as wide as its longest word, whichever words this listing has.
+  qsizetype width = 0;
+  for (const ListingWord& word : LISTING_WORDS) width = std::max(width, listing_word(word).size());
+  QString listing = Texts::tr("Summary:") + u'\n';
   for (size_t index = 0; index < ends.size(); ++index) {
-    const QString& input = inputs[static_cast<qsizetype>(index)];
     const RunEnd& end = ends[index];
-    switch (end.outcome) {
-      case RunEnd::Outcome::Converted:
-        listing +=
-            (end.ready_as_it_was() ? Texts::tr("  ready        %1").arg(input)
-             : end.rewrapped()     ? Texts::tr("  rewrapped    %1 -> %2").arg(input, outputs_text(end))
-                                   : Texts::tr("  converted    %1 -> %2").arg(input, outputs_text(end))) +
-            end.remarks_in_brackets(QString()) + u"\n"_s;
-        break;
-      case RunEnd::Outcome::Failed:
-        listing += Texts::tr("  failed       ") + failed_line(input, end) + u"\n"_s;
-        break;
-      case RunEnd::Outcome::Stopped:
-        listing += Texts::tr("  interrupted  %1\n").arg(input);
-        break;
-      case RunEnd::Outcome::NotStarted:
-        listing += Texts::tr("  not started  %1\n").arg(input);
-        break;
-    }
+    listing += u"  "_s + listing_word(LISTING_WORDS[listing_state(end)]).leftJustified(width + 2) +
+               listing_detail(inputs[static_cast<qsizetype>(index)], end) + u'\n';
   }
   return listing;
 }

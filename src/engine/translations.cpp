@@ -9,6 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt's own French and Spanish leave these lines of every --help in English, so ours carry them.
+[[maybe_unused]] constexpr const char* QT_HELP_LINES[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
+}  // namespace
+
 void install_translations(const QLocale& locale) {
   // A second call replaces the words of the first.
   static std::vector<std::unique_ptr<QTranslator>> installed;

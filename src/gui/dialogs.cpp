@@ -35,6 +35,12 @@ TestAnswers& test_answers() {
   return answers;
 }
 
+// The questions waiting for an answer, innermost last.
+QList<QPointer<QMessageBox>>& open_questions() {
+  static QList<QPointer<QMessageBox>> questions;
+  return questions;
+}
+
 QString take_answer(QStringList& queue) { return queue.isEmpty() ? QString() : queue.takeFirst(); }
 
 // The file name patterns of the media types the desktop knows.
@@ -136,11 +142,22 @@ bool ask(QWidget* parent, const QString& title, const QString& text) {
     test_answers().shown.append({BoxKind::Question, title, text});
     return !test_answers().answers.isEmpty() && test_answers().answers.takeFirst();
   }
-  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-         QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  open_questions().append(&box);
+  const int answer = box.exec();
+  open_questions().removeLast();
+  return answer == QMessageBox::Yes;
+}
+
+void withdraw_questions() {
+  for (const QPointer<QMessageBox>& question : open_questions()) {
+    if (question) question->done(QMessageBox::No);
+  }
 }
 
 void enable_test_mode() { test_answers().enabled = true; }
+void disable_test_mode() { test_answers().enabled = false; }
 void set_next_file_name(const QString& path) {
   test_answers().file_names.append(path.isEmpty() ? QStringList() : QStringList{path});
 }

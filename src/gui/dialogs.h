@@ -36,10 +36,14 @@ void show_end(QWidget* parent, BoxKind kind, const QString& title, const QString
 void open_in_desktop(QWidget* parent, const QString& path);
 // A yes/no question; true for yes.
 bool ask(QWidget* parent, const QString& title, const QString& text);
+// Closes the open questions, answered no, once what they asked about has gone (a run that ended).
+void withdraw_questions();
 
 // Test mode: no dialog or box is ever shown. The next file and directory dialogs answer with
 // the queued texts (empty for "cancelled"), and every box is recorded.
 void enable_test_mode();
+// For a test of the real dialogs.
+void disable_test_mode();
 void set_next_file_name(const QString& path);
 void set_next_file_names(const QStringList& paths);
 void set_next_directory(const QString& path);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "system_path.h"
 
@@ -53,10 +54,11 @@ class OptionMenu : public QComboBox {
 
 }  // namespace
 
-QComboBox* option_menu(const QStringList& entries, const QString& chosen, const char* name) {
+QComboBox* option_menu(const QStringList& values, const QString& chosen, const char* name,
+                       QString (*shown)(const QString&)) {
   auto* menu = named(new OptionMenu, name);
-  menu->addItems(entries);
-  menu->setCurrentText(chosen);
+  for (const QString& value : values) menu->addItem(shown ? shown(value) : value, value);
+  menu->setCurrentIndex(std::max(0, menu->findData(chosen)));
   menu->setMinimumSize(CONTROL_SIZE);
   // As wide as its longest entry, so that none is cut.
   menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);

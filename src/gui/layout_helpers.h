@@ -34,7 +34,9 @@ Widget* named(Widget* widget, const char* name) {
 
 QLabel* label(const QString& text, const char* name);
 QPushButton* button(const QString& text, const char* name);
-QComboBox* option_menu(const QStringList& entries, const QString& chosen, const char* name);
+// A menu of values, each shown as `shown` words it (as it is without), with the value as its data.
+QComboBox* option_menu(const QStringList& values, const QString& chosen, const char* name,
+                       QString (*shown)(const QString&) = nullptr);
 
 // The application palette with a background of the widget's own; set again at every change of
 // appearance, since a widget with a palette of its own no longer follows the application's.

@@ -35,8 +35,8 @@ QString log_text(const QString& path) {
   file.seek(left_out);
   const QString text = QString::fromUtf8(file.readAll());
   if (left_out == 0) return text;
-  return Texts::tr("[the first %1 are left out; Open in Editor shows them]\n").arg(format_size(left_out)) +
-         text;
+  return Texts::tr("[the first %1 are left out; Open in Editor shows them]").arg(format_size(left_out)) +
+         u'\n' + text;
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
 
+// The menus' values that are words; the program takes them as they are, a person reads them in
+// their language.
+constexpr const char* MENU_WORDS[] = {
+    QT_TRANSLATE_NOOP("MenuWord", "low"),  QT_TRANSLATE_NOOP("MenuWord", "medium"),
+    QT_TRANSLATE_NOOP("MenuWord", "high"), QT_TRANSLATE_NOOP("MenuWord", "archive"),
+    QT_TRANSLATE_NOOP("MenuWord", "none"),
+};
+
+QString in_own_words(const QString& value) {
+  for (const char* word : MENU_WORDS) {
+    if (value == QLatin1String(word)) return QCoreApplication::translate("MenuWord", word);
+  }
+  return value;  // a name, such as a browser's, reads the same in every language
+}
+
 QString no_file_text() { return Texts::tr("No file selected"); }
 QString using_url_text() { return Texts::tr("Using URL"); }
 QString no_directory_text() { return Texts::tr("No directory selected"); }
@@ -160,7 +175,7 @@ void VideoConverterGUI::build_widgets() {
   url_entry->setPlaceholderText(QStringLiteral("https://..."));
   url_entry->setMinimumHeight(CONTROL_SIZE.height());
   cookies_label = label(Texts::tr("Cookies from Browser:"), "cookies_label");
-  cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu");
+  cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu", in_own_words);
   ways_in->addWidget(browse_button);
   ways_in->addWidget(add_folder_button);
   ways_in->addSpacing(10);
@@ -194,7 +209,8 @@ void VideoConverterGUI::build_widgets() {
   target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
                             target_name(Target::Free), "target_menu");
   quality_label = label(Texts::tr("Quality:"), "quality_label");
-  quality_menu = option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu");
+  quality_menu =
+      option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu", in_own_words);
   output_dir_label = label(Texts::tr("Output:"), "output_dir_label");
   output_dir_button = button(Texts::tr("Select Directory"), "output_dir_button");
   connect(output_dir_button, &QPushButton::clicked, this, &VideoConverterGUI::select_output_dir);
@@ -380,29 +396,33 @@ void VideoConverterGUI::remember_choices() {
     output_dir_path_label->set_full_text(
         videos, Texts::tr("Your Videos folder, until you choose another: %1").arg(displayed_path(videos)));
   }
-  if (const auto level = remembered::quality()) quality_menu->setCurrentText(*level);
+  if (const auto level = remembered::quality()) quality_menu->setCurrentIndex(quality_menu->findData(*level));
   if (const auto target = remembered::target()) target_menu->setCurrentIndex(static_cast<int>(*target));
-  if (const auto browser = remembered::cookies_from_browser()) cookies_menu->setCurrentText(*browser);
+  if (const auto browser = remembered::cookies_from_browser()) {
+    cookies_menu->setCurrentIndex(cookies_menu->findData(*browser));
+  }
   if (const auto dark = remembered::dark_appearance()) mode_switch->setChecked(*dark);
-  connect(quality_menu, &QComboBox::currentTextChanged, this, &remembered::set_quality);
+  connect(quality_menu, &QComboBox::currentIndexChanged, this,
+          [this] { remembered::set_quality(quality_var()); });
   const auto choices_changed = [this] {
     queue_->set_choices(quality_var(), target_var());
     update_check();
   };
   choices_changed();
-  connect(quality_menu, &QComboBox::currentTextChanged, this, choices_changed);
+  connect(quality_menu, &QComboBox::currentIndexChanged, this, choices_changed);
   connect(target_menu, &QComboBox::currentIndexChanged, this, [this, choices_changed] {
     remembered::set_target(target_var());
     choices_changed();
   });
-  connect(cookies_menu, &QComboBox::currentTextChanged, this, &remembered::set_cookies_from_browser);
+  connect(cookies_menu, &QComboBox::currentIndexChanged, this,
+          [this] { remembered::set_cookies_from_browser(cookies_var()); });
   connect(mode_switch, &ToggleSwitch::toggled, this, &remembered::set_dark_appearance);
 }
 
-QString VideoConverterGUI::quality_var() const { return quality_menu->currentText(); }
+QString VideoConverterGUI::quality_var() const { return quality_menu->currentData().toString(); }
 // The menu lists the targets in their own order.
 Target VideoConverterGUI::target_var() const { return static_cast<Target>(target_menu->currentIndex()); }
-QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentText(); }
+QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentData().toString(); }
 
 QString VideoConverterGUI::status_var() const { return presenter_->status(); }
 
@@ -744,6 +764,8 @@ dialogs::BoxKind box_kind_of(RunSummary::Tone tone) {
 
 // One box and the notification, made from the same summary of the ends as the status.
 void VideoConverterGUI::show_results(const RunSummary& summary, bool address_converted) {
+  // "Stop it?" no longer stands once the run has ended; what the person sees instead is how.
+  dialogs::withdraw_questions();
   // Converted, the address has done its work and the files set aside come back; stopped or
   // failed, it stays for another try.
   if (address_converted) url_entry->clear();

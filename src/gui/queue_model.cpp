@@ -291,7 +291,7 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       row.state = end.ready_as_it_was() ? State::Ready : State::Converted;
-      row.detail = output_names(end) + end.remarks_in_brackets(Texts::tr("but "));
+      row.detail = output_names(end) + end.remarks_in_brackets(Texts::tr("but %1"));
       break;
     case RunEnd::Outcome::Failed:
       row.state = State::Failed;

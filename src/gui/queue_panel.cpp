@@ -135,20 +135,30 @@ void QueuePanel::set_running(bool running) {
 void QueuePanel::update_check(const QString& output_dir) {
   // Beside what is done; where nothing is, Convert says it all.
   retry_button->setVisible(!model_->retry_rows().isEmpty() && !model_->finished_rows().isEmpty());
-  QString text = Texts::tr("%n files", nullptr, model_->rowCount());
-  if (const QString tally = model_->plan_tally(); !tally.isEmpty()) text += QStringLiteral(": ") + tally;
+  const int rows = model_->rowCount();
+  const QString tally = model_->plan_tally();
+  QStringList fields{tally.isEmpty() ? Texts::tr("%n files", nullptr, rows)
+                                     : Texts::tr("%n files: %1", nullptr, rows).arg(tally)};
   const std::optional<qint64> total = model_->total_bytes();
-  if (total) text += Texts::tr(" · %1 in all").arg(approximate_size(*total));
+  if (total) fields << Texts::tr("%1 in all").arg(approximate_size(*total));
   const std::optional<qint64> free = output_dir.isEmpty() ? std::nullopt : free_bytes(output_dir);
-  if (free) text += Texts::tr(" · %1 free").arg(format_size(*free));
+  // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
+  QStringList tooltip_fields = fields;
+  if (free) {
+    fields << Texts::tr("%1 free").arg(format_size(*free));
+    tooltip_fields << Texts::tr("%1 free in %2").arg(format_size(*free), output_dir);
+  }
   const bool fits = !total || !free || *total <= *free;
-  if (!fits) text += Texts::tr(" · does not fit");
+  if (!fits) {
+    fields << Texts::tr("does not fit");
+    tooltip_fields << fields.last();
+  }
+  const QString separator = QStringLiteral(" · ");
   // A warning stands out from the figures around it.
   QFont font = check_label->font();
   font.setBold(!fits);
   check_label->setFont(font);
-  // The folder, however long, only in the tooltip: shortened, the line would lose the figures.
-  check_label->set_full_text(text, free ? text + Texts::tr(" in ") + output_dir : text);
+  check_label->set_full_text(fields.join(separator), tooltip_fields.join(separator));
 }
 
 void QueuePanel::refit_columns() {

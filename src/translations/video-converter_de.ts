@@ -79,26 +79,12 @@
         <translation>EINGABE...</translation>
     </message>
     <message>
-        <source>%1: %2. Try '%1 --help'.
-</source>
-        <translation>%1: %2. Siehe '%1 --help'.
-</translation>
-    </message>
-    <message>
         <source>%L1 s</source>
         <translation>%L1 s</translation>
     </message>
     <message>
         <source>%1  downloading...  %2</source>
         <translation>%1  wird heruntergeladen...  %2</translation>
-    </message>
-    <message>
-        <source> converting...</source>
-        <translation> wird konvertiert...</translation>
-    </message>
-    <message>
-        <source>  %1 left</source>
-        <translation>  noch %1</translation>
     </message>
     <message>
         <source>%1: downloaded first; its plan is decided then</source>
@@ -123,7 +109,7 @@ directly, or, with --target web, an edit's render into an MP4 that browsers and 
 
 Example: %1 -q high -o ~/resolve ~/clips/*.mp4</source>
         <translation>Konvertiert Videodateien und Webvideos, mehrere gleichzeitig, in MOV-Dateien mit DNxHR-Video und
-PCM-Ton (16 Bit, 24 Bit oder Gleitkomma, so tief wie der der Eingabe), die DaVinci Resolve direkt
+PCM-Ton (16 Bit, 24 Bit oder Gleitkomma, so tief wie bei der Eingabe), die DaVinci Resolve direkt
 importiert, oder mit --target web den Export eines Schnitts in eine MP4-Datei, die Browser und
 Smartphones abspielen.
 
@@ -168,6 +154,18 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
         <translation>Beendet jedes Ergebnis auf der Standardausgabe mit einem NUL-Byte statt eines Zeilenumbruchs, für xargs -0; Namen mit Zeilenumbrüchen brauchen es.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Try '%1 --help'.</source>
+        <translation>%1: %2. Siehe '%1 --help'.</translation>
+    </message>
+    <message>
+        <source>%1 converting...</source>
+        <translation>%1 wird konvertiert...</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>
@@ -476,12 +474,6 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>Das Protokoll ist nicht lesbar: %1</translation>
     </message>
     <message>
-        <source>[the first %1 are left out; Open in Editor shows them]
-</source>
-        <translation>[die ersten %1 sind ausgelassen; „Im Editor öffnen“ zeigt sie]
-</translation>
-    </message>
-    <message>
         <source>Log: %1</source>
         <translation>Protokoll: %1</translation>
     </message>
@@ -504,6 +496,10 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]</source>
+        <translation>[die ersten %1 sind ausgelassen; „Im Editor öffnen“ zeigt sie]</translation>
     </message>
 </context>
 <context>
@@ -769,11 +765,11 @@ archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
 10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
 DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
         <translation>Was jede Stufe liefert, für Video bis 1080 Zeilen (höheres Video bekommt das nächsthöhere Profil):
-low: DNxHR LB, 8 Bit 4:2:2, etwa 350 MB pro Minute 1080p30
-medium: DNxHR SQ, 8 Bit 4:2:2, etwa 1,1 GB pro Minute
-high: DNxHR HQ, 8 Bit 4:2:2, etwa 1,7 GB pro Minute
-archive: DNxHR HQX, 10 Bit 4:2:2, etwa 1,7 GB pro Minute
-10-Bit- und HDR-Video bleibt bei medium und high 10 Bit (DNxHR HQX); low macht es 8 Bit.
+niedrig: DNxHR LB, 8 Bit 4:2:2, etwa 350 MB pro Minute 1080p30
+mittel: DNxHR SQ, 8 Bit 4:2:2, etwa 1,1 GB pro Minute
+hoch: DNxHR HQ, 8 Bit 4:2:2, etwa 1,7 GB pro Minute
+Archiv: DNxHR HQX, 10 Bit 4:2:2, etwa 1,7 GB pro Minute
+10-Bit- und HDR-Video bleibt bei mittel und hoch 10 Bit (DNxHR HQX); niedrig macht es 8 Bit.
 DNxHD-, DNxHR- und ProRes-Video wird unverändert kopiert, in jeder Stufe.</translation>
     </message>
     <message>
@@ -858,6 +854,29 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     </message>
 </context>
 <context>
+    <name>MenuWord</name>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>OutputSize</name>
     <message>
         <source>%L1 GB</source>
@@ -883,18 +902,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
 <context>
     <name>PictureTiming</name>
     <message>
-        <source> at %1p</source>
-        <translation> mit %1p</translation>
-    </message>
-    <message>
-        <source>progressive pictures stored as fields kept%1</source>
-        <translation>als Halbbilder gespeicherte Vollbilder erhalten%1</translation>
-    </message>
-    <message>
-        <source>film frames recovered from pulldown%1</source>
-        <translation>Filmbilder aus dem Pulldown zurückgewonnen%1</translation>
-    </message>
-    <message>
         <source>deinterlaced to %1p</source>
         <translation>Zeilensprung aufgelöst zu %1p</translation>
     </message>
@@ -909,6 +916,22 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>variable frame rate made constant %1 fps</source>
         <translation>variable Bildrate auf konstante %1 fps gebracht</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept at %1p</source>
+        <translation>als Halbbilder gespeicherte Vollbilder mit %1p erhalten</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept</source>
+        <translation>als Halbbilder gespeicherte Vollbilder erhalten</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown at %1p</source>
+        <translation>Filmbilder aus dem Pulldown mit %1p zurückgewonnen</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown</source>
+        <translation>Filmbilder aus dem Pulldown zurückgewonnen</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1108,17 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>QueueKeeper</name>
     <message>
         <source>The queue could not be kept in '%1': %2.</source>
@@ -1139,7 +1173,7 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     </message>
     <message>
         <source>State</source>
-        <translation>Stand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -1156,10 +1190,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>failed: %1</source>
         <translation>fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>but </source>
-        <translation>aber </translation>
     </message>
     <message>
         <source>not started</source>
@@ -1230,6 +1260,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
             <numerusform>%n nicht lesbar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>but %1</source>
+        <translation>aber %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1244,22 +1278,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>Retry Failed</source>
         <translation>Fehlgeschlagene wiederholen</translation>
-    </message>
-    <message>
-        <source> · %1 in all</source>
-        <translation> · insgesamt %1</translation>
-    </message>
-    <message>
-        <source> · %1 free</source>
-        <translation> · %1 frei</translation>
-    </message>
-    <message>
-        <source> · does not fit</source>
-        <translation> · passt nicht</translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> in </translation>
     </message>
     <message>
         <source>Open Output</source>
@@ -1287,6 +1305,29 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files: %1</source>
+        <translation>
+            <numerusform>%n Datei: %1</numerusform>
+            <numerusform>%n Dateien: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in all</source>
+        <translation>insgesamt %1</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>%1 free in %2</source>
+        <translation>%1 frei in %2</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>passt nicht</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1372,6 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
 <context>
     <name>RunSummary</name>
     <message>
-        <source>converted, but </source>
-        <translation>konvertiert, aber </translation>
-    </message>
-    <message>
         <source>%1: ready as it was</source>
         <translation>%1: bereit, so wie es war</translation>
     </message>
@@ -1363,30 +1400,8 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
 %2.</translation>
     </message>
     <message>
-        <source> (log: %1)</source>
-        <translation> (Protokoll: %1)</translation>
-    </message>
-    <message>
         <source>An error occurred: %1</source>
         <translation>Ein Fehler ist aufgetreten: %1</translation>
-    </message>
-    <message>
-        <source>
-
-Last %1 lines of log:
-</source>
-        <translation>
-
-Die letzten %1 Zeilen des Protokolls:
-</translation>
-    </message>
-    <message>
-        <source>
-
-The whole log: %1</source>
-        <translation>
-
-Das ganze Protokoll: %1</translation>
     </message>
     <message>
         <source>Conversion successful!</source>
@@ -1403,18 +1418,6 @@ Das ganze Protokoll: %1</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
-    </message>
-    <message>
-        <source>Conversion completed successfully!
-
-</source>
-        <translation>Konvertierung erfolgreich abgeschlossen!
-
-</translation>
-    </message>
-    <message>
-        <source>Error: </source>
-        <translation>Fehler: </translation>
     </message>
     <message>
         <source>Error</source>
@@ -1445,48 +1448,12 @@ Das ganze Protokoll: %1</translation>
         <translation>Alle %1 Dateien sind bereit: %2 nach %3 konvertiert, %4 so, wie sie waren</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be converted.</source>
-        <translation>%1 von %2 Dateien konnten nicht konvertiert werden.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files could not be converted:
-
-</source>
-        <translation>%1 von %2 Dateien konnten nicht konvertiert werden:
-
-</translation>
-    </message>
-    <message>
         <source>%1 of %2 files converted; %3 failed</source>
         <translation>%1 von %2 Dateien konvertiert; %3 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Finished with problems: </source>
-        <translation>Mit Problemen beendet: </translation>
-    </message>
-    <message>
         <source>Conversion finished with problems</source>
         <translation>Konvertierung mit Problemen beendet</translation>
-    </message>
-    <message>
-        <source>
-
-Failed:
-</source>
-        <translation>
-
-Fehlgeschlagen:
-</translation>
-    </message>
-    <message>
-        <source>
-
-Converted:
-</source>
-        <translation>
-
-Konvertiert:
-</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
@@ -1505,10 +1472,6 @@ Konvertiert:
         <translation>in %1 nach %2 konvertiert</translation>
     </message>
     <message>
-        <source>but </source>
-        <translation>aber </translation>
-    </message>
-    <message>
         <source>failed after %1: %2</source>
         <translation>nach %1 fehlgeschlagen: %2</translation>
     </message>
@@ -1517,42 +1480,99 @@ Konvertiert:
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <source>Summary:
-</source>
-        <translation>Zusammenfassung:
-</translation>
-    </message>
-    <message>
-        <source>  ready        %1</source>
-        <translation>  bereit       %1</translation>
-    </message>
-    <message>
-        <source>  converted    %1 -&gt; %2</source>
-        <translation>  konvertiert  %1 -&gt; %2</translation>
-    </message>
-    <message>
-        <source>  failed       </source>
-        <translation>  Fehler       </translation>
-    </message>
-    <message>
-        <source>  interrupted  %1
-</source>
-        <translation>  abgebrochen  %1
-</translation>
-    </message>
-    <message>
-        <source>  not started  %1
-</source>
-        <translation>  ausstehend   %1
-</translation>
-    </message>
-    <message>
         <source>rewrapped in %1 to %2</source>
         <translation>in %1 nach %2 umverpackt</translation>
     </message>
     <message>
-        <source>  rewrapped    %1 -&gt; %2</source>
-        <translation>  umverpackt   %1 -&gt; %2</translation>
+        <source>converted, but %1</source>
+        <translation>konvertiert, aber %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (log: %3)</source>
+        <translation>%1: %2 (Protokoll: %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n lines of log:</source>
+        <translation>
+            <numerusform>Ende des Protokolls, %n Zeile:</numerusform>
+            <numerusform>Ende des Protokolls, %n Zeilen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole log: %1</source>
+        <translation>Das ganze Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!</source>
+        <translation>Konvertierung erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konnte nicht konvertiert werden.</numerusform>
+            <numerusform>%n von %1 Dateien konnten nicht konvertiert werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted:</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konnte nicht konvertiert werden:</numerusform>
+            <numerusform>%n von %1 Dateien konnten nicht konvertiert werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finished with problems: %1</source>
+        <translation>Mit Problemen beendet: %1</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Converted:</source>
+        <translation>Konvertiert:</translation>
+    </message>
+    <message>
+        <source>but %1</source>
+        <translation>aber %1</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>listing</comment>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>rewrapped</source>
+        <comment>listing</comment>
+        <translation>umverpackt</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <comment>listing</comment>
+        <translation>konvertiert</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>listing</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <comment>listing</comment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <comment>listing</comment>
+        <translation>ausstehend</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Zusammenfassung:</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,37 @@
             <numerusform>%n files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files: %1</source>
+        <translation>
+            <numerusform>%n file: %1</numerusform>
+            <numerusform>%n files: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message numerus="yes">
+        <source>Last %n lines of log:</source>
+        <translation>
+            <numerusform>Last %n line of log:</numerusform>
+            <numerusform>Last %n lines of log:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>%n of %1 files could not be converted.</numerusform>
+            <numerusform>%n of %1 files could not be converted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted:</source>
+        <translation>
+            <numerusform>%n of %1 files could not be converted:</numerusform>
+            <numerusform>%n of %1 files could not be converted:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundTiming</name>

@@ -79,26 +79,12 @@
         <translation>ENTRADA...</translation>
     </message>
     <message>
-        <source>%1: %2. Try '%1 --help'.
-</source>
-        <translation>%1: %2. Pruebe '%1 --help'.
-</translation>
-    </message>
-    <message>
         <source>%L1 s</source>
         <translation>%L1 s</translation>
     </message>
     <message>
         <source>%1  downloading...  %2</source>
         <translation>%1  descargando...  %2</translation>
-    </message>
-    <message>
-        <source> converting...</source>
-        <translation> convirtiendo...</translation>
-    </message>
-    <message>
-        <source>  %1 left</source>
-        <translation>  quedan %1</translation>
     </message>
     <message>
         <source>%1: downloaded first; its plan is decided then</source>
@@ -168,6 +154,18 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
         <translation>Termina cada resultado en la salida estándar con un byte NUL en vez de un salto de línea, para xargs -0; los nombres con saltos de línea lo necesitan.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Try '%1 --help'.</source>
+        <translation>%1: %2. Pruebe '%1 --help'.</translation>
+    </message>
+    <message>
+        <source>%1 converting...</source>
+        <translation>%1 convirtiendo...</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
     </message>
 </context>
 <context>
@@ -476,12 +474,6 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <translation>No se puede leer el registro: %1</translation>
     </message>
     <message>
-        <source>[the first %1 are left out; Open in Editor shows them]
-</source>
-        <translation>[se omiten los primeros %1; «Abrir en el editor» los muestra]
-</translation>
-    </message>
-    <message>
         <source>Log: %1</source>
         <translation>Registro: %1</translation>
     </message>
@@ -504,6 +496,10 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]</source>
+        <translation>[se omiten los primeros %1; «Abrir en el editor» los muestra]</translation>
     </message>
 </context>
 <context>
@@ -769,11 +765,11 @@ archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
 10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
 DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
         <translation>Lo que da cada nivel, para vídeo de hasta 1080 líneas (el vídeo más alto recibe el perfil siguiente):
-low: DNxHR LB, 8 bits 4:2:2, unos 350 MB por minuto de 1080p30
-medium: DNxHR SQ, 8 bits 4:2:2, unos 1,1 GB por minuto
-high: DNxHR HQ, 8 bits 4:2:2, unos 1,7 GB por minuto
-archive: DNxHR HQX, 10 bits 4:2:2, unos 1,7 GB por minuto
-El vídeo de 10 bits y HDR sigue en 10 bits (DNxHR HQX) en medium y high; low lo pasa a 8 bits.
+baja: DNxHR LB, 8 bits 4:2:2, unos 350 MB por minuto de 1080p30
+media: DNxHR SQ, 8 bits 4:2:2, unos 1,1 GB por minuto
+alta: DNxHR HQ, 8 bits 4:2:2, unos 1,7 GB por minuto
+archivo: DNxHR HQX, 10 bits 4:2:2, unos 1,7 GB por minuto
+El vídeo de 10 bits y HDR sigue en 10 bits (DNxHR HQX) con calidad media y alta; la calidad baja lo pasa a 8 bits.
 El vídeo DNxHD, DNxHR y ProRes se copia tal cual, sea cual sea el nivel.</translation>
     </message>
     <message>
@@ -858,6 +854,29 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     </message>
 </context>
 <context>
+    <name>MenuWord</name>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
     <name>OutputSize</name>
     <message>
         <source>%L1 GB</source>
@@ -883,18 +902,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
 <context>
     <name>PictureTiming</name>
     <message>
-        <source> at %1p</source>
-        <translation> a %1p</translation>
-    </message>
-    <message>
-        <source>progressive pictures stored as fields kept%1</source>
-        <translation>imágenes progresivas guardadas como campos conservadas%1</translation>
-    </message>
-    <message>
-        <source>film frames recovered from pulldown%1</source>
-        <translation>fotogramas de cine recuperados del pulldown%1</translation>
-    </message>
-    <message>
         <source>deinterlaced to %1p</source>
         <translation>desentrelazado a %1p</translation>
     </message>
@@ -909,6 +916,22 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>variable frame rate made constant %1 fps</source>
         <translation>fotogramas por segundo variables hechos constantes a %1</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept at %1p</source>
+        <translation>imágenes progresivas guardadas como campos conservadas a %1p</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept</source>
+        <translation>imágenes progresivas guardadas como campos conservadas</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown at %1p</source>
+        <translation>fotogramas de cine recuperados del pulldown a %1p</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown</source>
+        <translation>fotogramas de cine recuperados del pulldown</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1108,17 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
     <name>QueueKeeper</name>
     <message>
         <source>The queue could not be kept in '%1': %2.</source>
@@ -1158,10 +1192,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <translation>falló: %1</translation>
     </message>
     <message>
-        <source>but </source>
-        <translation>pero </translation>
-    </message>
-    <message>
         <source>not started</source>
         <translation>sin empezar</translation>
     </message>
@@ -1230,6 +1260,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
             <numerusform>%n ilegibles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>but %1</source>
+        <translation>pero %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1244,22 +1278,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>Retry Failed</source>
         <translation>Reintentar fallidos</translation>
-    </message>
-    <message>
-        <source> · %1 in all</source>
-        <translation> · %1 en total</translation>
-    </message>
-    <message>
-        <source> · %1 free</source>
-        <translation> · %1 libres</translation>
-    </message>
-    <message>
-        <source> · does not fit</source>
-        <translation> · no cabe</translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> en </translation>
     </message>
     <message>
         <source>Open Output</source>
@@ -1287,6 +1305,29 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files: %1</source>
+        <translation>
+            <numerusform>%n archivo: %1</numerusform>
+            <numerusform>%n archivos: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in all</source>
+        <translation>%1 en total</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>%1 free in %2</source>
+        <translation>%1 libres en %2</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>no cabe</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1372,6 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
 <context>
     <name>RunSummary</name>
     <message>
-        <source>converted, but </source>
-        <translation>convertido, pero </translation>
-    </message>
-    <message>
         <source>%1: ready as it was</source>
         <translation>%1: listo tal como estaba</translation>
     </message>
@@ -1363,30 +1400,8 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
 %2.</translation>
     </message>
     <message>
-        <source> (log: %1)</source>
-        <translation> (registro: %1)</translation>
-    </message>
-    <message>
         <source>An error occurred: %1</source>
         <translation>Se produjo un error: %1</translation>
-    </message>
-    <message>
-        <source>
-
-Last %1 lines of log:
-</source>
-        <translation>
-
-Últimas %1 líneas del registro:
-</translation>
-    </message>
-    <message>
-        <source>
-
-The whole log: %1</source>
-        <translation>
-
-El registro completo: %1</translation>
     </message>
     <message>
         <source>Conversion successful!</source>
@@ -1403,18 +1418,6 @@ El registro completo: %1</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
-    </message>
-    <message>
-        <source>Conversion completed successfully!
-
-</source>
-        <translation>¡Conversión completada con éxito!
-
-</translation>
-    </message>
-    <message>
-        <source>Error: </source>
-        <translation>Error: </translation>
     </message>
     <message>
         <source>Error</source>
@@ -1445,48 +1448,12 @@ El registro completo: %1</translation>
         <translation>Los %1 archivos están listos: %2 convertidos en %3, %4 tal como estaban</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be converted.</source>
-        <translation>No se pudieron convertir %1 de %2 archivos.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files could not be converted:
-
-</source>
-        <translation>No se pudieron convertir %1 de %2 archivos:
-
-</translation>
-    </message>
-    <message>
         <source>%1 of %2 files converted; %3 failed</source>
         <translation>%1 de %2 archivos convertidos; %3 fallidos</translation>
     </message>
     <message>
-        <source>Finished with problems: </source>
-        <translation>Terminado con problemas: </translation>
-    </message>
-    <message>
         <source>Conversion finished with problems</source>
         <translation>Conversión terminada con problemas</translation>
-    </message>
-    <message>
-        <source>
-
-Failed:
-</source>
-        <translation>
-
-Fallidos:
-</translation>
-    </message>
-    <message>
-        <source>
-
-Converted:
-</source>
-        <translation>
-
-Convertidos:
-</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
@@ -1505,10 +1472,6 @@ Convertidos:
         <translation>convertido en %1 a %2</translation>
     </message>
     <message>
-        <source>but </source>
-        <translation>pero </translation>
-    </message>
-    <message>
         <source>failed after %1: %2</source>
         <translation>falló tras %1: %2</translation>
     </message>
@@ -1517,42 +1480,99 @@ Convertidos:
         <translation>interrumpido</translation>
     </message>
     <message>
-        <source>Summary:
-</source>
-        <translation>Resumen:
-</translation>
-    </message>
-    <message>
-        <source>  ready        %1</source>
-        <translation>  listo        %1</translation>
-    </message>
-    <message>
-        <source>  converted    %1 -&gt; %2</source>
-        <translation>  convertido   %1 -&gt; %2</translation>
-    </message>
-    <message>
-        <source>  failed       </source>
-        <translation>  fallido      </translation>
-    </message>
-    <message>
-        <source>  interrupted  %1
-</source>
-        <translation>  interrumpido %1
-</translation>
-    </message>
-    <message>
-        <source>  not started  %1
-</source>
-        <translation>  sin empezar  %1
-</translation>
-    </message>
-    <message>
         <source>rewrapped in %1 to %2</source>
         <translation>reempaquetado en %1 a %2</translation>
     </message>
     <message>
-        <source>  rewrapped    %1 -&gt; %2</source>
-        <translation>  reempaquetado %1 -&gt; %2</translation>
+        <source>converted, but %1</source>
+        <translation>convertido, pero %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (log: %3)</source>
+        <translation>%1: %2 (registro: %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n lines of log:</source>
+        <translation>
+            <numerusform>Final del registro, %n línea:</numerusform>
+            <numerusform>Final del registro, %n líneas:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole log: %1</source>
+        <translation>El registro completo: %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!</source>
+        <translation>¡Conversión completada con éxito!</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>No se pudo convertir %n de %1 archivos.</numerusform>
+            <numerusform>No se pudieron convertir %n de %1 archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted:</source>
+        <translation>
+            <numerusform>No se pudo convertir %n de %1 archivos:</numerusform>
+            <numerusform>No se pudieron convertir %n de %1 archivos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finished with problems: %1</source>
+        <translation>Terminado con problemas: %1</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Fallidos:</translation>
+    </message>
+    <message>
+        <source>Converted:</source>
+        <translation>Convertidos:</translation>
+    </message>
+    <message>
+        <source>but %1</source>
+        <translation>pero %1</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>listing</comment>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>rewrapped</source>
+        <comment>listing</comment>
+        <translation>reempaquetado</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <comment>listing</comment>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>listing</comment>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <comment>listing</comment>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <comment>listing</comment>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Resumen:</translation>
     </message>
 </context>
 <context>

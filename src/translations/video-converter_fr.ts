@@ -5,11 +5,11 @@
     <name>ChildGuardian</name>
     <message>
         <source>Warning: The child guardian holds as many files as it can; should this program be killed, '%1' may be left behind.</source>
-        <translation>Attention : le gardien des processus enfants tient autant de fichiers qu’il peut ; si ce programme est tué, '%1' risque de rester.</translation>
+        <translation>Attention&#xa0;: le gardien des processus enfants tient autant de fichiers qu’il peut&#xa0;; si ce programme est tué, '%1' risque de rester.</translation>
     </message>
     <message>
         <source>Warning: The child guardian has gone; should this program be killed, the programs it started may go on running.</source>
-        <translation>Attention : le gardien des processus enfants a disparu ; si ce programme est tué, les programmes qu’il a lancés risquent de continuer.</translation>
+        <translation>Attention&#xa0;: le gardien des processus enfants a disparu&#xa0;; si ce programme est tué, les programmes qu’il a lancés risquent de continuer.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>low, medium, high or archive (default: medium).</source>
-        <translation>low, medium, high ou archive (par défaut : medium).</translation>
+        <translation>low, medium, high ou archive (par défaut&#xa0;: medium).</translation>
     </message>
     <message>
         <source>level</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Folder for the converted files (default: current folder).</source>
-        <translation>Dossier des fichiers convertis (par défaut : le dossier courant).</translation>
+        <translation>Dossier des fichiers convertis (par défaut&#xa0;: le dossier courant).</translation>
     </message>
     <message>
         <source>dir</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Browser whose cookies yt-dlp may use: %1 (default: none).</source>
-        <translation>Navigateur dont yt-dlp peut utiliser les cookies : %1 (par défaut : none).</translation>
+        <translation>Navigateur dont yt-dlp peut utiliser les cookies&#xa0;: %1 (par défaut&#xa0;: none).</translation>
     </message>
     <message>
         <source>browser</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>How many inputs to convert at a time (default: the number of cores, at most 4).</source>
-        <translation>Nombre d’entrées converties à la fois (par défaut : le nombre de cœurs, 4 au plus).</translation>
+        <translation>Nombre d’entrées converties à la fois (par défaut&#xa0;: le nombre de cœurs, 4 au plus).</translation>
     </message>
     <message>
         <source>n</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>What the files are for: free or studio, the edition of DaVinci Resolve (Studio reads H.264 and H.265, so their sound alone is converted), or web, an MP4 that browsers and phones play (H.264 and AAC; HDR as H.265), named NAME_web.mp4 (default: free).</source>
-        <translation>La destination des fichiers : free ou studio, l’édition de DaVinci Resolve (Studio lit le H.264 et le H.265 : seul leur son est alors converti), ou web, un MP4 que lisent les navigateurs et les téléphones (H.264 et AAC ; HDR en H.265), nommé NAME_web.mp4 (par défaut : free).</translation>
+        <translation>La destination des fichiers&#xa0;: free ou studio, l’édition de DaVinci Resolve (Studio lit le H.264 et le H.265&#xa0;: seul leur son est alors converti), ou web, un MP4 que lisent les navigateurs et les téléphones (H.264 et AAC&#xa0;; HDR en H.265), nommé NAME_web.mp4 (par défaut&#xa0;: free).</translation>
     </message>
     <message>
         <source>target</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>List what each input would become, and why, with the sizes against the free space; convert nothing.</source>
-        <translation>Indique ce que deviendrait chaque entrée, et pourquoi, avec les tailles face à l’espace libre ; ne convertit rien.</translation>
+        <translation>Indique ce que deviendrait chaque entrée, et pourquoi, avec les tailles face à l’espace libre&#xa0;; ne convertit rien.</translation>
     </message>
     <message>
         <source>INPUT</source>
@@ -79,12 +79,6 @@
         <translation>ENTRÉE...</translation>
     </message>
     <message>
-        <source>%1: %2. Try '%1 --help'.
-</source>
-        <translation>%1 : %2. Essayez « %1 --help ».
-</translation>
-    </message>
-    <message>
         <source>%L1 s</source>
         <translation>%L1 s</translation>
     </message>
@@ -93,28 +87,20 @@
         <translation>%1  téléchargement...  %2</translation>
     </message>
     <message>
-        <source> converting...</source>
-        <translation> conversion...</translation>
-    </message>
-    <message>
-        <source>  %1 left</source>
-        <translation>  reste %1</translation>
-    </message>
-    <message>
         <source>%1: downloaded first; its plan is decided then</source>
-        <translation>%1 : téléchargée d’abord ; son traitement est décidé ensuite</translation>
+        <translation>%1&#xa0;: téléchargée d’abord&#xa0;; son traitement est décidé ensuite</translation>
     </message>
     <message>
         <source>%1: nothing to convert: %2</source>
-        <translation>%1 : rien à convertir : %2</translation>
+        <translation>%1&#xa0;: rien à convertir&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2</source>
-        <translation>%1 : illisible : %2</translation>
+        <translation>%1&#xa0;: illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>In all: %1 to write, %2 free in %3</source>
-        <translation>Au total : %1 à écrire, %2 libres dans %3</translation>
+        <translation>Au total&#xa0;: %1 à écrire, %2 libres dans %3</translation>
     </message>
     <message>
         <source>Converts video files and web videos, several at a time, into MOV files with DNxHR video and
@@ -127,7 +113,7 @@ vidéo DNxHR et un son PCM (16 bits, 24 bits ou flottant, aussi profond que celu
 DaVinci Resolve importe directement, ou, avec --target web, l’export d’un montage en un MP4 que
 lisent les navigateurs et les téléphones.
 
-Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
+Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>no input given</source>
@@ -139,27 +125,27 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>unknown quality '%1'</source>
-        <translation>qualité inconnue « %1 »</translation>
+        <translation>qualité inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown browser '%1'</source>
-        <translation>navigateur inconnu « %1 »</translation>
+        <translation>navigateur inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>output directory '%1' does not exist</source>
-        <translation>le dossier de sortie « %1 » n’existe pas</translation>
+        <translation>le dossier de sortie «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
         <source>output directory '%1' is not a folder</source>
-        <translation>le dossier de sortie « %1 » n’est pas un dossier</translation>
+        <translation>le dossier de sortie «&#xa0;%1&#xa0;» n’est pas un dossier</translation>
     </message>
     <message>
         <source>unknown target '%1'</source>
-        <translation>cible inconnue « %1 »</translation>
+        <translation>cible inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--jobs needs a whole number from 1, not '%1'</source>
-        <translation>--jobs attend un nombre entier à partir de 1, pas « %1 »</translation>
+        <translation>--jobs attend un nombre entier à partir de 1, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -167,7 +153,19 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>End each result on standard output with a NUL byte instead of a line break, for xargs -0; names that hold line breaks need it.</source>
-        <translation>Termine chaque résultat sur la sortie standard par un octet NUL au lieu d’un saut de ligne, pour xargs -0 ; les noms qui contiennent des sauts de ligne en ont besoin.</translation>
+        <translation>Termine chaque résultat sur la sortie standard par un octet NUL au lieu d’un saut de ligne, pour xargs -0&#xa0;; les noms qui contiennent des sauts de ligne en ont besoin.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Try '%1 --help'.</source>
+        <translation>%1&#xa0;: %2. Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 converting...</source>
+        <translation>%1 en conversion...</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
     </message>
 </context>
 <context>
@@ -193,7 +191,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <name>ConversionRun</name>
     <message>
         <source>The downloaded video is kept as '%1'.</source>
-        <translation>La vidéo téléchargée est gardée sous « %1 ».</translation>
+        <translation>La vidéo téléchargée est gardée sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -204,7 +202,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Warning: Output file '%1' already exists. Trying '%2'.</source>
-        <translation>Attention : le fichier de sortie « %1 » existe déjà. Essai de « %2 ».</translation>
+        <translation>Attention&#xa0;: le fichier de sortie «&#xa0;%1&#xa0;» existe déjà. Essai de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>ffmpeg was killed by signal %1.</source>
@@ -224,7 +222,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>missing entry '%1'</source>
-        <translation>entrée « %1 » manquante</translation>
+        <translation>entrée «&#xa0;%1&#xa0;» manquante</translation>
     </message>
     <message>
         <source>Could not read the video stream of</source>
@@ -232,11 +230,11 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Not enough space: needs about %1, %2 free on %3.</source>
-        <translation>Pas assez de place : il faut environ %1, %2 libres sur %3.</translation>
+        <translation>Pas assez de place&#xa0;: il faut environ %1, %2 libres sur %3.</translation>
     </message>
     <message>
         <source>only %L1 s of %L2 s could be read; the input may be damaged</source>
-        <translation>seules %L1 s sur %L2 s ont pu être lues ; l’entrée est peut-être abîmée</translation>
+        <translation>seules %L1 s sur %L2 s ont pu être lues&#xa0;; l’entrée est peut-être abîmée</translation>
     </message>
     <message>
         <source>ffmpeg finished, but its output could not be saved as</source>
@@ -244,15 +242,15 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Warning: The output folder was renamed meanwhile; the output is '%1'.</source>
-        <translation>Attention : le dossier de sortie a été renommé entre-temps ; la sortie est « %1 ».</translation>
+        <translation>Attention&#xa0;: le dossier de sortie a été renommé entre-temps&#xa0;; la sortie est «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Warning: Output file '%1' appeared meanwhile. Using '%2'.</source>
-        <translation>Attention : le fichier de sortie « %1 » est apparu entre-temps. Utilisation de « %2 ».</translation>
+        <translation>Attention&#xa0;: le fichier de sortie «&#xa0;%1&#xa0;» est apparu entre-temps. Utilisation de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Could not write the encoder's log '%1': %2</source>
-        <translation>Impossible d’écrire le journal de l’encodeur « %1 » : %2</translation>
+        <translation>Impossible d’écrire le journal de l’encodeur «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>FFmpeg not found. Please ensure FFmpeg is installed and in your PATH.</source>
@@ -264,23 +262,23 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>the input changed while it was read; convert it again when it is complete</source>
-        <translation>l’entrée a changé pendant sa lecture ; convertissez-la à nouveau une fois complète</translation>
+        <translation>l’entrée a changé pendant sa lecture&#xa0;; convertissez-la à nouveau une fois complète</translation>
     </message>
     <message>
         <source>ffmpeg stopped with exit status %1: the disk is full.</source>
-        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : le disque est plein.</translation>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1&#xa0;: le disque est plein.</translation>
     </message>
     <message>
         <source>ffmpeg stopped with exit status %1: the file grew larger than the output folder's file system takes (FAT32: 4 GB).</source>
-        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : le fichier est devenu plus grand que ce qu’accepte le système de fichiers du dossier de sortie (FAT32 : 4 Go).</translation>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1&#xa0;: le fichier est devenu plus grand que ce qu’accepte le système de fichiers du dossier de sortie (FAT32&#xa0;: 4 Go).</translation>
     </message>
     <message>
         <source>ffmpeg stopped with exit status %1: permission denied.</source>
-        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : permission refusée.</translation>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1&#xa0;: permission refusée.</translation>
     </message>
     <message>
         <source>ffmpeg stopped with exit status %1: %2.</source>
-        <translation>ffmpeg s’est arrêté avec le code de sortie %1 : %2.</translation>
+        <translation>ffmpeg s’est arrêté avec le code de sortie %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -314,7 +312,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Show Log: %1</source>
-        <translation>Afficher le journal : %1</translation>
+        <translation>Afficher le journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Show %1</source>
@@ -326,7 +324,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>This desktop has no program that opens '%1'.</source>
-        <translation>Ce bureau n’a aucun programme qui ouvre « %1 ».</translation>
+        <translation>Ce bureau n’a aucun programme qui ouvre «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -341,7 +339,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>'%1' is not a folder.</source>
-        <translation>« %1 » n’est pas un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier.</translation>
     </message>
     <message>
         <source>yt-dlp did not report the file it downloaded.</source>
@@ -443,7 +441,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <name>Failure</name>
     <message>
         <source>%1 '%2'</source>
-        <translation>%1 « %2 »</translation>
+        <translation>%1 «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -473,17 +471,11 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <name>LogViewer</name>
     <message>
         <source>The log cannot be read: %1</source>
-        <translation>Le journal est illisible : %1</translation>
-    </message>
-    <message>
-        <source>[the first %1 are left out; Open in Editor shows them]
-</source>
-        <translation>[les premiers %1 sont omis ; « Ouvrir dans l’éditeur » les montre]
-</translation>
+        <translation>Le journal est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log: %1</source>
-        <translation>Journal : %1</translation>
+        <translation>Journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log</source>
@@ -504,6 +496,10 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>[the first %1 are left out; Open in Editor shows them]</source>
+        <translation>[les premiers %1 sont omis&#xa0;; «&#xa0;Ouvrir dans l’éditeur&#xa0;» les montre]</translation>
     </message>
 </context>
 <context>
@@ -530,19 +526,19 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation>Pour :</translation>
+        <translation>Pour&#xa0;:</translation>
     </message>
     <message>
         <source>Cookies from Browser:</source>
-        <translation>Cookies du navigateur :</translation>
+        <translation>Cookies du navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -562,11 +558,11 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>'%1' was still to convert when Video Converter last closed. Put it back in the list?</source>
-        <translation>« %1 » restait à convertir à la dernière fermeture de Video Converter. Le remettre dans la liste ?</translation>
+        <translation>«&#xa0;%1&#xa0;» restait à convertir à la dernière fermeture de Video Converter. Le remettre dans la liste&#xa0;?</translation>
     </message>
     <message>
         <source>%1 files were still to convert when Video Converter last closed. Put them back in the list?</source>
-        <translation>%1 fichiers restaient à convertir à la dernière fermeture de Video Converter. Les remettre dans la liste ?</translation>
+        <translation>%1 fichiers restaient à convertir à la dernière fermeture de Video Converter. Les remettre dans la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -582,7 +578,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>'%1' was converted already. Convert it again?</source>
-        <translation>« %1 » a déjà été converti. Le convertir à nouveau ?</translation>
+        <translation>«&#xa0;%1&#xa0;» a déjà été converti. Le convertir à nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing to convert</source>
@@ -590,7 +586,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Every file in the list is converted or imports as it is. To convert a file again, choose Convert Again in its row's menu.</source>
-        <translation>Chaque fichier de la liste est converti ou s’importe tel quel. Pour convertir un fichier à nouveau, choisissez « Convertir à nouveau » dans le menu de sa ligne.</translation>
+        <translation>Chaque fichier de la liste est converti ou s’importe tel quel. Pour convertir un fichier à nouveau, choisissez «&#xa0;Convertir à nouveau&#xa0;» dans le menu de sa ligne.</translation>
     </message>
     <message>
         <source>Not enough room</source>
@@ -598,7 +594,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>The outputs need about %1, but only %2 is free in '%3'. Start anyway?</source>
-        <translation>Les sorties demandent environ %1, mais seuls %2 sont libres dans « %3 ». Démarrer quand même ?</translation>
+        <translation>Les sorties demandent environ %1, mais seuls %2 sont libres dans «&#xa0;%3&#xa0;». Démarrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Starting...</source>
@@ -634,11 +630,11 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>A conversion is running. Stop it and close?</source>
-        <translation>Une conversion est en cours. L’arrêter et fermer ?</translation>
+        <translation>Une conversion est en cours. L’arrêter et fermer&#xa0;?</translation>
     </message>
     <message>
         <source>A conversion is running. Stop it?</source>
-        <translation>Une conversion est en cours. L’arrêter ?</translation>
+        <translation>Une conversion est en cours. L’arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>by quelbany</source>
@@ -686,7 +682,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>A web address to download and convert; Return converts it</source>
-        <translation>Une adresse web à télécharger et convertir ; Entrée la convertit</translation>
+        <translation>Une adresse web à télécharger et convertir&#xa0;; Entrée la convertit</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -734,7 +730,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>Hold the conversion still, freeing the processor; Resume goes on from there (Pause key)</source>
-        <translation>Suspendre la conversion et libérer le processeur ; « Reprendre » repart de là (touche Pause)</translation>
+        <translation>Suspendre la conversion et libérer le processeur&#xa0;; «&#xa0;Reprendre&#xa0;» repart de là (touche Pause)</translation>
     </message>
     <message>
         <source>When done</source>
@@ -742,7 +738,7 @@ Exemple : %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     </message>
     <message>
         <source>What happens once this conversion has ended by itself: nothing, quit the program (a notification says how it ended) or suspend the computer</source>
-        <translation>Ce qui se passe quand cette conversion s’est terminée d’elle-même : rien, quitter le programme (une notification dit comment elle s’est terminée) ou mettre l’ordinateur en veille</translation>
+        <translation>Ce qui se passe quand cette conversion s’est terminée d’elle-même&#xa0;: rien, quitter le programme (une notification dit comment elle s’est terminée) ou mettre l’ordinateur en veille</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -768,12 +764,12 @@ high: DNxHR HQ, 8-bit 4:2:2, about 1.7 GB per minute
 archive: DNxHR HQX, 10-bit 4:2:2, about 1.7 GB per minute
 10-bit and HDR video stays 10-bit (DNxHR HQX) at medium and high; low makes it 8-bit.
 DNxHD, DNxHR and ProRes video is copied as it is, whatever the level.</source>
-        <translation>Ce que donne chaque niveau, pour une vidéo jusqu’à 1080 lignes (une vidéo plus haute prend le profil au-dessus) :
-low : DNxHR LB, 8 bits 4:2:2, environ 350 Mo par minute de 1080p30
-medium : DNxHR SQ, 8 bits 4:2:2, environ 1,1 Go par minute
-high : DNxHR HQ, 8 bits 4:2:2, environ 1,7 Go par minute
-archive : DNxHR HQX, 10 bits 4:2:2, environ 1,7 Go par minute
-Une vidéo 10 bits ou HDR reste en 10 bits (DNxHR HQX) en medium et high ; low la passe en 8 bits.
+        <translation>Ce que donne chaque niveau, pour une vidéo jusqu’à 1080 lignes (une vidéo plus haute prend le profil au-dessus)&#xa0;:
+basse&#xa0;: DNxHR LB, 8 bits 4:2:2, environ 350 Mo par minute de 1080p30
+moyenne&#xa0;: DNxHR SQ, 8 bits 4:2:2, environ 1,1 Go par minute
+haute&#xa0;: DNxHR HQ, 8 bits 4:2:2, environ 1,7 Go par minute
+archive&#xa0;: DNxHR HQX, 10 bits 4:2:2, environ 1,7 Go par minute
+Une vidéo 10 bits ou HDR reste en 10 bits (DNxHR HQX) en qualité moyenne et haute&#xa0;; la qualité basse la passe en 8 bits.
 La vidéo DNxHD, DNxHR et ProRes est copiée telle quelle, quel que soit le niveau.</translation>
     </message>
     <message>
@@ -783,12 +779,12 @@ DaVinci Resolve Studio: also reads H.264 and H.265 video, so their sound alone i
 Neither reads AAC, Opus, Vorbis or FLAC sound.
 Web and phones (MP4): the way back, for an edit's render. H.264 and AAC that play everywhere,
 HDR as H.265; named NAME_web.mp4. The quality chooses a smaller or a better file.</source>
-        <translation>La destination des fichiers ; seul ce qu’elle ne sait pas lire est converti.
-DaVinci Resolve (gratuit) : lit la vidéo DNxHR, DNxHD et ProRes et le son PCM (fichiers WAV, AIFF, MP3).
-DaVinci Resolve Studio : lit aussi la vidéo H.264 et H.265, dont seul le son est alors converti.
+        <translation>La destination des fichiers&#xa0;; seul ce qu’elle ne sait pas lire est converti.
+DaVinci Resolve (gratuit)&#xa0;: lit la vidéo DNxHR, DNxHD et ProRes et le son PCM (fichiers WAV, AIFF, MP3).
+DaVinci Resolve Studio&#xa0;: lit aussi la vidéo H.264 et H.265, dont seul le son est alors converti.
 Aucun des deux ne lit le son AAC, Opus, Vorbis ou FLAC.
-Web et téléphones (MP4) : le chemin du retour, pour l’export d’un montage. Du H.264 et de l’AAC lus partout,
-le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit ou meilleur.</translation>
+Web et téléphones (MP4)&#xa0;: le chemin du retour, pour l’export d’un montage. Du H.264 et de l’AAC lus partout,
+le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus petit ou meilleur.</translation>
     </message>
     <message>
         <source>Add Files…</source>
@@ -800,7 +796,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>Output:</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Add files</source>
@@ -828,7 +824,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>Your Videos folder, until you choose another: %1</source>
-        <translation>Votre dossier Vidéos, jusqu’à ce que vous en choisissiez un autre : %1</translation>
+        <translation>Votre dossier Vidéos, jusqu’à ce que vous en choisissiez un autre&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Convert %n</source>
@@ -846,7 +842,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>ffprobe output is not valid JSON: %1 at offset %2</source>
-        <translation>la sortie de ffprobe n’est pas du JSON valide : %1 à la position %2</translation>
+        <translation>la sortie de ffprobe n’est pas du JSON valide&#xa0;: %1 à la position %2</translation>
     </message>
     <message>
         <source>ffprobe output is not a JSON object</source>
@@ -855,6 +851,29 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWord</name>
+    <message>
+        <source>low</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -883,18 +902,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
 <context>
     <name>PictureTiming</name>
     <message>
-        <source> at %1p</source>
-        <translation> à %1p</translation>
-    </message>
-    <message>
-        <source>progressive pictures stored as fields kept%1</source>
-        <translation>images progressives stockées en trames conservées%1</translation>
-    </message>
-    <message>
-        <source>film frames recovered from pulldown%1</source>
-        <translation>images du film retrouvées sous le pulldown%1</translation>
-    </message>
-    <message>
         <source>deinterlaced to %1p</source>
         <translation>désentrelacé en %1p</translation>
     </message>
@@ -910,6 +917,22 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <source>variable frame rate made constant %1 fps</source>
         <translation>cadence variable rendue constante à %1 i/s</translation>
     </message>
+    <message>
+        <source>progressive pictures stored as fields kept at %1p</source>
+        <translation>images progressives stockées en trames conservées à %1p</translation>
+    </message>
+    <message>
+        <source>progressive pictures stored as fields kept</source>
+        <translation>images progressives stockées en trames conservées</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown at %1p</source>
+        <translation>images du film retrouvées sous le pulldown à %1p</translation>
+    </message>
+    <message>
+        <source>film frames recovered from pulldown</source>
+        <translation>images du film retrouvées sous le pulldown</translation>
+    </message>
 </context>
 <context>
     <name>Plan</name>
@@ -919,27 +942,27 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>%1 video with uneven frame times: copied, it would keep them; converted</source>
-        <translation>vidéo %1 aux images irrégulières : copiée, elle le resterait ; convertie</translation>
+        <translation>vidéo %1 aux images irrégulières&#xa0;: copiée, elle le resterait&#xa0;; convertie</translation>
     </message>
     <message>
         <source>interlaced %1 video: copied, it would keep its fields; converted</source>
-        <translation>vidéo %1 entrelacée : copiée, elle garderait ses trames ; convertie</translation>
+        <translation>vidéo %1 entrelacée&#xa0;: copiée, elle garderait ses trames&#xa0;; convertie</translation>
     </message>
     <message>
         <source>%1 video in %2: Studio reads 8 or 10 bits, 4:2:0 or 4:2:2 only; converted</source>
-        <translation>vidéo %1 en %2 : Studio ne lit que 8 ou 10 bits, 4:2:0 ou 4:2:2 ; convertie</translation>
+        <translation>vidéo %1 en %2&#xa0;: Studio ne lit que 8 ou 10 bits, 4:2:0 ou 4:2:2&#xa0;; convertie</translation>
     </message>
     <message>
         <source>%1 video, %2 audio: %3 reads neither; both converted</source>
-        <translation>vidéo %1, son %2 : %3 ne lit ni l’un ni l’autre ; les deux convertis</translation>
+        <translation>vidéo %1, son %2&#xa0;: %3 ne lit ni l’un ni l’autre&#xa0;; les deux convertis</translation>
     </message>
     <message>
         <source>%1 video: %2 does not read it; converted</source>
-        <translation>vidéo %1 : %2 ne la lit pas ; convertie</translation>
+        <translation>vidéo %1&#xa0;: %2 ne la lit pas&#xa0;; convertie</translation>
     </message>
     <message>
         <source>%1 video is read by %2; %3 audio is not: sound converted, video kept</source>
-        <translation>la vidéo %1 est lue par %2, le son %3 non : son converti, vidéo gardée</translation>
+        <translation>la vidéo %1 est lue par %2, le son %3 non&#xa0;: son converti, vidéo gardée</translation>
     </message>
     <message>
         <source>%1, no sound</source>
@@ -951,63 +974,63 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>%1 in a .%2 file: rewrapped as a MOV, nothing converted</source>
-        <translation>%1 dans un fichier .%2 : remis dans un MOV, rien de converti</translation>
+        <translation>%1 dans un fichier .%2&#xa0;: remis dans un MOV, rien de converti</translation>
     </message>
     <message>
         <source>%1: imports as it is</source>
-        <translation>%1 : s’importe tel quel</translation>
+        <translation>%1&#xa0;: s’importe tel quel</translation>
     </message>
     <message>
         <source>%1 sound: imports as it is</source>
-        <translation>son %1 : s’importe tel quel</translation>
+        <translation>son %1&#xa0;: s’importe tel quel</translation>
     </message>
     <message>
         <source>PCM sound in a file the editor does not open: rewrapped as WAV</source>
-        <translation>son PCM dans un fichier que le logiciel de montage n’ouvre pas : remis en WAV</translation>
+        <translation>son PCM dans un fichier que le logiciel de montage n’ouvre pas&#xa0;: remis en WAV</translation>
     </message>
     <message>
         <source>%1 sound: %2 does not read it; converted to WAV</source>
-        <translation>son %1 : %2 ne le lit pas ; converti en WAV</translation>
+        <translation>son %1&#xa0;: %2 ne le lit pas&#xa0;; converti en WAV</translation>
     </message>
     <message>
         <source>%1 HDR %2 video: converted to H.265 Main 10, HDR kept</source>
-        <translation>vidéo %2 HDR %1 : convertie en H.265 Main 10, HDR conservé</translation>
+        <translation>vidéo %2 HDR %1&#xa0;: convertie en H.265 Main 10, HDR conservé</translation>
     </message>
     <message>
         <source>interlaced H.264 video: players would show its fields; converted</source>
-        <translation>vidéo H.264 entrelacée : les lecteurs en montreraient les trames ; convertie</translation>
+        <translation>vidéo H.264 entrelacée&#xa0;: les lecteurs en montreraient les trames&#xa0;; convertie</translation>
     </message>
     <message>
         <source>H.264 video with uneven frame times: converted to a steady rate</source>
-        <translation>vidéo H.264 aux images irrégulières : convertie à une cadence fixe</translation>
+        <translation>vidéo H.264 aux images irrégulières&#xa0;: convertie à une cadence fixe</translation>
     </message>
     <message>
         <source>H.264 video in %1: phones play 8-bit 4:2:0 only; converted</source>
-        <translation>vidéo H.264 en %1 : les téléphones ne lisent que le 8 bits 4:2:0 ; convertie</translation>
+        <translation>vidéo H.264 en %1&#xa0;: les téléphones ne lisent que le 8 bits 4:2:0&#xa0;; convertie</translation>
     </message>
     <message>
         <source>H.264 video stored turned: some players would show it on its side; converted upright</source>
-        <translation>vidéo H.264 enregistrée pivotée : certains lecteurs l’afficheraient de côté ; convertie à l’endroit</translation>
+        <translation>vidéo H.264 enregistrée pivotée&#xa0;: certains lecteurs l’afficheraient de côté&#xa0;; convertie à l’endroit</translation>
     </message>
     <message>
         <source>%1 video, %2 audio: converted to H.264 and AAC</source>
-        <translation>vidéo %1, son %2 : convertis en H.264 et AAC</translation>
+        <translation>vidéo %1, son %2&#xa0;: convertis en H.264 et AAC</translation>
     </message>
     <message>
         <source>%1 video: converted to H.264</source>
-        <translation>vidéo %1 : convertie en H.264</translation>
+        <translation>vidéo %1&#xa0;: convertie en H.264</translation>
     </message>
     <message>
         <source>%1 in an MP4: plays as it is</source>
-        <translation>%1 dans un MP4 : se lit tel quel</translation>
+        <translation>%1 dans un MP4&#xa0;: se lit tel quel</translation>
     </message>
     <message>
         <source>%1 with the index at the end: rewrapped with it in front, nothing converted</source>
-        <translation>%1 avec l’index à la fin : remis avec l’index en tête, rien de converti</translation>
+        <translation>%1 avec l’index à la fin&#xa0;: remis avec l’index en tête, rien de converti</translation>
     </message>
     <message>
         <source>%1 in a .%2 file: rewrapped as an MP4, nothing converted</source>
-        <translation>%1 dans un fichier .%2 : remis dans un MP4, rien de converti</translation>
+        <translation>%1 dans un fichier .%2&#xa0;: remis dans un MP4, rien de converti</translation>
     </message>
     <message>
         <source>Web and phones (MP4)</source>
@@ -1023,11 +1046,11 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>ready: plays as it is</source>
-        <translation>prêt : se lit tel quel</translation>
+        <translation>prêt&#xa0;: se lit tel quel</translation>
     </message>
     <message>
         <source>ready: imports as it is</source>
-        <translation>prêt : s’importe tel quel</translation>
+        <translation>prêt&#xa0;: s’importe tel quel</translation>
     </message>
     <message>
         <source>as it is</source>
@@ -1059,7 +1082,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>%1 video plays everywhere; %2 audio does not: sound converted to AAC, video kept</source>
-        <translation>la vidéo %1 se lit partout, le son %2 non : son converti en AAC, vidéo gardée</translation>
+        <translation>la vidéo %1 se lit partout, le son %2 non&#xa0;: son converti en AAC, vidéo gardée</translation>
     </message>
     <message>
         <source>%1 and AAC</source>
@@ -1085,26 +1108,37 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide des options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
     <name>QueueKeeper</name>
     <message>
         <source>The queue could not be kept in '%1': %2.</source>
-        <translation>La file n’a pas pu être gardée dans '%1' : %2.</translation>
+        <translation>La file n’a pas pu être gardée dans '%1'&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The kept queue '%1' could not be read; it was moved to '%2'.</source>
-        <translation>La file gardée '%1' n’a pas pu être lue ; elle a été déplacée vers '%2'.</translation>
+        <translation>La file gardée '%1' n’a pas pu être lue&#xa0;; elle a été déplacée vers '%2'.</translation>
     </message>
     <message>
         <source>The kept queue '%1' could not be read, nor moved aside: %2.</source>
-        <translation>La file gardée '%1' n’a pu être ni lue ni mise de côté : %2.</translation>
+        <translation>La file gardée '%1' n’a pu être ni lue ni mise de côté&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This window's queue is not kept: another Video Converter window keeps its queue.</source>
-        <translation>La file de cette fenêtre n’est pas gardée : une autre fenêtre de Video Converter garde la sienne.</translation>
+        <translation>La file de cette fenêtre n’est pas gardée&#xa0;: une autre fenêtre de Video Converter garde la sienne.</translation>
     </message>
     <message>
         <source>The kept queue '%1' was not used: %2.</source>
-        <translation>La file gardée '%1' n’a pas été reprise : %2.</translation>
+        <translation>La file gardée '%1' n’a pas été reprise&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is a link</source>
@@ -1143,7 +1177,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>converting %1%</source>
@@ -1151,15 +1185,11 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>converted: %1</source>
-        <translation>converti : %1</translation>
+        <translation>converti&#xa0;: %1</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation>échec : %1</translation>
-    </message>
-    <message>
-        <source>but </source>
-        <translation>mais </translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>not started</source>
@@ -1179,7 +1209,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>rewrapped: %1</source>
-        <translation>réempaqueté : %1</translation>
+        <translation>réempaqueté&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
@@ -1230,6 +1260,10 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
             <numerusform>%n illisibles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>but %1</source>
+        <translation>mais %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1244,22 +1278,6 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     <message>
         <source>Retry Failed</source>
         <translation>Relancer les échecs</translation>
-    </message>
-    <message>
-        <source> · %1 in all</source>
-        <translation> · %1 au total</translation>
-    </message>
-    <message>
-        <source> · %1 free</source>
-        <translation> · %1 libres</translation>
-    </message>
-    <message>
-        <source> · does not fit</source>
-        <translation> · ne tient pas</translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> dans </translation>
     </message>
     <message>
         <source>Open Output</source>
@@ -1288,6 +1306,29 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
             <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files: %1</source>
+        <translation>
+            <numerusform>%n fichier&#xa0;: %1</numerusform>
+            <numerusform>%n fichiers&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in all</source>
+        <translation>%1 au total</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>%1 free in %2</source>
+        <translation>%1 libres dans %2</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>ne tient pas</translation>
+    </message>
 </context>
 <context>
     <name>RunStatusView</name>
@@ -1313,7 +1354,7 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
     </message>
     <message>
         <source>When done:</source>
-        <translation>À la fin :</translation>
+        <translation>À la fin&#xa0;:</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -1331,16 +1372,12 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
 <context>
     <name>RunSummary</name>
     <message>
-        <source>converted, but </source>
-        <translation>converti, mais </translation>
-    </message>
-    <message>
         <source>%1: ready as it was</source>
-        <translation>%1 : prêt tel quel</translation>
+        <translation>%1&#xa0;: prêt tel quel</translation>
     </message>
     <message>
         <source>Ready as it is: nothing to convert</source>
-        <translation>Prêt tel quel : rien à convertir</translation>
+        <translation>Prêt tel quel&#xa0;: rien à convertir</translation>
     </message>
     <message>
         <source>Nothing to convert</source>
@@ -1358,39 +1395,17 @@ le HDR en H.265 ; nommé NAME_web.mp4. La qualité choisit un fichier plus petit
         <source>%1 is ready as it is; nothing was written.
 
 %2.</source>
-        <translation>%1 est prêt tel quel ; rien n’a été écrit.
+        <translation>%1 est prêt tel quel&#xa0;; rien n’a été écrit.
 
 %2.</translation>
     </message>
     <message>
-        <source> (log: %1)</source>
-        <translation> (journal : %1)</translation>
-    </message>
-    <message>
         <source>An error occurred: %1</source>
-        <translation>Une erreur s’est produite : %1</translation>
-    </message>
-    <message>
-        <source>
-
-Last %1 lines of log:
-</source>
-        <translation>
-
-Les %1 dernières lignes du journal :
-</translation>
-    </message>
-    <message>
-        <source>
-
-The whole log: %1</source>
-        <translation>
-
-Le journal complet : %1</translation>
+        <translation>Une erreur s’est produite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conversion successful!</source>
-        <translation>Conversion réussie !</translation>
+        <translation>Conversion réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1403,18 +1418,6 @@ Le journal complet : %1</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
-    </message>
-    <message>
-        <source>Conversion completed successfully!
-
-</source>
-        <translation>Conversion terminée avec succès !
-
-</translation>
-    </message>
-    <message>
-        <source>Error: </source>
-        <translation>Erreur : </translation>
     </message>
     <message>
         <source>Error</source>
@@ -1430,7 +1433,7 @@ Le journal complet : %1</translation>
     </message>
     <message>
         <source>Stopped: %1 converted and kept, %2 not converted</source>
-        <translation>Arrêté : %1 convertis et gardés, %2 non convertis</translation>
+        <translation>Arrêté&#xa0;: %1 convertis et gardés, %2 non convertis</translation>
     </message>
     <message>
         <source>All %1 files were converted into %2</source>
@@ -1438,55 +1441,19 @@ Le journal complet : %1</translation>
     </message>
     <message>
         <source>All %1 files import as they are; nothing was written</source>
-        <translation>Les %1 fichiers s’importent tels quels ; rien n’a été écrit</translation>
+        <translation>Les %1 fichiers s’importent tels quels&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>All %1 files are ready: %2 converted into %3, %4 as they were</source>
-        <translation>Les %1 fichiers sont prêts : %2 convertis dans %3, %4 tels quels</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files could not be converted.</source>
-        <translation>%1 fichiers sur %2 n’ont pas pu être convertis.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files could not be converted:
-
-</source>
-        <translation>%1 fichiers sur %2 n’ont pas pu être convertis :
-
-</translation>
+        <translation>Les %1 fichiers sont prêts&#xa0;: %2 convertis dans %3, %4 tels quels</translation>
     </message>
     <message>
         <source>%1 of %2 files converted; %3 failed</source>
-        <translation>%1 fichiers sur %2 convertis ; %3 en échec</translation>
-    </message>
-    <message>
-        <source>Finished with problems: </source>
-        <translation>Terminé avec des problèmes : </translation>
+        <translation>%1 fichiers sur %2 convertis&#xa0;; %3 en échec</translation>
     </message>
     <message>
         <source>Conversion finished with problems</source>
         <translation>Conversion terminée avec des problèmes</translation>
-    </message>
-    <message>
-        <source>
-
-Failed:
-</source>
-        <translation>
-
-Échecs :
-</translation>
-    </message>
-    <message>
-        <source>
-
-Converted:
-</source>
-        <translation>
-
-Convertis :
-</translation>
     </message>
     <message>
         <source>%1 of %2 converted</source>
@@ -1494,7 +1461,7 @@ Convertis :
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation>%1 en échec : %2</translation>
+        <translation>%1 en échec&#xa0;: %2</translation>
     </message>
     <message>
         <source>ready as it was</source>
@@ -1505,54 +1472,107 @@ Convertis :
         <translation>converti en %1 vers %2</translation>
     </message>
     <message>
-        <source>but </source>
-        <translation>mais </translation>
-    </message>
-    <message>
         <source>failed after %1: %2</source>
-        <translation>échec après %1 : %2</translation>
+        <translation>échec après %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>interrupted</source>
         <translation>interrompu</translation>
     </message>
     <message>
-        <source>Summary:
-</source>
-        <translation>Résumé :
-</translation>
-    </message>
-    <message>
-        <source>  ready        %1</source>
-        <translation>  prêt         %1</translation>
-    </message>
-    <message>
-        <source>  converted    %1 -&gt; %2</source>
-        <translation>  converti     %1 -&gt; %2</translation>
-    </message>
-    <message>
-        <source>  failed       </source>
-        <translation>  échec        </translation>
-    </message>
-    <message>
-        <source>  interrupted  %1
-</source>
-        <translation>  interrompu   %1
-</translation>
-    </message>
-    <message>
-        <source>  not started  %1
-</source>
-        <translation>  pas commencé %1
-</translation>
-    </message>
-    <message>
         <source>rewrapped in %1 to %2</source>
         <translation>réempaqueté en %1 vers %2</translation>
     </message>
     <message>
-        <source>  rewrapped    %1 -&gt; %2</source>
-        <translation>  réempaqueté %1 -&gt; %2</translation>
+        <source>converted, but %1</source>
+        <translation>converti, mais %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (log: %3)</source>
+        <translation>%1&#xa0;: %2 (journal&#xa0;: %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n lines of log:</source>
+        <translation>
+            <numerusform>Fin du journal, %n ligne&#xa0;:</numerusform>
+            <numerusform>Fin du journal, %n lignes&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole log: %1</source>
+        <translation>Le journal complet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Conversion completed successfully!</source>
+        <translation>Conversion terminée avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted.</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n’a pas pu être converti.</numerusform>
+            <numerusform>%n fichiers sur %1 n’ont pas pu être convertis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be converted:</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n’a pas pu être converti&#xa0;:</numerusform>
+            <numerusform>%n fichiers sur %1 n’ont pas pu être convertis&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finished with problems: %1</source>
+        <translation>Terminé avec des problèmes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Échecs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Converted:</source>
+        <translation>Convertis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>but %1</source>
+        <translation>mais %1</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>listing</comment>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>rewrapped</source>
+        <comment>listing</comment>
+        <translation>réempaqueté</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <comment>listing</comment>
+        <translation>converti</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>listing</comment>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <comment>listing</comment>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <comment>listing</comment>
+        <translation>pas commencé</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Résumé&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1600,46 +1620,46 @@ Convertis :
     <name>ToolRunner</name>
     <message>
         <source>No such program: '%1'</source>
-        <translation>Programme introuvable : « %1 »</translation>
+        <translation>Programme introuvable&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Command '%1' was stopped.</source>
-        <translation>La commande « %1 » a été arrêtée.</translation>
+        <translation>La commande «&#xa0;%1&#xa0;» a été arrêtée.</translation>
     </message>
     <message>
         <source>Could not start '%1': %2</source>
-        <translation>Impossible de lancer « %1 » : %2</translation>
+        <translation>Impossible de lancer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Command '%1' died with signal %2.</source>
-        <translation>La commande « %1 » a été tuée par le signal %2.</translation>
+        <translation>La commande «&#xa0;%1&#xa0;» a été tuée par le signal %2.</translation>
     </message>
     <message>
         <source>Command '%1' returned non-zero exit status %2.</source>
-        <translation>La commande « %1 » a renvoyé le code de sortie %2.</translation>
+        <translation>La commande «&#xa0;%1&#xa0;» a renvoyé le code de sortie %2.</translation>
     </message>
 </context>
 <context>
     <name>UnfinishedFile</name>
     <message>
         <source>Could not create a file in '%1': %2</source>
-        <translation>Impossible de créer un fichier dans « %1 » : %2</translation>
+        <translation>Impossible de créer un fichier dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Warning: Could not give '%1' the date of '%2': %3</source>
-        <translation>Attention : impossible de donner à « %1 » la date de « %2 » : %3</translation>
+        <translation>Attention&#xa0;: impossible de donner à «&#xa0;%1&#xa0;» la date de «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>Could not open the folder '%1': %2</source>
-        <translation>Impossible d’ouvrir le dossier « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1; the finished encode could not be removed either and is left as '%2'</source>
-        <translation>%1 ; l’encodage terminé n’a pas pu être supprimé non plus et reste sous « %2 »</translation>
+        <translation>%1&#xa0;; l’encodage terminé n’a pas pu être supprimé non plus et reste sous «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Warning: Removed '%1', left unfinished by a run that ended without cleaning up.</source>
-        <translation>Attention : « %1 » supprimé, laissé inachevé par une exécution terminée sans faire le ménage.</translation>
+        <translation>Attention&#xa0;: «&#xa0;%1&#xa0;» supprimé, laissé inachevé par une exécution terminée sans faire le ménage.</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1670,7 @@ Convertis :
     </message>
     <message>
         <source>'%1' is not a folder of your own, so the encoder's files cannot be kept there.</source>
-        <translation>« %1 » n’est pas un dossier à vous : les fichiers de l’encodeur ne peuvent pas y être gardés.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier à vous&#xa0;: les fichiers de l’encodeur ne peuvent pas y être gardés.</translation>
     </message>
     <message>
         <source>Could not create the encoder's files in</source>
