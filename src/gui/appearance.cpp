@@ -57,7 +57,7 @@ QString focus_ring(bool dark) {
   const QString background = dark ? BLUE.name() : QStringLiteral("white");
   const QString text = dark ? QStringLiteral("white") : BLUE_LIGHT_MODE.name();
   return QStringLiteral(
-             "*:focus { border: 2px solid %1; border-radius: 4px; padding: 2px 6px; }"
+             "*:focus { border: 2px solid %1; border-radius: 4px; padding: 2px 3px; }"
              "QPushButton:focus, QComboBox:focus { background-color: %2; color: %3; }")
       .arg(ring, background, text);
 }
