@@ -238,6 +238,60 @@ class TestCli : public QObject {
                                   shoot.filePath("room.wav")}));
   }
 
+  // A folder converted again: what an earlier run made stands, one path for each input on standard
+  // output as before; a changed input is converted beside its old output; --again makes all anew.
+  void a_second_run_converts_only_what_is_new() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    QVERIFY(QFile::copy(clip("with sound.mp4"), shoot.filePath("a.mp4")));
+    QVERIFY(QFile::copy(clip("silent.mp4"), shoot.filePath("b.mp4")));
+    run_ffmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-c:a", "aac", shoot.filePath("memo.m4a")});
+    const QStringList arguments{"-o", out.path(), shoot.path()};
+    const Finished first = run(arguments, out.path());
+    QVERIFY2(first.exit_code == 0, qPrintable(told(first)));
+    const QStringList outputs = QDir(out.path()).entryList(QDir::Files);
+    QCOMPARE(outputs.size(), 3);
+
+    const Finished second = run(arguments, out.path());
+    QVERIFY2(second.exit_code == 0, qPrintable(told(second)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), outputs);
+    QStringList printed = second.standard_output.split('\n', Qt::SkipEmptyParts);
+    printed.sort();
+    QStringList expected;
+    for (const QString& name : outputs) expected << out.filePath(name);
+    QCOMPARE(printed, expected);
+    QCOMPARE(second.standard_error.count(": already converted: "), 3);
+    const Finished plan = run(QStringList{"--plan"} + arguments, out.path());
+    QCOMPARE(plan.standard_output.count(": converted earlier: "), 3);
+
+    QFile::remove(shoot.filePath("b.mp4"));
+    QVERIFY(QFile::copy(clip("tall.mp4"), shoot.filePath("b.mp4")));
+    const Finished changed = run(arguments, out.path());
+    QVERIFY2(changed.exit_code == 0, qPrintable(told(changed)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files),
+             QStringList({"a_DR_compatible.mov", "b_DR_compatible.mov", "b_DR_compatible_1.mov",
+                          "memo_DR_compatible.wav"}));
+    QCOMPARE(probe_first_stream(out.filePath("b_DR_compatible_1.mov"), "v:0").value("height").toInt(), 1082);
+
+    const Finished again = run(QStringList{"--again"} + arguments, out.path());
+    QVERIFY2(again.exit_code == 0, qPrintable(told(again)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7);
+  }
+
+  // The outputs a run wrote into the folder of its inputs are no inputs of the next run.
+  void a_folder_converted_into_itself_twice() {
+    QTemporaryDir shoot;
+    QVERIFY(QFile::copy(clip("with sound.mp4"), shoot.filePath("a.mp4")));
+    run_ffmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", "-c:a", "aac", shoot.filePath("memo.m4a")});
+    for (int round = 0; round < 2; ++round) {
+      const Finished finished = run({"-o", shoot.path(), shoot.path()}, shoot.path());
+      QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    }
+    QCOMPARE(
+        QDir(shoot.path()).entryList(QDir::Files),
+        QStringList({"a.mp4", "memo.m4a", "recoded_a_DR_compatible.mov", "recoded_memo_DR_compatible.wav"}));
+  }
+
   void failures_do_not_stop_the_others() {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());

@@ -537,8 +537,10 @@ class TestConverter : public QObject {
         first_line.startsWith("ffmpeg -hide_banner -loglevel level+verbose -y -progress " + working_files().progress + " -i '" +
                               input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
         qPrintable(first_line));
-    QVERIFY2(QRegularExpression(" -movflags use_metadata_tags\\+write_colr '?" + QRegularExpression::escape(out.path()) +
-                                "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
+    QVERIFY2(QRegularExpression(
+                 " -movflags use_metadata_tags\\+write_colr -metadata 'video_converter_source=\\{.*\\}' '?" +
+                 QRegularExpression::escape(out.path()) +
+                 "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
                  .match(first_line)
                  .hasMatch(),
              qPrintable(first_line));
@@ -717,10 +719,13 @@ class TestConverter : public QObject {
     CapturedOutput output;
     const ConvertedFile converted = must(run_encoder_on(input, out.path()));
     const QStringList arguments = stubs.recorded_arguments();
-    QCOMPARE(arguments.mid(0, arguments.size() - 1),
+    QCOMPARE(arguments.mid(0, arguments.size() - 3),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "level+verbose", "-y",
                           "-progress", working_files().progress, "-i", input}) +
                  choices);
+    // Last before the output, what it is made from.
+    QCOMPARE(arguments.value(arguments.size() - 3), "-metadata");
+    QVERIFY(arguments.value(arguments.size() - 2).startsWith("video_converter_source={\"made_by\":"));
     const QString stem = QFileInfo(converted.path).completeBaseName();
     QVERIFY2(QRegularExpression(QRegularExpression::escape(out.path() + "/." + stem) +
                                 "\\.unfinished-[A-Za-z0-9]{6}\\.mov")

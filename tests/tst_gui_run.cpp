@@ -166,6 +166,7 @@ class TestGuiRun : public QObject {
   void initTestCase() {
     dialogs::enable_test_mode();
     make_clip(clip("short.mp4"), 256, 1080, true, 0.4);
+    make_clip(clip("other.mp4"), 256, 1080, true, 0.6);  // another recording than short.mp4
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
     write_text(clip("notes.mp4"), "not a video\n");
     make_cut_off_clip(clip("cut off.mp4"), 4);
@@ -613,7 +614,7 @@ class TestGuiRun : public QObject {
     QVERIFY(gui_->retry_button->isVisible());
     // Mended, the unreadable input is read again and converted alone.
     QVERIFY(QFile::remove(broken));
-    QVERIFY(QFile::copy(clip("second.mp4"), broken));
+    QVERIFY(QFile::copy(clip("other.mp4"), broken));
     QTest::mouseClick(gui_->retry_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(cell(1, QueueModel::STATE), "converted: broken_DR_compatible.mov (" + BOTH_CONVERTED + ")");

@@ -71,7 +71,11 @@ int run_cli(const QStringList& arguments) {
   const QCommandLineOption null_ends({u"0"_s, u"null"_s},
                                      Texts::tr("End each result on standard output with a NUL byte instead of a "
                                                "line break, for xargs -0; names that hold line breaks need it."));
-  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends});
+  const QCommandLineOption again(
+      u"again"_s,
+      Texts::tr("Convert every input, also those an earlier run converted into the output folder for "
+                "the same target (which are otherwise skipped, their earlier outputs listed)."));
+  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends, again});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
@@ -122,8 +126,8 @@ int run_cli(const QStringList& arguments) {
 
   if (parser.isSet(null_ends)) end_results_with_nul();
   const CliChoices choices{
-      inputs,   parser.value(output_dir), parser.value(quality), parser.value(cookies), *chosen_target,
-      job_count};
+      inputs,    parser.value(output_dir), parser.value(quality), parser.value(cookies), *chosen_target,
+      job_count, parser.isSet(again)};
   if (parser.isSet(plan_only)) return PlanCommand().execute(choices);
   return ConvertCommand().execute(choices);
 }

@@ -18,6 +18,7 @@ struct CliChoices {
   QString cookies;
   Target target;
   int jobs;
+  bool again;  // convert even what an earlier run converted
 };
 
 // One thing the command line does over the engine: it writes its results and says how it ended,

@@ -277,8 +277,14 @@ int ConvertCommand::execute(const CliChoices& choices) {
   std::vector<RunRequest> requests;
   for (const QString& input : choices.inputs) {
     const bool address = is_web_address(input);
-    requests.push_back({address ? QString() : input, address ? input : QString(), choices.output_dir,
-                        choices.quality, choices.cookies, choices.target});
+    RunRequest request{address ? QString() : input,
+                       address ? input : QString(),
+                       choices.output_dir,
+                       choices.quality,
+                       choices.cookies,
+                       choices.target};
+    request.again = choices.again;
+    requests.push_back(std::move(request));
   }
   std::vector<RunEnd> results = run_with_display(choices.inputs, requests, choices.jobs);
   print_summary(choices.inputs, results);

@@ -18,8 +18,7 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(Cli)
 };
 
-bool print_plans(const QStringList& inputs, const QString& output_dir, const QString& quality,
-                 Target target) {
+bool print_plans(const CliChoices& choices) {
   // The listing says all there is to say of each input.
   const QuietLines quiet;
   const StopToken never;
@@ -27,10 +26,12 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
   qint64 total = 0;
   NameBook names;
   RunRequest request;
-  request.output_dir = output_dir;
-  request.quality = quality;
-  request.target = target;
-  for (const QString& input : inputs) {
+  request.output_dir = choices.output_dir;
+  request.quality = choices.quality;
+  request.target = choices.target;
+  request.again = choices.again;
+  const EarlierOutputs earlier = EarlierOutputs::in(choices.output_dir, &never);
+  for (const QString& input : choices.inputs) {
     if (is_web_address(input)) {
       print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));
       continue;
@@ -42,6 +43,12 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
       continue;
     }
     const MediaInfo& media = *probed;
+    request.input_path = input;
+    request.probed = ProbedInput{media, state_of(input)};
+    if (const std::optional<QString> output = earlier_output_of(request, earlier)) {
+      print_result(Texts::tr("%1: converted earlier: %2").arg(input, *output));
+      continue;
+    }
     const Job job = job_of_run(request, input, media, names);
     if (!job.plan) {
       print_result(Texts::tr("%1: nothing to convert: %2").arg(input, why_no_plan(media)));
@@ -54,16 +61,15 @@ bool print_plans(const QStringList& inputs, const QString& output_dir, const QSt
                           preview_job(job, media).output));
     total += job.bytes.value_or(0);
   }
-  const std::optional<qint64> free = free_bytes(output_dir);
-  print_result(
-      Texts::tr("In all: %1 to write, %2 free in %3")
-          .arg(approximate_size(total), free ? format_size(*free) : Texts::tr("unknown"), output_dir));
+  const std::optional<qint64> free = free_bytes(choices.output_dir);
+  print_result(Texts::tr("In all: %1 to write, %2 free in %3")
+                   .arg(approximate_size(total), free ? format_size(*free) : Texts::tr("unknown"),
+                        choices.output_dir));
   return all_read;
 }
 
 }  // namespace
 
 int PlanCommand::execute(const CliChoices& choices) {
-  return print_plans(choices.inputs, choices.output_dir, choices.quality, choices.target) ? EXIT_ALL_CONVERTED
-                                                                                          : EXIT_SOME_FAILED;
+  return print_plans(choices) ? EXIT_ALL_CONVERTED : EXIT_SOME_FAILED;
 }

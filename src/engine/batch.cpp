@@ -4,6 +4,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -41,13 +42,25 @@ void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopTo
   });
 }
 
+// Finds the inputs an earlier run converted, so that they are neither named nor converted again.
+// Each output folder is looked at once.
+void find_earlier(std::vector<RunRequest>& requests, const StopToken& stop) {
+  std::map<QString, EarlierOutputs> by_folder;
+  for (RunRequest& request : requests) {
+    if (request.again || !request.url.isEmpty()) continue;
+    auto [place, added] = by_folder.try_emplace(request.output_dir);
+    if (added) place->second = EarlierOutputs::in(request.output_dir, &stop);
+    request.earlier_output = earlier_output_of(request, place->second);
+  }
+}
+
 // Names every output ahead, in the order the inputs were given: inputs sharing a stem are
 // numbered in that order however the runs are started, and as a plan of the same inputs names
 // them. A download is named once it is there, from the same book.
 void name_ahead(std::vector<RunRequest>& requests, NameBook& book) {
   for (RunRequest& request : requests) {
     request.name_book = &book;
-    if (!request.probed || !request.url.isEmpty()) continue;
+    if (!request.probed || !request.url.isEmpty() || request.earlier_output) continue;
     request.job = job_of_run(request, request.input_path, request.probed->media, book);
   }
 }
@@ -84,8 +97,9 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
   NameBook names;
+  if (requests.size() > 1) probe_ahead(requests, workers, stop);
+  find_earlier(requests, stop);
   if (requests.size() > 1) {
-    probe_ahead(requests, workers, stop);
     name_ahead(requests, names);
     // One at a time, or once the person set the order, the inputs go in that order.
     const bool order_set = std::any_of(requests.begin(), requests.end(),

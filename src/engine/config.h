@@ -22,6 +22,11 @@ inline const QString OUTPUT_PREFIX = QStringLiteral("recoded_");
 inline const QString WEB_OUTPUT_SUFFIX = QStringLiteral("_web");
 inline const QString WEB_CONTAINER = QStringLiteral(".mp4");
 
+// Where an output keeps what it was made from: a MOV or an MP4 under a key of its own, a WAV,
+// which keeps only the keys it knows, in its comment.
+inline const QString PROVENANCE_TAG_KEY = QStringLiteral("video_converter_source");
+inline const QString WAV_PROVENANCE_TAG_KEY = QStringLiteral("comment");
+
 // The levels in the order the window offers them.
 inline const QStringList QUALITY_LEVELS = {QStringLiteral("low"), QStringLiteral("medium"),
                                            QStringLiteral("high"), QStringLiteral("archive")};

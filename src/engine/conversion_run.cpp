@@ -72,6 +72,10 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
   const Expected<QString> local = local_input(request, steps, stop);
   if (!local) return local.error();
   const QString& input_path = *local;
+  if (request.earlier_output) {
+    print_note(QStringLiteral("%1: already converted: %2").arg(input_path, *request.earlier_output));
+    return ConvertedFile{.path = *request.earlier_output, .earlier = true};
+  }
   steps.converting();
   if (!request.url.isEmpty()) {
     download = input_path;
@@ -93,6 +97,14 @@ Job job_of_run(const RunRequest& request, const QString& input_path, const Media
   Job job = request.job ? *request.job : plan_job(input_path, media, request.target, request.quality);
   if (!job.names.empty() || !job.writes()) return job;
   return named_job(std::move(job), media, request.output_dir, book);
+}
+
+std::optional<QString> earlier_output_of(const RunRequest& request, const EarlierOutputs& earlier) {
+  if (request.again || !request.url.isEmpty()) return std::nullopt;
+  if (request.probed && provenance_from_tag(request.probed->media.provenance_tag)) return request.input_path;
+  const Expected<SourceIdentity> identity = identity_of(request.input_path);
+  if (!identity) return std::nullopt;  // the run says why it cannot be read
+  return earlier.made_from(*identity, request.target);
 }
 
 bool RunEnd::ready_as_it_was() const {
@@ -125,6 +137,7 @@ RunEnd run_to_its_end(const RunRequest& request, RunSteps& steps, const StopToke
     end.shortfall = converted->shortfall;
     end.notes = converted->notes;
     end.plan = converted->plan;
+    end.converted_earlier = converted->earlier;
     return end;
   }
   // What failed after a stop was asked for failed because of it, and a stopped run leaves

@@ -8,6 +8,7 @@
 #include "converter.h"
 #include "plan.h"
 #include "run_failure.h"
+#include "source_identity.h"
 #include "stop_token.h"
 
 // One run from a web address or a local file to a converted file, as every front-end does it.
@@ -29,6 +30,11 @@ struct RunRequest {
   NameBook* name_book = nullptr;
   // The person set the order of the batch's inputs: they start in that order, not the longest first.
   bool in_given_order = false;
+  // Converted even when an earlier run made an output of the same input for the same target.
+  bool again = false;
+  // What an earlier run made of the input, found before the batch named its outputs: the run
+  // writes nothing then.
+  std::optional<QString> earlier_output = std::nullopt;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.
@@ -56,6 +62,7 @@ struct RunEnd {
   QStringList notes;             // converted: how the output differs from the input on purpose
   Failure failure;               // failed: why, and the encoder's log when it ran (kept)
   QString download;              // an address's run: the downloaded original, while it is kept
+  bool converted_earlier = false;  // converted: output_path was there from an earlier run
 
   // The input imports as it is, so nothing was written.
   bool ready_as_it_was() const;
@@ -73,6 +80,11 @@ struct RunEnd {
 // The job a run of `request` does with `input_path`, whose probe found `media`: the one that came
 // with the request, else one planned now; named from `book` unless it was named ahead.
 Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book);
+
+// The output an earlier run made of the request's input for its target: one of `earlier`, or the
+// input itself when it is such an output, which is never converted as a new input. None when
+// the request asks to convert again, and for an address.
+std::optional<QString> earlier_output_of(const RunRequest& request, const EarlierOutputs& earlier);
 
 // A run from start to end. A stop requested through `stop` ends the step under way (probe,
 // download or encoder) and gives Stopped, unless the output was already complete.

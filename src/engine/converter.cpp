@@ -20,6 +20,7 @@
 #include "progress_reader.h"
 #include "run_failure.h"
 #include "sound_timing.h"
+#include "source_identity.h"
 #include "system_path.h"
 #include "unfinished_file.h"
 
@@ -324,6 +325,10 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
+  // Each output says what it was made from, so that a later run does not make it again.
+  const Expected<SourceIdentity> source = identity_of(input_file_path);
+  if (!source) return source.error();
+  const Provenance provenance{*source, job.settings.target, job.settings.quality_level};
   const Expected<std::unique_ptr<SpaceReservation>> space =
       reserve_space(directory_of(names.front().path), job.bytes);
   if (!space) return space.error();
@@ -336,11 +341,13 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     outputs.push_back(std::move(*output));
   }
   if (*space) (*space)->fill_with(outputs.front()->path());
-  QStringList arguments = with_progress_file(job.command.arguments, files.progress) +
-                          QStringList{path_argument(outputs.front()->path())};
+  const auto output_options = [&](size_t output) {
+    return provenance_options(provenance, names[output].path) +
+           QStringList{path_argument(outputs[output]->path())};
+  };
+  QStringList arguments = with_progress_file(job.command.arguments, files.progress) + output_options(0);
   for (qsizetype further = 0; further < job.command.further_outputs.size(); ++further) {
-    arguments +=
-        job.command.further_outputs[further] + QStringList{path_argument(outputs[further + 1]->path())};
+    arguments += job.command.further_outputs[further] + output_options(static_cast<size_t>(further) + 1);
   }
   if (const Expected<void> encoded = run_encoder(arguments, outputs, files, stop); !encoded)
     return encoded.error();

@@ -15,11 +15,12 @@ struct ConvertedFile {
   QString path;
   // Empty, or what a person should know about a file that converted: that the output is
   // clearly shorter than the input said it was.
-  QString shortfall;
+  QString shortfall{};
   // How the output differs from the input on purpose ("deinterlaced to 50p", "video copied").
-  QStringList notes;
-  std::optional<Plan> plan;  // none where the run had no plan to follow
-  QStringList further_paths;  // the WAVs of the further sound tracks, in their order
+  QStringList notes{};
+  std::optional<Plan> plan{};   // none where the run had no plan to follow
+  QStringList further_paths{};  // the WAVs of the further sound tracks, in their order
+  bool earlier = false;         // an earlier run made `path` of the same input: nothing was written now
 };
 
 // The conversion of a probed input, as a run does it: returns the output, or the failure with

@@ -306,7 +306,9 @@ QStringList media_probe_command(const QString& file_path) {
              u"bits_per_sample,field_order,color_primaries,color_transfer,color_space,"_s
              u"r_frame_rate,avg_frame_rate,time_base,duration,nb_frames,bit_rate,sample_rate,"_s
              u"channels:stream_tags=language,rotate,title:stream_side_data=rotation"_s
-             u":stream_disposition=attached_pic:format=duration,start_time,format_name:format_tags=creation_time:packet=stream_index,pts,dts"_s,
+             u":stream_disposition=attached_pic:format=duration,start_time,format_name:format_tags=creation_time,"_s +
+                 config::PROVENANCE_TAG_KEY + u","_s + config::WAV_PROVENANCE_TAG_KEY +
+                 u":packet=stream_index,pts,dts"_s,
              u"-of"_s,
              u"json=compact=1"_s,
              path_argument(file_path)};
@@ -343,11 +345,13 @@ Expected<MediaInfo> parse_media_info(const QByteArray& json) {
   // ffmpeg writes the time in UTC, ending in "Z"; a time without a zone would be read as local,
   // and probes side by side must not turn times into local ones at once, which races inside the
   // C library's time zone code.
-  const QString creation_time =
-      format.value(QLatin1String("tags")).toObject().value(QLatin1String("creation_time")).toString();
+  const QJsonObject tags = format.value(QLatin1String("tags")).toObject();
+  const QString creation_time = tags.value(QLatin1String("creation_time")).toString();
   if (creation_time.endsWith(QLatin1Char('Z'))) {
     media.creation_time = QDateTime::fromString(creation_time, Qt::ISODateWithMs);
   }
+  media.provenance_tag =
+      tags.value(config::PROVENANCE_TAG_KEY).toString(tags.value(config::WAV_PROVENANCE_TAG_KEY).toString());
   // ffprobe leaves out a duration it cannot tell.
   bool is_number = false;
   const double duration = format.value(QLatin1String("duration")).toString().toDouble(&is_number);

@@ -104,6 +104,9 @@ struct MediaInfo {
   bool index_in_front = false;
   std::vector<SubtitleStream> subtitles{};
   double start_time = 0;  // seconds: ffmpeg counts every stream's times from here
+  // Where this program's outputs keep what they were made from (a WAV's comment, which in
+  // another file is a person's).
+  QString provenance_tag{};
 
   // The video stream with the most picture that is not a cover picture, or none.
   const VideoStream* picture() const;

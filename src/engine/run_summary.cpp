@@ -26,6 +26,7 @@ QString damage_in_brackets(const RunEnd& end) {
 QString outputs_text(const RunEnd& end) { return end.outputs().join(QStringLiteral(", ")); }
 
 QString converted_line(const QString& name, const RunEnd& end) {
+  if (end.converted_earlier) return Texts::tr("%1: converted earlier: %2").arg(name, outputs_text(end));
   if (end.ready_as_it_was())
     return Texts::tr("%1: ready as it was").arg(name) + end.remarks_in_brackets(damage_in_brackets(end));
   return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) +
@@ -65,8 +66,24 @@ QString single_failure_text(const RunEnd& end) {
   return paragraphs(text);
 }
 
+// An earlier run made the output: nothing was written now.
+RunSummary earlier_summary(const QString& name, const RunEnd& end) {
+  RunSummary summary;
+  summary.status = Texts::tr("Converted earlier: nothing to convert");
+  summary.title = Texts::tr("Nothing to convert");
+  summary.notification = Texts::tr("Converted earlier");
+  summary.notification_body = Texts::tr("%1 was converted earlier").arg(name);
+  summary.text = Texts::tr(
+                     "%1 was converted earlier into %2; nothing was written.\n\n"
+                     "To make it again, choose Convert Again in its row's menu.")
+                     .arg(name, end.output_path);
+  summary.folder = QFileInfo(end.output_path).absolutePath();
+  return summary;
+}
+
 RunSummary single_summary(const QString& name, const RunEnd& end) {
   if (end.ready_as_it_was()) return ready_summary(end);
+  if (end.converted_earlier) return earlier_summary(name, end);
   RunSummary summary;
   if (end.outcome == RunEnd::Outcome::Converted) {
     summary.status = Texts::tr("Conversion successful!");
@@ -178,6 +195,7 @@ RunSummary run_summary(const QStringList& names, const std::vector<RunEnd>& ends
 QString end_line(const RunEnd& end, const QString& took) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
+      if (end.converted_earlier) return Texts::tr("already converted: %1").arg(outputs_text(end));
       return (end.ready_as_it_was() ? Texts::tr("ready as it was")
               : end.rewrapped()     ? Texts::tr("rewrapped in %1 to %2").arg(took, outputs_text(end))
                                     : Texts::tr("converted in %1 to %2").arg(took, outputs_text(end))) +
@@ -194,7 +212,7 @@ QString end_line(const RunEnd& end, const QString& took) {
 namespace {
 
 // What became of an input, one word in the listing's first column.
-enum ListingState { READY, REWRAPPED, CONVERTED, FAILED, INTERRUPTED, NOT_STARTED };
+enum ListingState { READY, EARLIER, REWRAPPED, CONVERTED, FAILED, INTERRUPTED, NOT_STARTED };
 
 struct ListingWord {
   const char* source;
@@ -202,6 +220,7 @@ struct ListingWord {
 };
 
 constexpr ListingWord LISTING_WORDS[] = {QT_TRANSLATE_NOOP3("RunSummary", "ready", "listing"),
+                                         QT_TRANSLATE_NOOP3("RunSummary", "earlier", "listing"),
                                          QT_TRANSLATE_NOOP3("RunSummary", "rewrapped", "listing"),
                                          QT_TRANSLATE_NOOP3("RunSummary", "converted", "listing"),
                                          QT_TRANSLATE_NOOP3("RunSummary", "failed", "listing"),
@@ -213,7 +232,10 @@ QString listing_word(const ListingWord& word) { return Texts::tr(word.source, wo
 ListingState listing_state(const RunEnd& end) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
-      return end.ready_as_it_was() ? READY : end.rewrapped() ? REWRAPPED : CONVERTED;
+      return end.ready_as_it_was()   ? READY
+             : end.converted_earlier ? EARLIER
+             : end.rewrapped()       ? REWRAPPED
+                                     : CONVERTED;
     case RunEnd::Outcome::Failed:
       return FAILED;
     case RunEnd::Outcome::Stopped:

@@ -107,6 +107,7 @@ QString QueueModel::state_text(const Row& row) const {
     case State::Converting:
       return Texts::tr("converting %1%").arg(row.percent);
     case State::Converted:
+      if (row.converted_earlier) return Texts::tr("converted earlier: %1").arg(row.detail);
       if (row.planned_as(Plan::Kind::Rewrapped)) {
         return Texts::tr("rewrapped: %1").arg(row.detail);
       }
@@ -274,8 +275,11 @@ void QueueModel::set_waiting(const QList<int>& rows) {
 
 void QueueModel::convert_again(int index) {
   if (state(index) != State::Converted) return;
+  rows_[static_cast<size_t>(index)].again = true;
   set_waiting({index});
 }
+
+bool QueueModel::again(int index) const { return rows_[static_cast<size_t>(index)].again; }
 
 void QueueModel::set_converting(int index, double fraction) {
   Row& row = rows_[static_cast<size_t>(index)];
@@ -288,6 +292,8 @@ void QueueModel::set_ended(int index, const RunEnd& end) {
   Row& row = rows_[static_cast<size_t>(index)];
   row.outputs = end.outcome == RunEnd::Outcome::Converted && !end.ready_as_it_was() ? end.outputs() : QStringList();
   row.log_path = end.failure.log_path;
+  row.again = false;
+  row.converted_earlier = end.converted_earlier;
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       row.state = end.ready_as_it_was() ? State::Ready : State::Converted;

@@ -63,6 +63,8 @@ class QueueModel : public QAbstractTableModel {
   void set_waiting(const QList<int>& rows);
   // A converted row, to be converted once more at the person's asking.
   void convert_again(int row);
+  // Asked to be converted again: the run does not stop at the output an earlier run made.
+  bool again(int row) const;
   void set_converting(int row, double fraction);
   void set_ended(int row, const RunEnd& end);
   State state(int row) const;
@@ -96,6 +98,8 @@ class QueueModel : public QAbstractTableModel {
     QString detail;  // the output's name and notes, or the reason of a failure
     QStringList outputs;
     QString log_path;
+    bool again = false;              // converted again, though an earlier run converted it
+    bool converted_earlier = false;  // an earlier run's output stands for it
 
     bool planned_as(Plan::Kind kind) const { return job && job->plan && job->plan->kind == kind; }
   };

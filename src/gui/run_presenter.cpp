@@ -43,7 +43,7 @@ void RunPresenter::start(const QList<int>& rows, const QString& address, const C
     std::optional<Job> job = queue_->job(row);
     if (job && !choices.hold_room) job->bytes.reset();
     requests.push_back({path, QString(), choices.output_dir, choices.quality, choices.cookies, choices.target,
-                        queue_->probed(row), job, nullptr, queue_->ordered_by_person()});
+                        queue_->probed(row), job, nullptr, queue_->ordered_by_person(), queue_->again(row)});
     input_names_ << last_component(path);
   }
   rows_ = rows;

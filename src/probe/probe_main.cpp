@@ -285,7 +285,8 @@ std::string media_answer(const std::string& url, double packet_seconds) {
       entries.text("start_time", seconds(format->start_time, AVRational{1, AV_TIME_BASE}));
     }
     entries.text("format_name", format->iformat->name);
-    tags_of(entries, format->metadata, {"creation_time"}, out);
+    // The recording's time, and what an output of the program's own was made from.
+    tags_of(entries, format->metadata, {"creation_time", "video_converter_source", "comment"}, out);
   }
   avformat_close_input(&format);
   return out;

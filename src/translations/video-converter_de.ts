@@ -167,6 +167,14 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1 left</source>
         <translation>noch %1</translation>
     </message>
+    <message>
+        <source>Convert every input, also those an earlier run converted into the output folder for the same target (which are otherwise skipped, their earlier outputs listed).</source>
+        <translation>Jede Eingabe konvertieren, auch die, die ein früherer Lauf für dasselbe Ziel in den Ausgabeordner konvertiert hat (sonst werden sie übersprungen und ihre früheren Ausgaben genannt).</translation>
+    </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1: früher konvertiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1264,6 +1272,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <source>but %1</source>
         <translation>aber %1</translation>
     </message>
+    <message>
+        <source>converted earlier: %1</source>
+        <translation>früher konvertiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1574,6 +1586,39 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <source>Summary:</source>
         <translation>Zusammenfassung:</translation>
     </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1: früher konvertiert: %2</translation>
+    </message>
+    <message>
+        <source>Converted earlier: nothing to convert</source>
+        <translation>Früher konvertiert: nichts zu konvertieren</translation>
+    </message>
+    <message>
+        <source>Converted earlier</source>
+        <translation>Früher konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier</source>
+        <translation>%1 wurde früher konvertiert</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier into %2; nothing was written.
+
+To make it again, choose Convert Again in its row's menu.</source>
+        <translation>%1 wurde früher zu %2 konvertiert; nichts wurde geschrieben.
+
+Um es neu zu erstellen, wählen Sie „Erneut konvertieren“ im Menü seiner Zeile.</translation>
+    </message>
+    <message>
+        <source>already converted: %1</source>
+        <translation>bereits konvertiert: %1</translation>
+    </message>
+    <message>
+        <source>earlier</source>
+        <comment>listing</comment>
+        <translation>früher</translation>
+    </message>
 </context>
 <context>
     <name>SoundTiming</name>
@@ -1587,6 +1632,13 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
             <numerusform>%n Lücke im Ton (%1 s) mit Stille gefüllt</numerusform>
             <numerusform>%n Lücken im Ton (%1 s) mit Stille gefüllt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SourceIdentity</name>
+    <message>
+        <source>Could not read</source>
+        <translation>Fehler beim Lesen von</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1 left</source>
         <translation>quedan %1</translation>
     </message>
+    <message>
+        <source>Convert every input, also those an earlier run converted into the output folder for the same target (which are otherwise skipped, their earlier outputs listed).</source>
+        <translation>Convertir cada entrada, también las que una ejecución anterior convirtió en la carpeta de salida para el mismo destino (si no, se omiten y se indican sus salidas anteriores).</translation>
+    </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1: convertido antes: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1264,6 +1272,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <source>but %1</source>
         <translation>pero %1</translation>
     </message>
+    <message>
+        <source>converted earlier: %1</source>
+        <translation>convertido antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1574,6 +1586,39 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <source>Summary:</source>
         <translation>Resumen:</translation>
     </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1: convertido antes: %2</translation>
+    </message>
+    <message>
+        <source>Converted earlier: nothing to convert</source>
+        <translation>Convertido antes: nada que convertir</translation>
+    </message>
+    <message>
+        <source>Converted earlier</source>
+        <translation>Convertido antes</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier</source>
+        <translation>%1 se convirtió antes</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier into %2; nothing was written.
+
+To make it again, choose Convert Again in its row's menu.</source>
+        <translation>%1 se convirtió antes en %2; no se escribió nada.
+
+Para hacerlo de nuevo, elija «Convertir de nuevo» en el menú de su fila.</translation>
+    </message>
+    <message>
+        <source>already converted: %1</source>
+        <translation>ya convertido: %1</translation>
+    </message>
+    <message>
+        <source>earlier</source>
+        <comment>listing</comment>
+        <translation>antes</translation>
+    </message>
 </context>
 <context>
     <name>SoundTiming</name>
@@ -1587,6 +1632,13 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
             <numerusform>%n hueco en el sonido (%1 s) rellenado con silencio</numerusform>
             <numerusform>%n huecos en el sonido (%1 s) rellenados con silencio</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SourceIdentity</name>
+    <message>
+        <source>Could not read</source>
+        <translation>No se pudo leer</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1 left</source>
         <translation>reste %1</translation>
     </message>
+    <message>
+        <source>Convert every input, also those an earlier run converted into the output folder for the same target (which are otherwise skipped, their earlier outputs listed).</source>
+        <translation>Convertir chaque entrée, même celles qu’une exécution précédente a converties dans le dossier de sortie pour la même destination (sinon elles sont sautées et leurs sorties précédentes indiquées).</translation>
+    </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1&#xa0;: converti précédemment&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1264,6 +1272,10 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
         <source>but %1</source>
         <translation>mais %1</translation>
     </message>
+    <message>
+        <source>converted earlier: %1</source>
+        <translation>converti précédemment&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1574,6 +1586,39 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
         <source>Summary:</source>
         <translation>Résumé&#xa0;:</translation>
     </message>
+    <message>
+        <source>%1: converted earlier: %2</source>
+        <translation>%1&#xa0;: converti précédemment&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Converted earlier: nothing to convert</source>
+        <translation>Converti précédemment&#xa0;: rien à convertir</translation>
+    </message>
+    <message>
+        <source>Converted earlier</source>
+        <translation>Converti précédemment</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier</source>
+        <translation>%1 a été converti précédemment</translation>
+    </message>
+    <message>
+        <source>%1 was converted earlier into %2; nothing was written.
+
+To make it again, choose Convert Again in its row's menu.</source>
+        <translation>%1 a été converti précédemment en %2&#xa0;; rien n’a été écrit.
+
+Pour le refaire, choisissez «&#xa0;Convertir à nouveau&#xa0;» dans le menu de sa ligne.</translation>
+    </message>
+    <message>
+        <source>already converted: %1</source>
+        <translation>déjà converti&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>earlier</source>
+        <comment>listing</comment>
+        <translation>avant</translation>
+    </message>
 </context>
 <context>
     <name>SoundTiming</name>
@@ -1587,6 +1632,13 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
             <numerusform>%n trou dans le son (%1 s) comblé par du silence</numerusform>
             <numerusform>%n trous dans le son (%1 s) comblés par du silence</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SourceIdentity</name>
+    <message>
+        <source>Could not read</source>
+        <translation>Impossible de lire</translation>
     </message>
 </context>
 <context>
