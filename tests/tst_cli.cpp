@@ -378,6 +378,8 @@ class TestCli : public QObject {
     QTest::newRow("no input") << QStringList{"-q", "low"} << "no input given";
     QTest::newRow("missing output dir") << QStringList{"-o", "/nonexistent/out", "a.mp4"}
                                         << "output directory '/nonexistent/out' does not exist";
+    QTest::newRow("a watch with inputs")
+        << QStringList{"--watch", ".", "a.mp4"} << "--watch takes no other inputs";
     QTest::newRow("output dir that is a file") << QStringList{"-o", "/proc/version", "a.mp4"}
                                                << "output directory '/proc/version' is not a folder";
   }
@@ -401,6 +403,63 @@ class TestCli : public QObject {
     const Finished version = run({"--version"}, clips_.path());
     QVERIFY2(version.exit_code == 0, qPrintable(version.standard_error));
     QVERIFY(version.standard_output.startsWith("video-converter-cli "));
+  }
+
+  // A watched folder: what is there and what arrives is converted once complete, a file still
+  // being written waits for its writer, a partial download waits for its rename, Ctrl-C ends the
+  // watch with nothing left half-made, and a second watch converts nothing again.
+  void a_watched_folder_converts_what_arrives() {
+    QTemporaryDir watched;
+    QTemporaryDir elsewhere;
+    QTemporaryDir out;
+    QVERIFY(QFile::copy(clip("with sound.mp4"), watched.filePath("there.mp4")));
+    QProcess watch;
+    start(watch, {"--watch", watched.path(), "-o", out.path()}, out.path());
+    const auto output_of = [&out](const QString& name) { return out.filePath(name + "_DR_compatible.mov"); };
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output_of("there")), 60000);
+
+    // Written in two halves with a pause longer than a steady size needs, the file still open.
+    QFile whole(clip("ten seconds.mp4"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray ten_seconds = whole.readAll();
+    QFile growing(watched.filePath("growing.mp4"));
+    QVERIFY(growing.open(QIODevice::WriteOnly));
+    QVERIFY(growing.write(ten_seconds.left(ten_seconds.size() / 2)) > 0);
+    QVERIFY(growing.flush());
+    QTest::qWait(2500);  // the writer pauses; nothing here waits for the program
+    QVERIFY(!QFile::exists(output_of("growing")));
+    QVERIFY(growing.write(ten_seconds.mid(ten_seconds.size() / 2)) > 0);
+    growing.close();
+
+    QVERIFY(QFile::copy(clip("silent.mp4"), elsewhere.filePath("moved.mp4")));
+    QVERIFY(QFile::rename(elsewhere.filePath("moved.mp4"), watched.filePath("moved.mp4")));
+    QVERIFY(QFile::copy(clip("tall.mp4"), watched.filePath("download.mp4.part")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output_of("growing")) && QFile::exists(output_of("moved")), 60000);
+    QVERIFY(!QFile::exists(output_of("download")));
+    QVERIFY(QFile::rename(watched.filePath("download.mp4.part"), watched.filePath("download.mp4")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output_of("download")), 60000);
+    // Whole: every frame of the input.
+    QCOMPARE(probe_entry(output_of("growing"), "v:0", "stream=nb_frames"),
+             probe_entry(clip("ten seconds.mp4"), "v:0", "stream=nb_frames"));
+
+    ::kill(static_cast<pid_t>(watch.processId()), SIGINT);
+    QVERIFY(watch.waitForFinished(10000));
+    QCOMPARE(watch.exitCode(), 130);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+    QProcess again;
+    start(again, {"--watch", watched.path(), "-o", out.path()}, out.path());
+    QByteArray told;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   told += again.readAllStandardError();
+                   return told.count(": already converted: ") == 4;
+                 },
+                 60000),
+             told.constData());
+    ::kill(static_cast<pid_t>(again.processId()), SIGTERM);
+    QVERIFY(again.waitForFinished(10000));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
   }
 
   // Ctrl-C, a stop from another program, and a closed terminal end a batch alike.

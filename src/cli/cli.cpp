@@ -75,7 +75,12 @@ int run_cli(const QStringList& arguments) {
       u"again"_s,
       Texts::tr("Convert every input, also those an earlier run converted into the output folder for "
                 "the same target (which are otherwise skipped, their earlier outputs listed)."));
-  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends, again});
+  const QCommandLineOption watch(
+      u"watch"_s,
+      Texts::tr("Stay and convert every video or sound file that arrives in the folder, once it is complete, "
+                "until Ctrl-C; what is there already counts as arrived."),
+      Texts::tr("folder"));
+  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends, again, watch});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
@@ -99,8 +104,14 @@ int run_cli(const QStringList& arguments) {
   }
   // A file named twice, as itself and in its folder, or through a link, is converted once.
   const QStringList inputs = distinct_files(named);
-  if (parser.positionalArguments().isEmpty()) return usage_error(Texts::tr("no input given"));
-  if (inputs.isEmpty()) return usage_error(Texts::tr("no video or sound files in the folders given"));
+  if (parser.isSet(watch)) {
+    if (!parser.positionalArguments().isEmpty())
+      return usage_error(Texts::tr("--watch takes no other inputs"));
+    if (parser.isSet(plan_only)) return usage_error(Texts::tr("--watch and --plan cannot go together"));
+  } else {
+    if (parser.positionalArguments().isEmpty()) return usage_error(Texts::tr("no input given"));
+    if (inputs.isEmpty()) return usage_error(Texts::tr("no video or sound files in the folders given"));
+  }
   if (!config::QUALITY_LEVELS.contains(parser.value(quality))) {
     return usage_error(Texts::tr("unknown quality '%1'").arg(parser.value(quality)));
   }
@@ -127,7 +138,8 @@ int run_cli(const QStringList& arguments) {
   if (parser.isSet(null_ends)) end_results_with_nul();
   const CliChoices choices{
       inputs,    parser.value(output_dir), parser.value(quality), parser.value(cookies), *chosen_target,
-      job_count, parser.isSet(again)};
+      job_count, parser.isSet(again),      parser.value(watch)};
   if (parser.isSet(plan_only)) return PlanCommand().execute(choices);
+  if (parser.isSet(watch)) return WatchCommand().execute(choices);
   return ConvertCommand().execute(choices);
 }

@@ -19,6 +19,7 @@ struct CliChoices {
   Target target;
   int jobs;
   bool again;  // convert even what an earlier run converted
+  QString watched_folder{};  // converts what arrives in it, until stopped
 };
 
 // One thing the command line does over the engine: it writes its results and says how it ended,

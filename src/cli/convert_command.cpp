@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "conversion_run.h"
 #include "diagnostics.h"
 #include "downloader.h"
+#include "folder_watch.h"
 #include "output_naming.h"
 #include "progress_reader.h"
 #include "run_summary.h"
@@ -269,29 +273,66 @@ std::vector<RunEnd> run_with_display(const QStringList& inputs, const std::vecto
   return results;
 }
 
+RunRequest request_for(const QString& input, const CliChoices& choices) {
+  const bool address = is_web_address(input);
+  RunRequest request{address ? QString() : input,
+                     address ? input : QString(),
+                     choices.output_dir,
+                     choices.quality,
+                     choices.cookies,
+                     choices.target};
+  request.again = choices.again;
+  return request;
+}
+
+int interrupted_status() { return interrupted == SIGHUP ? EXIT_HUNG_UP : EXIT_INTERRUPTED; }
+
+QString absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
 }  // namespace
 
 int ConvertCommand::execute(const CliChoices& choices) {
   install_interrupt_handlers();
   send_notes_to_standard_error();
   std::vector<RunRequest> requests;
-  for (const QString& input : choices.inputs) {
-    const bool address = is_web_address(input);
-    RunRequest request{address ? QString() : input,
-                       address ? input : QString(),
-                       choices.output_dir,
-                       choices.quality,
-                       choices.cookies,
-                       choices.target};
-    request.again = choices.again;
-    requests.push_back(std::move(request));
-  }
+  for (const QString& input : choices.inputs) requests.push_back(request_for(input, choices));
   std::vector<RunEnd> results = run_with_display(choices.inputs, requests, choices.jobs);
   print_summary(choices.inputs, results);
 
-  if (interrupted) return interrupted == SIGHUP ? EXIT_HUNG_UP : EXIT_INTERRUPTED;
+  if (interrupted) return interrupted_status();
   const bool all_converted = std::all_of(results.begin(), results.end(), [](const RunEnd& result) {
     return result.outcome == RunEnd::Outcome::Converted;
   });
   return all_converted ? EXIT_ALL_CONVERTED : EXIT_SOME_FAILED;
+}
+
+int WatchCommand::execute(const CliChoices& choices) {
+  install_interrupt_handlers();
+  send_notes_to_standard_error();
+  FolderWatch watch(choices.watched_folder);
+  if (!watch.failure().isEmpty()) {
+    write_stderr(Texts::tr("Cannot watch: %1").arg(watch.failure()) + u'\n');
+    return EXIT_SOME_FAILED;
+  }
+  if (!watch.note().isEmpty()) write_stderr(watch.note() + u'\n');
+  write_stderr(Texts::tr("Watching '%1'; Ctrl-C ends.").arg(choices.watched_folder) + u'\n');
+  // Written into the watched folder, this watch's outputs arrive there too.
+  std::set<QString> written;
+  // A signal ends a wait at once; waking now and then catches one that came between two waits.
+  constexpr int IDLE_WAKE_MS = 1000;
+  while (!interrupted) {
+    const QStringList arrivals = watch.complete_arrivals(IDLE_WAKE_MS);
+    if (watch.gone()) {
+      write_stderr(Texts::tr("The watched folder '%1' is gone.").arg(choices.watched_folder) + u'\n');
+      return EXIT_SOME_FAILED;
+    }
+    for (const QString& path : arrivals) {
+      if (interrupted) break;
+      if (written.contains(absolute(path))) continue;
+      for (const RunEnd& end : run_with_display({path}, {request_for(path, choices)}, 1)) {
+        for (const QString& output : end.outputs()) written.insert(absolute(output));
+      }
+    }
+  }
+  return interrupted_status();
 }

@@ -11,3 +11,12 @@ class ConvertCommand : public CliCommand {
  public:
   int execute(const CliChoices& choices) override;
 };
+
+// Converts what arrives in the watched folder, one file at a time as it is complete, as the
+// convert command converts it, until Ctrl-C, SIGTERM or a closed terminal; the file under way is
+// stopped and cleaned up then. Ends with 128 and the signal, or with "some failed" when the folder
+// cannot be watched or goes away.
+class WatchCommand : public CliCommand {
+ public:
+  int execute(const CliChoices& choices) override;
+};

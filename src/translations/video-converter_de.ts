@@ -175,6 +175,34 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1: converted earlier: %2</source>
         <translation>%1: früher konvertiert: %2</translation>
     </message>
+    <message>
+        <source>Stay and convert every video or sound file that arrives in the folder, once it is complete, until Ctrl-C; what is there already counts as arrived.</source>
+        <translation>Bleiben und jede Video- oder Tondatei konvertieren, die im Ordner ankommt, sobald sie vollständig ist, bis Strg+C; was schon dort ist, zählt als angekommen.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>--watch takes no other inputs</source>
+        <translation>--watch nimmt keine weiteren Eingaben</translation>
+    </message>
+    <message>
+        <source>--watch and --plan cannot go together</source>
+        <translation>--watch und --plan gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>Überwachen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Watching '%1'; Ctrl-C ends.</source>
+        <translation>'%1' wird überwacht; Strg+C beendet.</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>Der überwachte Ordner '%1' ist verschwunden.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +478,24 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 '%2'</source>
         <translation>%1 '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWatch</name>
+    <message>
+        <source>'%1' is not a folder</source>
+        <translation>'%1' ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be read: %2</source>
+        <translation>'%1' ist nicht lesbar: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The system does not tell of changes in '%1'; it is looked at every %n seconds.</source>
+        <translation>
+            <numerusform>Das System meldet keine Änderungen in '%1'; er wird jede Sekunde angesehen (%n).</numerusform>
+            <numerusform>Das System meldet keine Änderungen in '%1'; er wird alle %n Sekunden angesehen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FolderWatch</name>
+    <message numerus="yes">
+        <source>The system does not tell of changes in '%1'; it is looked at every %n seconds.</source>
+        <translation>
+            <numerusform>The system does not tell of changes in '%1'; it is looked at every %n second.</numerusform>
+            <numerusform>The system does not tell of changes in '%1'; it is looked at every %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message numerus="yes">
         <source>Convert %n</source>

@@ -175,6 +175,34 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1: converted earlier: %2</source>
         <translation>%1: convertido antes: %2</translation>
     </message>
+    <message>
+        <source>Stay and convert every video or sound file that arrives in the folder, once it is complete, until Ctrl-C; what is there already counts as arrived.</source>
+        <translation>Quedarse y convertir cada archivo de vídeo o sonido que llegue a la carpeta, una vez completo, hasta Ctrl-C; lo que ya está cuenta como llegado.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>--watch takes no other inputs</source>
+        <translation>--watch no admite otras entradas</translation>
+    </message>
+    <message>
+        <source>--watch and --plan cannot go together</source>
+        <translation>--watch y --plan no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>No se puede vigilar: %1</translation>
+    </message>
+    <message>
+        <source>Watching '%1'; Ctrl-C ends.</source>
+        <translation>Vigilando '%1'; Ctrl-C termina.</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>La carpeta vigilada '%1' ya no está.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +478,24 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 '%2'</source>
         <translation>%1 '%2'</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWatch</name>
+    <message>
+        <source>'%1' is not a folder</source>
+        <translation>'%1' no es una carpeta</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be read: %2</source>
+        <translation>'%1' no se puede leer: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The system does not tell of changes in '%1'; it is looked at every %n seconds.</source>
+        <translation>
+            <numerusform>El sistema no avisa de los cambios en '%1'; se revisa cada %n segundo.</numerusform>
+            <numerusform>El sistema no avisa de los cambios en '%1'; se revisa cada %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

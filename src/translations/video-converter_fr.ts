@@ -175,6 +175,34 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>%1: converted earlier: %2</source>
         <translation>%1&#xa0;: converti précédemment&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Stay and convert every video or sound file that arrives in the folder, once it is complete, until Ctrl-C; what is there already counts as arrived.</source>
+        <translation>Rester et convertir chaque fichier vidéo ou son qui arrive dans le dossier, une fois complet, jusqu’à Ctrl-C&#xa0;; ce qui s’y trouve déjà compte comme arrivé.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>--watch takes no other inputs</source>
+        <translation>--watch ne prend pas d’autres entrées</translation>
+    </message>
+    <message>
+        <source>--watch and --plan cannot go together</source>
+        <translation>--watch et --plan ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>Surveillance impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Watching '%1'; Ctrl-C ends.</source>
+        <translation>Surveillance de «&#xa0;%1&#xa0;»&#xa0;; Ctrl-C y met fin.</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>Le dossier surveillé «&#xa0;%1&#xa0;» a disparu.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +478,24 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>%1 '%2'</source>
         <translation>%1 «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWatch</name>
+    <message>
+        <source>'%1' is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>'%1' cannot be read: %2</source>
+        <translation>«&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The system does not tell of changes in '%1'; it is looked at every %n seconds.</source>
+        <translation>
+            <numerusform>Le système ne signale pas les changements dans «&#xa0;%1&#xa0;»&#xa0;; il est examiné toutes les %n seconde.</numerusform>
+            <numerusform>Le système ne signale pas les changements dans «&#xa0;%1&#xa0;»&#xa0;; il est examiné toutes les %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
