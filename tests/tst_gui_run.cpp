@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "batch.h"
 #include "command_line.h"
@@ -117,9 +118,7 @@ class TestGuiRun : public QObject {
     gui_->show();
   }
 
-  void close_window() {
-    gui_.reset();
-  }
+  void close_window() { gui_.reset(); }
 
   // The boxes shown since the last look, once there are any; none when none came in time.
   QList<dialogs::ShownBox> next_boxes() {
@@ -236,10 +235,10 @@ class TestGuiRun : public QObject {
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(
-        QRegularExpression(
-            "^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\n" + VIDEO_CONVERTED +
-            "\\.\n\nConverted, but only "
-            "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
+        QRegularExpression("^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\n" +
+                           VIDEO_CONVERTED +
+                           "\\.\n\nConverted, but only "
+                           "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
             .match(boxes.first())
             .hasMatch(),
         qPrintable(boxes.first()));
@@ -255,8 +254,8 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                         out_->filePath("1080i_DR_compatible.mov") +
-                         "\n\n" + VIDEO_CONVERTED + ".\n\nDeinterlaced to 50p."});
+                         out_->filePath("1080i_DR_compatible.mov") + "\n\n" + VIDEO_CONVERTED +
+                         ".\n\nDeinterlaced to 50p."});
   }
 
   // As a file manager's "Open With" starts the window: three files, one press of Convert.
@@ -276,13 +275,13 @@ class TestGuiRun : public QObject {
                qPrintable(status));
     }
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
-    QCOMPARE(box_texts(boxes),
-             QStringList{QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2 (" + BOTH_CONVERTED +
-                                 ")\nsecond.mp4 → %3 (" + BOTH_CONVERTED + ")\nthird.mp4 → %4 (" + BOTH_CONVERTED +
-                                 ")")
-                             .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
-                                  out_->filePath("second_DR_compatible.mov"),
-                                  out_->filePath("third_DR_compatible.mov"))});
+    QCOMPARE(
+        box_texts(boxes),
+        QStringList{
+            QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2 (" + BOTH_CONVERTED +
+                    ")\nsecond.mp4 → %3 (" + BOTH_CONVERTED + ")\nthird.mp4 → %4 (" + BOTH_CONVERTED + ")")
+                .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
+                     out_->filePath("second_DR_compatible.mov"), out_->filePath("third_DR_compatible.mov"))});
     QCOMPARE(boxes.first().folder, out_->path());
     for (const QString name : {"short", "second", "third"}) {
       QVERIFY(QFile::exists(out_->filePath(name + QStringLiteral("_DR_compatible.mov"))));
@@ -317,8 +316,8 @@ class TestGuiRun : public QObject {
     // Four probes and an encoder share the cores first; a sanitizer build on a busy machine is slow.
     // The long clip's own output tells that its encoder runs: the short one's may come and go
     // while the long one is still probed.
-    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).filter(QFileInfo(LONG_CLIP).completeBaseName()).isEmpty(),
-                             120000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !unfinished_files(out_->path()).filter(QFileInfo(LONG_CLIP).completeBaseName()).isEmpty(), 120000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     // One line says what was kept; no box comes after it.
@@ -360,9 +359,11 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     dialogs::take_shown_boxes();
     // Typing a new source clears what the last run said.
-    QCOMPARE(statuses_, QStringList({"Ready", "Starting...", "Converting video...", "Conversion successful!"}));
-    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
-             QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
+    QCOMPARE(statuses_,
+             QStringList({"Ready", "Starting...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(
+        QDir(out_->path()).entryList(QDir::Files),
+        QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
   }
 
   void convert_refuses_nothing_chosen() {
@@ -601,9 +602,9 @@ class TestGuiRun : public QObject {
     QCOMPARE(cell(0, QueueModel::STATE), "converted: short_DR_compatible.mov (" + BOTH_CONVERTED + ")");
     QCOMPARE(cell(1, QueueModel::STATE),
              QStringLiteral("cannot be read: Invalid data found when processing input"));
-    QVERIFY2(QRegularExpression(
-                 "^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED + "; but only [0-9.]+ s of 4\\.0 s could be "
-                 "read; the input may be damaged\\)$")
+    QVERIFY2(QRegularExpression("^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED +
+                                "; but only [0-9.]+ s of 4\\.0 s could be "
+                                "read; the input may be damaged\\)$")
                  .match(cell(2, QueueModel::STATE))
                  .hasMatch(),
              qPrintable(cell(2, QueueModel::STATE)));
@@ -639,14 +640,16 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     dialogs::take_shown_boxes();
     QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert"));  // no count of nothing
-    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "), qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "),
+             qPrintable(gui_->check_label->full_text()));
     const QStringList written{"second_DR_compatible.mov", "short_DR_compatible.mov"};
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     statuses_.clear();
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{"info|Nothing to convert|Every file in the list is converted or imports as it is. To "
-                         "convert a file again, choose Convert Again in its row's menu."});
+    QCOMPARE(
+        box_texts(dialogs::take_shown_boxes()),
+        QStringList{"info|Nothing to convert|Every file in the list is converted or imports as it is. To "
+                    "convert a file again, choose Convert Again in its row's menu."});
     QCOMPARE(statuses_, QStringList());
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     // The row's menu offers its output and, once converted, a second conversion.
@@ -662,8 +665,9 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();
-    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
-             QStringList({"second_DR_compatible.mov", "second_DR_compatible_1.mov", "short_DR_compatible.mov"}));
+    QCOMPARE(
+        QDir(out_->path()).entryList(QDir::Files),
+        QStringList({"second_DR_compatible.mov", "second_DR_compatible_1.mov", "short_DR_compatible.mov"}));
   }
 
   // A single file converted before is converted again only when the person says so.
@@ -793,7 +797,8 @@ class TestGuiRun : public QObject {
     QFETCH(bool, killed);
     QTemporaryDir shoot;
     const auto take = [&shoot](const QString& name) { return shoot.filePath(name); };
-    for (const QString name : {"done.mp4", "to do.mp4", "gone.mp4"}) QVERIFY(QFile::copy(clip("short.mp4"), take(name)));
+    for (const QString name : {"done.mp4", "to do.mp4", "gone.mp4"})
+      QVERIFY(QFile::copy(clip("short.mp4"), take(name)));
     choose("", "", out_->path());
     gui_->open_files({take("done.mp4")});
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
@@ -836,6 +841,139 @@ class TestGuiRun : public QObject {
     QCOMPARE(dialogs::take_shown_boxes().size(), 0);
   }
 
+  // The state of the queue's row for `path`, or nothing while it has none.
+  std::optional<QueueModel::State> state_of_row(const QString& path) const {
+    QueueModel* queue = gui_->queue_model();
+    for (int row = 0; row < queue->rowCount(); ++row) {
+      if (queue->path(row) == path) return queue->state(row);
+    }
+    return std::nullopt;
+  }
+
+  QString state_text_of_row(const QString& path) const {
+    QueueModel* queue = gui_->queue_model();
+    return queue->index(static_cast<int>(queue->paths().indexOf(path)), QueueModel::STATE).data().toString();
+  }
+
+  // The rows and their states, for a failure's message.
+  QString queue_listing() const {
+    QStringList rows;
+    QueueModel* queue = gui_->queue_model();
+    for (int row = 0; row < queue->rowCount(); ++row)
+      rows << queue->path(row) + ": " + queue->index(row, QueueModel::STATE).data().toString();
+    return rows.join('\n');
+  }
+
+  void wait_until_converted(const QString& path) {
+    QVERIFY2(
+        QTest::qWaitFor([&] { return state_of_row(path) == QueueModel::State::Converted; }, RUN_TIMEOUT_MS),
+        qPrintable(path + " not converted; the queue:\n" + queue_listing()));
+  }
+
+  // What arrives in a watched folder joins the queue and is converted once it is complete; the
+  // watch outlives the window; Stop Watching ends it for this session and the next.
+  void a_watched_folder_converts_what_arrives() {
+    QTemporaryDir watched;
+    QTemporaryDir elsewhere;
+    const auto arrived = [&watched](const QString& name) { return watched.filePath(name); };
+    QVERIFY(QFile::copy(clip("short.mp4"), arrived("there.mp4")));
+    choose("", "", out_->path());
+    dialogs::set_next_directory(watched.path());
+    QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    QCOMPARE(gui_->watch_button->text(), QStringLiteral("Stop Watching"));
+    wait_until_converted(arrived("there.mp4"));
+
+    // Half written and still open: not yet complete, however long the writer takes.
+    const QString four_seconds = elsewhere.filePath("four seconds.mp4");
+    make_clip(four_seconds, 256, 240, true, 4);
+    QFile whole(four_seconds);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray clip_bytes = whole.readAll();
+    QFile growing(arrived("growing.mp4"));
+    QVERIFY(growing.open(QIODevice::WriteOnly));
+    QVERIFY(growing.write(clip_bytes.left(clip_bytes.size() / 2)) > 0);
+    QVERIFY(growing.flush());
+    QVERIFY(QFile::copy(clip("other.mp4"), arrived(".hidden.mp4")));
+    make_clip(elsewhere.filePath("download.mp4"), 256, 240, true, 0.5);
+    QVERIFY(QFile::copy(elsewhere.filePath("download.mp4"), arrived("download.mp4.part")));
+    QVERIFY(QFile::copy(clip("other.mp4"), elsewhere.filePath("moved.mp4")));
+    QVERIFY(QFile::rename(elsewhere.filePath("moved.mp4"), arrived("moved.mp4")));
+    // By the time the moved file is converted, the others have been looked at more than once.
+    wait_until_converted(arrived("moved.mp4"));
+    QVERIFY(!state_of_row(arrived("growing.mp4")));
+    QVERIFY(!state_of_row(arrived(".hidden.mp4")));
+    QVERIFY(!state_of_row(arrived("download.mp4.part")));
+    QVERIFY(growing.write(clip_bytes.mid(clip_bytes.size() / 2)) > 0);
+    growing.close();
+    QVERIFY(QFile::rename(arrived("download.mp4.part"), arrived("download.mp4")));
+    wait_until_converted(arrived("growing.mp4"));
+    wait_until_converted(arrived("download.mp4"));
+    QCOMPARE(probe_entry(out_->filePath("growing_DR_compatible.mov"), "v:0", "stream=nb_frames"),
+             probe_entry(four_seconds, "v:0", "stream=nb_frames"));
+    // Nobody waited at the window for these: no box.
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()), QStringList());
+
+    // A restart watches on; what it finds there from the start was converted already.
+    close_window();
+    open_window();
+    QTRY_COMPARE(gui_->watch_button->text(), QStringLiteral("Stop Watching"));
+    make_clip(arrived("after restart.mp4"), 256, 240, true, 0.3);
+    wait_until_converted(arrived("after restart.mp4"));
+    wait_until_converted(arrived("there.mp4"));
+    QCOMPARE(state_text_of_row(arrived("there.mp4")),
+             QStringLiteral("converted earlier: there_DR_compatible.mov"));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+
+    QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    QCOMPARE(gui_->watch_button->text(), QStringLiteral("Watch a Folder…"));
+    close_window();
+    open_window();
+    QCoreApplication::processEvents();  // a kept watch would start now
+    QCOMPARE(gui_->watch_button->text(), QStringLiteral("Watch a Folder…"));
+  }
+
+  // Watching the folder it writes into, the window takes none of its outputs as inputs, whether
+  // this session wrote them or an earlier one.
+  void a_watch_into_its_own_folder_takes_no_output() {
+    QTemporaryDir watched;
+    QVERIFY(QFile::copy(clip("short.mp4"), watched.filePath("first.mp4")));
+    choose("", "", watched.path());
+    dialogs::set_next_directory(watched.path());
+    QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    wait_until_converted(watched.filePath("first.mp4"));
+    QVERIFY(QFile::copy(clip("other.mp4"), watched.filePath("second.mp4")));
+    wait_until_converted(watched.filePath("second.mp4"));
+    close_window();
+    open_window();
+    make_clip(watched.filePath("third.mp4"), 256, 240, true, 0.3);
+    wait_until_converted(watched.filePath("third.mp4"));
+    // The outputs there from the start are rows only until their probes have answered.
+    QTRY_COMPARE_WITH_TIMEOUT(gui_->queue_model()->paths(),
+                              QStringList({watched.filePath("first.mp4"), watched.filePath("second.mp4"),
+                                           watched.filePath("third.mp4")}),
+                              RUN_TIMEOUT_MS);
+    QCOMPARE(QDir(watched.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"first.mp4", "recoded_first_DR_compatible.mov", "recoded_second_DR_compatible.mov",
+                          "recoded_third_DR_compatible.mov", "second.mp4", "third.mp4"}));
+  }
+
+  void a_folder_that_cannot_be_watched_says_why() {
+    QTemporaryDir parent;
+    const QString gone = parent.filePath("gone");
+    QVERIFY(QDir().mkdir(gone));
+    choose("", "", out_->path());
+    dialogs::set_next_directory(gone);
+    QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    QVERIFY(QDir(gone).removeRecursively());
+    QCOMPARE(box_texts(next_boxes()),
+             QStringList{"warning|Video Converter|The watched folder '" + gone + "' is gone."});
+    QCOMPARE(gui_->watch_button->text(), QStringLiteral("Watch a Folder…"));
+    dialogs::set_next_directory(gone);
+    QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"error|Error|Cannot watch: '" + gone + "' is not a folder"});
+  }
+
   // A name that is not UTF-8 keeps its bytes through the kept queue: offered back as there,
   // and converted to an output named from the same bytes.
   void a_latin1_name_comes_back_and_converts() {
@@ -866,9 +1004,12 @@ class TestGuiRun : public QObject {
     write_text(kept, "{\"rows\": [ half a queue");
     open_window();
     QCoreApplication::processEvents();  // the kept rows would be offered now
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{QString("warning|Video Converter|The kept queue '%1' could not be read; it was moved to '%1.bad'.")
-                             .arg(kept)});
+    QCOMPARE(
+        box_texts(dialogs::take_shown_boxes()),
+        QStringList{
+            QString(
+                "warning|Video Converter|The kept queue '%1' could not be read; it was moved to '%1.bad'.")
+                .arg(kept)});
     QCOMPARE(read_text(kept + ".bad"), QString("{\"rows\": [ half a queue"));
   }
 
@@ -878,9 +1019,12 @@ class TestGuiRun : public QObject {
     QVERIFY(QDir().rename(folder, folder + "-moved"));
     write_text(folder, "a file where the folder was");
     gui_->add_files({clip("short.mp4")});
-    QCOMPARE(box_texts(next_boxes()),
-             QStringList{QString("warning|Video Converter|The queue could not be kept in '%1/queue.json': Not a directory.")
-                             .arg(folder)});
+    QCOMPARE(
+        box_texts(next_boxes()),
+        QStringList{
+            QString(
+                "warning|Video Converter|The queue could not be kept in '%1/queue.json': Not a directory.")
+                .arg(folder)});
     gui_->add_files({clip("second.mp4")});
     {
       CapturedOutput output;
@@ -916,10 +1060,14 @@ class TestGuiRun : public QObject {
   void a_planted_kept_queue_is_not_followed_data() {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<QString>("why");
-    QTest::newRow("a link to another file") << "link to a file" << "it is a link";
-    QTest::newRow("a dangling link") << "dangling link" << "it is a link";
-    QTest::newRow("a link to /dev/zero") << "link to /dev/zero" << "it is a link";
-    QTest::newRow("a named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("a link to another file") << "link to a file"
+                                            << "it is a link";
+    QTest::newRow("a dangling link") << "dangling link"
+                                     << "it is a link";
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero"
+                                         << "it is a link";
+    QTest::newRow("a named pipe") << "named pipe"
+                                  << "it is not a regular file";
   }
   void a_planted_kept_queue_is_not_followed() {
     QFETCH(QString, planted);
@@ -941,8 +1089,9 @@ class TestGuiRun : public QObject {
     }
     open_window();
     QCoreApplication::processEvents();  // the kept rows would be offered now
-    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
-             QStringList{QString("warning|Video Converter|The kept queue '%1' was not used: %2.").arg(kept, why)});
+    QCOMPARE(
+        box_texts(dialogs::take_shown_boxes()),
+        QStringList{QString("warning|Video Converter|The kept queue '%1' was not used: %2.").arg(kept, why)});
     gui_->add_files({clip("short.mp4")});
     close_window();
     if (planted == "link to a file") QCOMPARE(read_text(other), QString("mine"));
@@ -980,12 +1129,14 @@ class TestGuiRun : public QObject {
     const auto cell = [queue](int row, int column, int role = Qt::DisplayRole) {
       return queue->index(row, column).data(role).toString();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading &&
-                                 queue->state(1) != QueueModel::State::Reading,
-                             30000);
-    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("DNxHR SQ · about "), qPrintable(cell(0, QueueModel::OUTPUT)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queue->state(0) != QueueModel::State::Reading && queue->state(1) != QueueModel::State::Reading,
+        30000);
+    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("DNxHR SQ · about "),
+             qPrintable(cell(0, QueueModel::OUTPUT)));
     QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("ready: imports as it is"));
-    QCOMPARE(cell(1, QueueModel::OUTPUT, Qt::ToolTipRole), QStringLiteral("ProRes and PCM: imports as it is"));
+    QCOMPARE(cell(1, QueueModel::OUTPUT, Qt::ToolTipRole),
+             QStringLiteral("ProRes and PCM: imports as it is"));
     QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 to convert, 1 ready · "),
              qPrintable(gui_->check_label->full_text()));
     gui_->target_menu->setCurrentText("DaVinci Resolve Studio");
@@ -1124,20 +1275,23 @@ class TestGuiRun : public QObject {
     if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
     gui_->open_files({clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
     choose("", "", disk.path());
-    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^3 files: 3 to convert · about [0-9]+ MB in all · 1 MB free · does not fit$")
-                                  .match(gui_->check_label->full_text())
-                                  .hasMatch(),
-                              qPrintable(gui_->check_label->full_text()), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QRegularExpression("^3 files: 3 to convert · about [0-9]+ MB in all · 1 MB free · does not fit$")
+            .match(gui_->check_label->full_text())
+            .hasMatch(),
+        qPrintable(gui_->check_label->full_text()), 30000);
     // Convert asks first; answered no, nothing starts.
     statuses_.clear();
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const QStringList asked = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(QRegularExpression("^question\\|Not enough room\\|The outputs need about [0-9]+ MB, but only 1 MB is free in '" +
-                                QRegularExpression::escape(disk.path()) + "'\\. Start anyway\\?$")
-                 .match(asked.first())
-                 .hasMatch(),
-             qPrintable(asked.first()));
+    QVERIFY2(
+        QRegularExpression(
+            "^question\\|Not enough room\\|The outputs need about [0-9]+ MB, but only 1 MB is free in '" +
+            QRegularExpression::escape(disk.path()) + "'\\. Start anyway\\?$")
+            .match(asked.first())
+            .hasMatch(),
+        qPrintable(asked.first()));
     QCOMPARE(statuses_, QStringList());
   }
 
@@ -1207,10 +1361,10 @@ class TestGuiRun : public QObject {
     QTest::newRow("only asked for the window") << "short.mp4" << QStringList() << QStringList{"short.mp4"};
     QTest::newRow("an address typed") << "address" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
     // A queue keeps its converted rows, which Convert then leaves alone.
-    QTest::newRow("a file converted") << "converted" << QStringList{"second.mp4"}
-                                      << QStringList{"short.mp4", "second.mp4"};
-    QTest::newRow("while converting") << "converting" << QStringList{"second.mp4"}
-                                      << QStringList{LONG_CLIP, "second.mp4"};
+    QTest::newRow("a file converted")
+        << "converted" << QStringList{"second.mp4"} << QStringList{"short.mp4", "second.mp4"};
+    QTest::newRow("while converting")
+        << "converting" << QStringList{"second.mp4"} << QStringList{LONG_CLIP, "second.mp4"};
   }
 
   void files_of_a_later_start() {
@@ -1360,9 +1514,10 @@ class TestGuiRun : public QObject {
       held.back()->connectToServer(address);
       QVERIFY(held.back()->waitForConnected(5000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(held.begin(), held.end(), [](const auto& socket) {
-                               return socket->state() == QLocalSocket::UnconnectedState;
-                             }) >= 8,
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(held.begin(), held.end(),
+                                           [](const auto& socket) {
+                                             return socket->state() == QLocalSocket::UnconnectedState;
+                                           }) >= 8,
                              30000);
     held.clear();
     QByteArray message;

@@ -121,8 +121,13 @@ void FolderWatch::read_events() {
       if (event->mask & (IN_DELETE | IN_MOVED_FROM)) {
         arriving_.erase(name);
         told_.erase(name);
-      } else if (event->mask & (IN_CREATE | IN_MODIFY)) {
+      } else if (event->mask & IN_MODIFY) {
         arrived(name, true);
+      } else if (event->mask & IN_CREATE) {
+        // Not yet written to: a file written through a name is modified next, while one written
+        // unnamed and then linked in (O_TMPFILE, as Qt's own copies are) is complete already and
+        // is never closed under its name.
+        arrived(name, false);
       } else if (event->mask & IN_CLOSE_WRITE) {
         arrived(name, false);
         arriving_[name].writing = false;
@@ -131,6 +136,13 @@ void FolderWatch::read_events() {
       }
     }
   }
+}
+
+int FolderWatch::next_look_ms() const {
+  if (!failure_.isEmpty() || gone_) return -1;
+  if (!arriving_.empty()) return ARRIVING_LOOK_MS;
+  if (!scanning_) return -1;
+  return static_cast<int>(std::max<qint64>(0, SCAN_MS - (now_ms() - scanned_ms_)));
 }
 
 QStringList FolderWatch::complete_arrivals(int wait_ms) {

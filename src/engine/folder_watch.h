@@ -25,8 +25,13 @@ class FolderWatch {
   // The folder was removed or moved away: nothing more arrives.
   bool gone() const { return gone_; }
   // Waits at most `wait_ms` for something to happen, then gives the files complete by now, each
-  // once until it changes again. A signal ends the wait early.
+  // once until it changes again. A signal ends the wait early; 0 does not wait.
   QStringList complete_arrivals(int wait_ms);
+  // For an event loop: the descriptor that becomes readable when the kernel tells of a change
+  // (-1 for a folder looked at from time to time), and in how long the folder or a file still
+  // arriving needs a look of its own (-1: only when the descriptor is readable).
+  int notifications() const { return notifications_; }
+  int next_look_ms() const;
 
  private:
   struct Arrival {

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "appearance.h"
 #include "config.h"
@@ -32,6 +34,7 @@
 #include "desktop_services.h"
 #include "dialogs.h"
 #include "downloader.h"
+#include "folder_watcher.h"
 #include "input_files.h"
 #include "layout_helpers.h"
 #include "output_naming.h"
@@ -109,8 +112,13 @@ VideoConverterGUI::VideoConverterGUI(QWidget* parent)
   connect(&queue_panel->keeper(), &QueueKeeper::save_failed, this, [this](const QString& why) {
     dialogs::show_box(this, dialogs::BoxKind::Warning, Texts::tr("Video Converter"), why);
   });
-  // Asked once the window shows, and after the files the start was given have joined it.
-  QTimer::singleShot(0, this, &VideoConverterGUI::offer_last_session);
+  // Asked once the window shows, and after the files the start was given have joined it; the
+  // watch of the last session goes on after, so that its arrivals join below the rows kept.
+  QTimer::singleShot(0, this, [this] {
+    offer_last_session();
+    const QString folder = queue_panel->keeper().watched_folder();
+    if (!folder.isEmpty() && !watcher_) start_watching(folder);
+  });
 }
 
 // The run's presenter, a child of this object, stops the run and waits for its worker.
@@ -127,7 +135,8 @@ void VideoConverterGUI::fit_window(const QRect& wanted) {
   // The frame is the window manager's, known only once it has framed the window; until then the
   // window is fitted without it, and fitted again when it comes.
   const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+                       frameGeometry().right() - geometry().right(),
+                       frameGeometry().bottom() - geometry().bottom());
   const QRect fitted =
       fit_to_screen(wanted, frame, screen()->availableGeometry(), height_holding_every_control());
   resize(fitted.size());
@@ -170,6 +179,8 @@ void VideoConverterGUI::build_widgets() {
   connect(browse_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_file);
   add_folder_button = button(Texts::tr("Add Folder…"), "add_folder_button");
   connect(add_folder_button, &QPushButton::clicked, this, &VideoConverterGUI::browse_folder);
+  watch_button = button(Texts::tr("Watch a Folder…"), "watch_button");
+  connect(watch_button, &QPushButton::clicked, this, &VideoConverterGUI::toggle_watch);
   url_label = label(Texts::tr("URL:"), "url_label");
   url_entry = named(new QLineEdit, "url_entry");
   url_entry->setPlaceholderText(QStringLiteral("https://..."));
@@ -178,6 +189,7 @@ void VideoConverterGUI::build_widgets() {
   cookies_menu = option_menu(config::COOKIE_SOURCES, QStringLiteral("none"), "cookies_menu", in_own_words);
   ways_in->addWidget(browse_button);
   ways_in->addWidget(add_folder_button);
+  ways_in->addWidget(watch_button);
   ways_in->addSpacing(10);
   ways_in->addWidget(url_label);
   ways_in->addWidget(url_entry, 1);
@@ -201,13 +213,16 @@ void VideoConverterGUI::build_widgets() {
   clear_button = queue_panel->clear_button;
   check_label = queue_panel->check_label;
   connect(queue_panel, &QueuePanel::changed, this, &VideoConverterGUI::update_check);
+  // An arrival's probe has answered: it may start now.
+  connect(queue_panel, &QueuePanel::changed, this, &VideoConverterGUI::start_arrivals);
   connect(queue_panel, &QueuePanel::rows_removed, this, &VideoConverterGUI::forget_removed_rows);
   connect(queue_panel, &QueuePanel::retry_requested, this, &VideoConverterGUI::retry_failed);
 
   QHBoxLayout* settings = line_of(column);
   target_label = label(Texts::tr("For:"), "target_label");
-  target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
-                            target_name(Target::Free), "target_menu");
+  target_menu =
+      option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
+                  target_name(Target::Free), "target_menu");
   quality_label = label(Texts::tr("Quality:"), "quality_label");
   quality_menu =
       option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu", in_own_words);
@@ -266,13 +281,14 @@ void VideoConverterGUI::build_widgets() {
   connect(mode_switch, &ToggleSwitch::toggled, this, &VideoConverterGUI::toggle_mode);
 
   // Tab goes from the ways in through the queue and the choices to the run's controls.
-  const QList<QWidget*> tab_order{browse_button, add_folder_button, url_entry,         cookies_menu,
-                                  remove_button, clear_button,      retry_button,      queue_view,
-                                  target_menu,   quality_menu,      output_dir_button, convert_button,
-                                  pause_button,  cancel_button,     when_done_menu,    mode_switch};
+  const QList<QWidget*> tab_order{
+      browse_button,  add_folder_button, watch_button,  url_entry,      cookies_menu, remove_button,
+      clear_button,   retry_button,      queue_view,    target_menu,    quality_menu, output_dir_button,
+      convert_button, pause_button,      cancel_button, when_done_menu, mode_switch};
   for (qsizetype i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
   toggle_mode();
   describe_controls();
+  show_watch();
   add_shortcuts();
 }
 
@@ -297,6 +313,7 @@ void VideoConverterGUI::describe_controls() {
       {add_folder_button, QT_TRANSLATE_NOOP("MainWindow", "Add a folder"),
        QT_TRANSLATE_NOOP("MainWindow",
                          "Add the video and sound files of a folder and its subfolders to the list")},
+      {watch_button, QT_TRANSLATE_NOOP("MainWindow", "Watch a folder"), nullptr},
       {clear_button, QT_TRANSLATE_NOOP("MainWindow", "Clear the finished files"),
        QT_TRANSLATE_NOOP("MainWindow", "Take the converted files out of the list")},
       {url_entry, QT_TRANSLATE_NOOP("MainWindow", "Web address of a video"),
@@ -374,7 +391,7 @@ void VideoConverterGUI::add_shortcuts() {
   connect(pause, &QShortcut::activated, this, &VideoConverterGUI::toggle_pause);
   // Return presses the button that has the keyboard's focus, as Space does.
   for (QPushButton* control :
-       {browse_button, add_folder_button, output_dir_button, convert_button, cancel_button}) {
+       {browse_button, add_folder_button, watch_button, output_dir_button, convert_button, cancel_button}) {
     control->setAutoDefault(true);
   }
   // An address, typed or dropped, sets the files aside; emptied, it gives them back.
@@ -433,14 +450,15 @@ void VideoConverterGUI::toggle_mode() {
   mode_label->setText(dark ? Texts::tr("Dark Mode") : Texts::tr("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           browse_button, add_folder_button, url_entry, quality_menu, target_menu, cookies_menu,
+           browse_button, add_folder_button, watch_button, url_entry, quality_menu, target_menu, cookies_menu,
            output_dir_button, convert_button, cancel_button, pause_button, when_done_menu, remove_button,
            clear_button, retry_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
   if (queue_view) {
     queue_view->setStyleSheet(
-        QStringLiteral("QTableView { border: 2px solid palette(mid); } QTableView:focus { border-color: %1; }")
+        QStringLiteral(
+            "QTableView { border: 2px solid palette(mid); } QTableView:focus { border-color: %1; }")
             .arg(appearance::focus_colour(dark).name()));
   }
   mode_switch->set_focus_colour(appearance::focus_colour(dark));
@@ -464,6 +482,110 @@ void VideoConverterGUI::browse_folder() {
   if (presenter_->running()) return;
   const QString chosen = dialogs::choose_directory(this);
   if (!chosen.isEmpty()) open_files({path_from_qt(chosen)});
+}
+
+void VideoConverterGUI::toggle_watch() {
+  if (watcher_) {
+    stop_watching(true);
+    return;
+  }
+  if (presenter_->running()) return;
+  const QString chosen = dialogs::choose_directory(this);
+  if (!chosen.isEmpty()) start_watching(path_from_qt(chosen));
+}
+
+void VideoConverterGUI::start_watching(const QString& folder) {
+  auto* watcher = new FolderWatcher(folder, this);
+  if (!watcher->failure().isEmpty() || output_dir_.isEmpty()) {
+    dialogs::show_box(this, dialogs::BoxKind::Error, Texts::tr("Error"),
+                      output_dir_.isEmpty() ? Texts::tr("Please select an output directory.")
+                                            : Texts::tr("Cannot watch: %1").arg(watcher->failure()));
+    delete watcher;
+    queue_panel->keeper().set_watched_folder({});
+    return;
+  }
+  watcher_ = watcher;
+  connect(watcher_, &FolderWatcher::arrived, this, &VideoConverterGUI::join_arrivals);
+  connect(watcher_, &FolderWatcher::gone, this, [this] {
+    const QString folder = watcher_->folder();
+    stop_watching(false);
+    dialogs::show_box(this, dialogs::BoxKind::Warning, Texts::tr("Video Converter"),
+                      Texts::tr("The watched folder '%1' is gone.").arg(displayed_path(folder)));
+  });
+  queue_panel->keeper().set_watched_folder(folder);
+  show_watch();
+  if (!watcher_->note().isEmpty()) {
+    dialogs::show_box(this, dialogs::BoxKind::Information, Texts::tr("Video Converter"), watcher_->note());
+  }
+}
+
+void VideoConverterGUI::stop_watching(bool stop_its_run) {
+  // Called from the watcher's own signal too, so it goes once that has returned, and tells
+  // nothing more meanwhile.
+  watcher_->disconnect(this);
+  watcher_->deleteLater();
+  watcher_ = nullptr;
+  arrivals_.clear();
+  queue_panel->keeper().set_watched_folder({});
+  if (stop_its_run && watch_run_) presenter_->stop();
+  show_watch();
+}
+
+void VideoConverterGUI::show_watch() {
+  watch_button->setText(watcher_ ? Texts::tr("Stop Watching") : Texts::tr("Watch a Folder…"));
+  watch_button->setToolTip(
+      watcher_ ? Texts::tr("Watching '%1': what arrives there is converted. Stop Watching ends it and stops "
+                           "the file it is converting.")
+                     .arg(displayed_path(watcher_->folder()))
+               : Texts::tr("Convert every video or sound file that arrives in a folder, once it is complete, "
+                           "until you stop watching; kept when the program starts again"));
+  // Stop Watching stays at hand during a run.
+  watch_button->setEnabled(watcher_ || !presenter_->running());
+}
+
+void VideoConverterGUI::join_arrivals(const QStringList& paths) {
+  // Written into the watched folder, the outputs of the rows arrive there too.
+  QSet<QString> written;
+  for (int row = 0; row < queue_->rowCount(); ++row) {
+    for (const QString& output : queue_->outputs(row)) written.insert(output);
+  }
+  QStringList files;
+  for (const QString& file : input_files(paths)) {
+    if (written.contains(file)) continue;
+    files << file;
+    if (!arrivals_.contains(file)) arrivals_ << file;
+  }
+  join_inputs(files, {});
+  start_arrivals();
+}
+
+void VideoConverterGUI::start_arrivals() {
+  if (arrivals_.isEmpty() || presenter_->running() || output_dir_.isEmpty() ||
+      selection_.source() != InputSelection::Source::Files) {
+    return;
+  }
+  const QList<int> pending = queue_->pending_rows();
+  QList<int> own_outputs;
+  QStringList to_start;
+  for (int row = 0; row < queue_->rowCount(); ++row) {
+    const QString path = queue_->path(row);
+    // The probe tells first whether it is an output of this program.
+    if (!arrivals_.contains(path) || queue_->state(row) == QueueModel::State::Reading) continue;
+    arrivals_.removeAll(path);
+    if (queue_->is_own_output(row)) {
+      own_outputs << row;
+    } else if (pending.contains(row)) {
+      to_start << path;
+    }
+  }
+  queue_panel->remove_rows(own_outputs);
+  QList<int> rows;
+  for (int row = 0; row < queue_->rowCount(); ++row) {
+    if (to_start.contains(queue_->path(row))) rows << row;
+  }
+  if (rows.isEmpty()) return;
+  watch_run_ = true;
+  start_run(rows);
 }
 
 void VideoConverterGUI::open_files(const QStringList& paths) { join_inputs(input_files(paths), {}); }
@@ -729,6 +851,7 @@ void VideoConverterGUI::set_running(bool running) {
   }
   run_status_->set_running(running);
   queue_panel->set_running(running);
+  show_watch();
 }
 
 void VideoConverterGUI::toggle_pause() {
@@ -773,9 +896,17 @@ void VideoConverterGUI::show_results(const RunSummary& summary, bool address_con
   // The control that started the run rested meanwhile and lost the focus; it gets it back.
   if (!focusWidget() || !focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
+  if (std::exchange(watch_run_, false)) {
+    // Nobody waits at the window for a watch's run: its rows say how each ended.
+    tell_if_unseen(summary.notification, summary.notification_body);
+    QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
+    return;
+  }
+  QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
   // The choice was for this run; a stop by the person overrides it.
   const RunStatusView::WhenDone when_done = run_status_->take_when_done();
-  const bool quitting = summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
+  const bool quitting =
+      summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
   // Stopped: the person did it, and the status says what is kept.
   if (summary.tone != RunSummary::Tone::Stopped && !quitting) {
     if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();

@@ -22,6 +22,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class FolderWatcher;
 class QueuePanel;
 class QProgressBar;
 class QPushButton;
@@ -54,6 +55,8 @@ class VideoConverterGUI : public QWidget {
   void toggle_mode();
   void browse_file();
   void browse_folder();
+  // Watches a folder the person chooses, or stops watching it.
+  void toggle_watch();
   // Adds the files (a folder: the media in it) to the inputs, each once; an address typed before
   // is set aside. One file is a single run, several a queue.
   void open_files(const QStringList& paths);
@@ -92,6 +95,7 @@ class VideoConverterGUI : public QWidget {
   ElidedLabel* check_label = nullptr;
   QPushButton* browse_button = nullptr;
   QPushButton* add_folder_button = nullptr;
+  QPushButton* watch_button = nullptr;
   QLabel* url_label = nullptr;
   QLineEdit* url_entry = nullptr;
   QLabel* quality_label = nullptr;
@@ -138,6 +142,16 @@ class VideoConverterGUI : public QWidget {
   void join_inputs(const QStringList& files, const QStringList& gone);
   // The inputs the last session left unconverted, back in the queue if the person wants them.
   void offer_last_session();
+  // What arrives in `folder` joins the queue and is converted when no run goes on. Says why
+  // when the folder cannot be watched.
+  void start_watching(const QString& folder);
+  // Nothing more arrives; `stop_its_run`: the run the watch started is stopped too.
+  void stop_watching(bool stop_its_run);
+  // The watch's arrivals as rows; this program's own outputs are not inputs.
+  void join_arrivals(const QStringList& paths);
+  // Once no run goes on, the arrivals whose probe has answered are converted.
+  void start_arrivals();
+  void show_watch();
   // The file line or the queue, the check line and Convert's label, for the source now chosen.
   void show_selection();
   void forget_last_run();
@@ -173,9 +187,12 @@ class VideoConverterGUI : public QWidget {
   RunPresenter* presenter_ = nullptr;
   QStackedWidget* middle_ = nullptr;  // the queue, or the line in its place
   RunStatusView* run_status_ = nullptr;
-  bool framed_ = false;             // the window manager's frame is known
+  bool framed_ = false;  // the window manager's frame is known
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   InputSelection selection_;
   QString output_dir_;  // empty: none chosen, and the desktop has no Videos folder either
   bool closing_confirmed_ = false;
+  FolderWatcher* watcher_ = nullptr;  // the watched folder, when there is one
+  QStringList arrivals_;              // arrived through the watch, not yet started
+  bool watch_run_ = false;            // the run under way is the watch's
 };

@@ -35,6 +35,7 @@ constexpr qint64 LARGEST_KEPT_QUEUE = 64 * 1024 * 1024;
 const QString ROWS = QStringLiteral("rows");
 const QString PATH = QStringLiteral("path");
 const QString STATE = QStringLiteral("state");
+const QString WATCHED = QStringLiteral("watched_folder");
 
 QString state_name(QueueModel::State state) {
   switch (state) {
@@ -74,7 +75,8 @@ struct KeptQueue {
 
 KeptQueue read_kept_queue(const QString& path) {
   if (path.isEmpty()) return {};
-  const Descriptor file(::open(encode_path(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const Descriptor file(
+      ::open(encode_path(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   const auto refused = [&path](const QString& why) {
     return KeptQueue{{}, Texts::tr("The kept queue '%1' was not used: %2.").arg(path, why)};
   };
@@ -86,13 +88,24 @@ KeptQueue read_kept_queue(const QString& path) {
   if (status.st_uid != ::geteuid()) return refused(Texts::tr("it belongs to another user"));
   if (status.st_size > LARGEST_KEPT_QUEUE) return refused(Texts::tr("it is too large to be a queue"));
   QFile opened;
-  if (!opened.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return refused(opened.errorString());
+  if (!opened.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return refused(opened.errorString());
   return {opened.read(LARGEST_KEPT_QUEUE), {}};
 }
 
+// Percent-encoded bytes: a path need not be UTF-8, and JSON holds only text.
+QString kept_path(const QString& path) {
+  return QString::fromLatin1(encode_path(path).toPercentEncoding("/ "));
+}
+
+QString path_kept(const QJsonValue& kept) {
+  const QByteArray bytes = QByteArray::fromPercentEncoding(kept.toString().toLatin1());
+  return bytes.isEmpty() ? QString() : decode_path(bytes);
+}
+
 // The rows of a kept queue; nothing when the text is not a queue this program wrote.
-std::optional<QJsonArray> rows_of(const QByteArray& text) {
-  const QJsonValue rows = QJsonDocument::fromJson(text).object().value(ROWS);
+std::optional<QJsonArray> rows_of(const QJsonObject& kept) {
+  const QJsonValue rows = kept.value(ROWS);
   if (!rows.isArray()) return std::nullopt;
   return rows.toArray();
 }
@@ -102,11 +115,11 @@ QStringList left_to_convert(const QJsonArray& rows) {
   QStringList left;
   for (const QJsonValue& row : rows) {
     const QString state = row[STATE].toString();
-    const QByteArray bytes = QByteArray::fromPercentEncoding(row[PATH].toString().toLatin1());
+    const QString path = path_kept(row[PATH]);
     // A row that was converting when the program ended was not converted.
-    if (!bytes.isEmpty() && state != state_name(QueueModel::State::Converted) &&
+    if (!path.isEmpty() && state != state_name(QueueModel::State::Converted) &&
         state != state_name(QueueModel::State::Ready)) {
-      left << decode_path(bytes);
+      left << path;
     }
   }
   return left;
@@ -122,7 +135,8 @@ QString write_kept_queue(const QString& path, const QByteArray& text) {
   QFile opened;
   const bool written = opened.open(file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
                        opened.write(text) == text.size() && opened.flush();
-  if (!written || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
+  if (!written || ::fsync(file.get()) != 0 ||
+      ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
     const QString why = written ? error_text() : opened.errorString();
     ::unlink(fresh.constData());
     return why;
@@ -150,7 +164,8 @@ QString set_aside(const QString& path) {
 
 }  // namespace
 
-QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), queue_(queue), path_(queue_file()) {
+QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent)
+    : QObject(parent), queue_(queue), path_(queue_file()) {
   if (!path_.isEmpty()) keeping_lock_ = keeping_lock(path_);
   if (!path_.isEmpty() && keeping_lock_.get() < 0) {
     path_.clear();
@@ -158,8 +173,10 @@ QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), 
   }
   const KeptQueue kept = read_kept_queue(path_);
   if (refusal_.isEmpty()) refusal_ = kept.refusal;
-  if (const std::optional<QJsonArray> rows = rows_of(kept.text)) {
+  const QJsonObject kept_queue = QJsonDocument::fromJson(kept.text).object();
+  if (const std::optional<QJsonArray> rows = rows_of(kept_queue)) {
     left_by_last_session_ = left_to_convert(*rows);
+    watched_folder_ = path_kept(kept_queue.value(WATCHED));
   } else if (!kept.text.isEmpty()) {
     refusal_ = set_aside(path_);
   }
@@ -189,11 +206,11 @@ void QueueKeeper::save() {
   pause_.stop();
   QJsonArray rows;
   for (int row = 0; row < queue_->rowCount(); ++row) {
-    // Percent-encoded bytes: a path need not be UTF-8, and JSON holds only text.
-    rows.append(QJsonObject{{PATH, QString::fromLatin1(encode_path(queue_->path(row)).toPercentEncoding("/ "))},
-                            {STATE, state_name(queue_->state(row))}});
+    rows.append(QJsonObject{{PATH, kept_path(queue_->path(row))}, {STATE, state_name(queue_->state(row))}});
   }
-  const QByteArray text = QJsonDocument(QJsonObject{{ROWS, rows}}).toJson();
+  QJsonObject kept{{ROWS, rows}};
+  if (!watched_folder_.isEmpty()) kept.insert(WATCHED, kept_path(watched_folder_));
+  const QByteArray text = QJsonDocument(kept).toJson();
   if (text == written_ || path_.isEmpty()) return;
   // A crash while writing leaves the queue written before.
   const QString why = write_kept_queue(path_, text);
@@ -205,6 +222,11 @@ void QueueKeeper::save() {
     print_warning(u"Warning: "_s + failure);
     emit save_failed(failure);
   }
+}
+
+void QueueKeeper::set_watched_folder(const QString& folder) {
+  watched_folder_ = folder;
+  save();
 }
 
 void QueueKeeper::forget_last_session() {

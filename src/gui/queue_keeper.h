@@ -29,6 +29,10 @@ class QueueKeeper : public QObject {
   const QString& refusal() const { return refusal_; }
   // The rows of the last session are not wanted: only the queue of now is kept.
   void forget_last_session();
+  // The folder the window watches, kept with the queue so that the next session watches it too;
+  // empty when none. Until it is set, the last session's.
+  const QString& watched_folder() const { return watched_folder_; }
+  void set_watched_folder(const QString& folder);
 
  signals:
   // The queue could not be written, said once a session.
@@ -39,8 +43,9 @@ class QueueKeeper : public QObject {
 
   QueueModel* queue_;
   Descriptor keeping_lock_;  // held while this window keeps the queue
-  QString path_;  // empty: there is no state folder to keep it in, or another window keeps it
+  QString path_;             // empty: there is no state folder to keep it in, or another window keeps it
   QStringList left_by_last_session_;
+  QString watched_folder_;
   QString refusal_;
   QTimer pause_;  // changes come in bursts; one write after each burst is enough
   QByteArray written_;

@@ -46,6 +46,8 @@ class QueueModel : public QAbstractTableModel {
   QStringList paths_to_probe() const;
   // What the probe found of the row's input, for the run to use rather than look again.
   std::optional<ProbedInput> probed(int row) const;
+  // The row's input carries this program's tag: an output of an earlier run, never an input.
+  bool is_own_output(int row) const;
   // What the row's input becomes at the queue's choices, once it is probed.
   std::optional<Job> job(int row) const;
   void remove_rows(QList<int> rows);

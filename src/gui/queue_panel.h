@@ -42,6 +42,8 @@ class QueuePanel : public QWidget {
   void remove_selected_rows();
   // The rows converted: they have nothing left to do.
   void clear_finished_rows();
+  // Nothing while a run goes on: the run knows its rows by their places.
+  void remove_rows(const QList<int>& rows);
 
   QTableView* view = nullptr;
   QPushButton* remove_button = nullptr;
@@ -60,7 +62,6 @@ class QueuePanel : public QWidget {
   void fit_columns();
   // The log in a viewer of the program's own, which works without a text viewer on the desktop.
   void show_log(const QString& path);
-  void remove_rows(const QList<int>& rows);
 
   QueueModel* model_;
   QueueKeeper keeper_;  // writes the queue on destruction, while the rows are still there

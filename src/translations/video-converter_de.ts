@@ -887,6 +887,34 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
             <numerusform>%n konvertieren</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Watch a Folder…</source>
+        <translation>Ordner überwachen…</translation>
+    </message>
+    <message>
+        <source>Watch a folder</source>
+        <translation>Einen Ordner überwachen</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>Überwachen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>Der überwachte Ordner '%1' ist verschwunden.</translation>
+    </message>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Überwachung beenden</translation>
+    </message>
+    <message>
+        <source>Watching '%1': what arrives there is converted. Stop Watching ends it and stops the file it is converting.</source>
+        <translation>'%1' wird überwacht: Was dort ankommt, wird konvertiert. „Überwachung beenden“ beendet sie und hält die Datei an, die gerade konvertiert wird.</translation>
+    </message>
+    <message>
+        <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
+        <translation>Jede Video- oder Tondatei konvertieren, die in einem Ordner ankommt, sobald sie vollständig ist, bis die Überwachung beendet wird; bleibt über einen Neustart des Programms bestehen</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>

@@ -887,6 +887,34 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
             <numerusform>Convertir %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Watch a Folder…</source>
+        <translation>Vigilar una carpeta…</translation>
+    </message>
+    <message>
+        <source>Watch a folder</source>
+        <translation>Vigilar una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>No se puede vigilar: %1</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>La carpeta vigilada '%1' ya no está.</translation>
+    </message>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Dejar de vigilar</translation>
+    </message>
+    <message>
+        <source>Watching '%1': what arrives there is converted. Stop Watching ends it and stops the file it is converting.</source>
+        <translation>Vigilando '%1': lo que llega allí se convierte. «Dejar de vigilar» lo termina y detiene el archivo que está convirtiendo.</translation>
+    </message>
+    <message>
+        <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
+        <translation>Convertir cada archivo de vídeo o sonido que llega a una carpeta, en cuanto está completo, hasta que deje de vigilar; se mantiene cuando el programa vuelve a iniciarse</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>

@@ -887,6 +887,34 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
             <numerusform>Convertir %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Watch a Folder…</source>
+        <translation>Surveiller un dossier…</translation>
+    </message>
+    <message>
+        <source>Watch a folder</source>
+        <translation>Surveiller un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot watch: %1</source>
+        <translation>Surveillance impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The watched folder '%1' is gone.</source>
+        <translation>Le dossier surveillé «&#xa0;%1&#xa0;» a disparu.</translation>
+    </message>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Arrêter la surveillance</translation>
+    </message>
+    <message>
+        <source>Watching '%1': what arrives there is converted. Stop Watching ends it and stops the file it is converting.</source>
+        <translation>Surveillance de «&#xa0;%1&#xa0;»&#xa0;: ce qui y arrive est converti. «&#xa0;Arrêter la surveillance&#xa0;» y met fin et arrête le fichier en cours de conversion.</translation>
+    </message>
+    <message>
+        <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
+        <translation>Convertir chaque fichier vidéo ou son qui arrive dans un dossier, une fois complet, jusqu’à l’arrêt de la surveillance&#xa0;; conservé au prochain démarrage du programme</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>
