@@ -797,8 +797,10 @@ class TestGuiRun : public QObject {
     QFETCH(bool, killed);
     QTemporaryDir shoot;
     const auto take = [&shoot](const QString& name) { return shoot.filePath(name); };
-    for (const QString name : {"done.mp4", "to do.mp4", "gone.mp4"})
-      QVERIFY(QFile::copy(clip("short.mp4"), take(name)));
+    // Three recordings: a copy of the one converted would be converted earlier too.
+    QVERIFY(QFile::copy(clip("short.mp4"), take("done.mp4")));
+    QVERIFY(QFile::copy(clip("other.mp4"), take("to do.mp4")));
+    make_clip(take("gone.mp4"), 256, 240, true, 0.3);
     choose("", "", out_->path());
     gui_->open_files({take("done.mp4")});
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
@@ -868,6 +870,34 @@ class TestGuiRun : public QObject {
     QVERIFY2(
         QTest::qWaitFor([&] { return state_of_row(path) == QueueModel::State::Converted; }, RUN_TIMEOUT_MS),
         qPrintable(path + " not converted; the queue:\n" + queue_listing()));
+  }
+
+  // A row whose input an output in the output folder was made from, for the chosen editor, says
+  // so before anything runs, and Convert leaves it be.
+  void a_row_converted_earlier_says_so_at_once() {
+    QTemporaryDir shoot;
+    QVERIFY(QFile::copy(clip("short.mp4"), shoot.filePath("copy of short.mp4")));
+    choose("", "", out_->path());
+    gui_->open_files({clip("short.mp4")});
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    gui_->open_files({shoot.filePath("copy of short.mp4"), clip("other.mp4")});
+    const QString copy = shoot.filePath("copy of short.mp4");
+    QTRY_COMPARE_WITH_TIMEOUT(state_of_row(copy), QueueModel::State::Converted, RUN_TIMEOUT_MS);
+    QCOMPARE(state_text_of_row(copy), QStringLiteral("converted earlier: short_DR_compatible.mov"));
+    QTRY_COMPARE_WITH_TIMEOUT(state_of_row(clip("other.mp4")), QueueModel::State::Waiting, RUN_TIMEOUT_MS);
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 1"));
+    // Made for another editor, that output stands for nothing.
+    gui_->target_menu->setCurrentIndex(static_cast<int>(Target::Web));
+    QCOMPARE(state_of_row(copy), QueueModel::State::Waiting);
+    QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert 2"));
+    gui_->target_menu->setCurrentIndex(static_cast<int>(Target::Free));
+    QCOMPARE(state_of_row(copy), QueueModel::State::Converted);
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"other_DR_compatible.mov", "short_DR_compatible.mov"}));
   }
 
   // What arrives in a watched folder joins the queue and is converted once it is complete; the
@@ -964,10 +994,14 @@ class TestGuiRun : public QObject {
     choose("", "", out_->path());
     dialogs::set_next_directory(gone);
     QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
+    // Nothing has arrived yet: the line in the queue's place says what will happen.
+    QCOMPARE(gui_->filepath_label->full_text(),
+             "Watching '" + gone + "': what arrives there joins the list and is converted.");
     QVERIFY(QDir(gone).removeRecursively());
     QCOMPARE(box_texts(next_boxes()),
              QStringList{"warning|Video Converter|The watched folder '" + gone + "' is gone."});
     QCOMPARE(gui_->watch_button->text(), QStringLiteral("Watch a Folder…"));
+    QCOMPARE(gui_->filepath_label->full_text(), QStringLiteral("No file selected"));
     dialogs::set_next_directory(gone);
     QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
@@ -1201,6 +1235,8 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     QStringList probed = probes_started(shoot.filePath("probed"));
+    // The outputs' tags are read too, after the run, for what the folder holds now.
+    probed.removeIf([this](const QString& path) { return path.startsWith(out_->path() + '/'); });
     probed.sort();
     QStringList expected{clip("short.mp4"), clip("third.mp4"), changed, changed};
     expected.sort();

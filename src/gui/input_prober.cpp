@@ -37,7 +37,8 @@ void InputProber::probe(const QStringList& paths) {
     // A probe being stopped, the path dropped a moment ago, will not answer.
     const auto running = under_way_.find(path);
     const bool answering = running != under_way_.end() && !running->second->stop_requested();
-    if (!answering && std::find(waiting_.begin(), waiting_.end(), path) == waiting_.end()) waiting_.push_back(path);
+    if (!answering && std::find(waiting_.begin(), waiting_.end(), path) == waiting_.end())
+      waiting_.push_back(path);
   }
   // Threads of the program's own, joined before it goes, so that no probe outlives the window.
   while (working_ < probes_at_once() && working_ < waiting_.size()) {
@@ -104,7 +105,9 @@ void InputProber::probe_one(const QString& path, const StopToken& stop) {
   if (!found && found.error().stopped()) return;
   std::function<void()> report;
   if (found) {
-    report = [this, path, found = *found] { emit probed(path, found); };
+    const Expected<SourceIdentity> identity = identity_of(path);
+    std::optional<SourceIdentity> known = identity ? std::optional(*identity) : std::nullopt;
+    report = [this, path, found = *found, known = std::move(known)] { emit probed(path, found, known); };
   } else {
     report = [this, path, reason = found.error().reason_beside(path)] { emit unreadable(path, reason); };
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media_probe.h"
+#include "source_identity.h"
 #include "stop_token.h"
 
 // Probes the inputs of a queue as soon as they are added, off the GUI thread, and reports each
@@ -34,7 +35,9 @@ class InputProber : public QObject {
   void keep_only(const QStringList& paths);
 
  signals:
-  void probed(const QString& path, const ProbedInput& probed);
+  // `identity`: what the input is, for telling it was converted earlier; none when its ends
+  // could not be read.
+  void probed(const QString& path, const ProbedInput& probed, const std::optional<SourceIdentity>& identity);
   // `reason` leaves out the file, which the row names already.
   void unreadable(const QString& path, const QString& reason);
 

@@ -413,6 +413,7 @@ void VideoConverterGUI::remember_choices() {
     output_dir_path_label->set_full_text(
         videos, Texts::tr("Your Videos folder, until you choose another: %1").arg(displayed_path(videos)));
   }
+  queue_panel->set_output_dir(output_dir_);
   if (const auto level = remembered::quality()) quality_menu->setCurrentIndex(quality_menu->findData(*level));
   if (const auto target = remembered::target()) target_menu->setCurrentIndex(static_cast<int>(*target));
   if (const auto browser = remembered::cookies_from_browser()) {
@@ -541,6 +542,7 @@ void VideoConverterGUI::show_watch() {
                            "until you stop watching; kept when the program starts again"));
   // Stop Watching stays at hand during a run.
   watch_button->setEnabled(watcher_ || !presenter_->running());
+  filepath_label->set_full_text(empty_queue_text());
 }
 
 void VideoConverterGUI::join_arrivals(const QStringList& paths) {
@@ -638,7 +640,17 @@ void VideoConverterGUI::select_output_dir() {
   output_dir_ = chosen;
   output_dir_path_label->set_full_text(chosen);
   remembered::set_output_dir(chosen);
+  queue_panel->set_output_dir(chosen);
   update_check();
+}
+
+QString VideoConverterGUI::empty_queue_text() const {
+  if (selection_.source() == InputSelection::Source::Address) return using_url_text();
+  if (watcher_) {
+    return Texts::tr("Watching '%1': what arrives there joins the list and is converted.")
+        .arg(displayed_path(watcher_->folder()));
+  }
+  return no_file_text();
 }
 
 void VideoConverterGUI::show_selection() {
@@ -649,8 +661,7 @@ void VideoConverterGUI::show_selection() {
                                           : filepath_label->parentWidget());
     if (queue_shown) queue_panel->refit_columns();
   }
-  filepath_label->set_full_text(selection_.source() == InputSelection::Source::Address ? using_url_text()
-                                                                                       : no_file_text());
+  filepath_label->set_full_text(empty_queue_text());
   update_check();
 }
 

@@ -152,6 +152,8 @@ class VideoConverterGUI : public QWidget {
   // Once no run goes on, the arrivals whose probe has answered are converted.
   void start_arrivals();
   void show_watch();
+  // What stands in the queue's place while it is empty or set aside.
+  QString empty_queue_text() const;
   // The file line or the queue, the check line and Convert's label, for the source now chosen.
   void show_selection();
   void forget_last_run();

@@ -241,11 +241,14 @@ std::optional<ProbedInput> QueueModel::probed(int row) const {
   return rows_[static_cast<size_t>(row)].probed;
 }
 
-void QueueModel::set_media(const QString& path, const ProbedInput& probed) {
+void QueueModel::set_media(const QString& path, const ProbedInput& probed,
+                           const std::optional<SourceIdentity>& identity) {
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (row.path != path || row.state != State::Reading) continue;
+    row.identity = identity;
     show_probed(row, probed);
+    follow_earlier_outputs(row);
     changed(static_cast<int>(index));
   }
 }
@@ -268,7 +271,39 @@ void QueueModel::set_choices(const QString& quality, Target target) {
     if (!row.probed) continue;
     plan_row(row);
     follow_plan(row);
+    follow_earlier_outputs(row);
     changed(static_cast<int>(index));
+  }
+}
+
+void QueueModel::set_earlier_outputs(const EarlierOutputs& outputs) {
+  earlier_outputs_ = outputs;
+  for (size_t index = 0; index < rows_.size(); ++index) {
+    Row& row = rows_[index];
+    if (!row.probed) continue;
+    follow_earlier_outputs(row);
+    changed(static_cast<int>(index));
+  }
+}
+
+void QueueModel::follow_earlier_outputs(Row& row) const {
+  const bool to_write = row.job && row.job->plan && row.job->writes();
+  const std::optional<QString> earlier = to_write && !row.again && row.identity
+                                             ? earlier_outputs_.made_from(*row.identity, target_)
+                                             : std::nullopt;
+  if (earlier && (row.state == State::Waiting || row.state == State::Failed || row.state == State::Stopped)) {
+    row.state = State::Converted;
+    row.converted_earlier = true;
+    row.outputs = {*earlier};
+    row.detail = QFileInfo(*earlier).fileName();
+    row.log_path.clear();
+  } else if (!earlier && row.converted_earlier && row.state == State::Converted) {
+    // Another target's output, or one gone since: to do, as the plan says.
+    row.state = State::Waiting;
+    row.converted_earlier = false;
+    row.outputs.clear();
+    row.detail.clear();
+    follow_plan(row);
   }
 }
 

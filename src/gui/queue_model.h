@@ -14,6 +14,7 @@
 #include "input_preview.h"
 #include "job.h"
 #include "media_probe.h"
+#include "source_identity.h"
 
 // The inputs of a queue, one row each: the name, what the probe found, what the output will be,
 // and how far the input has got.
@@ -56,11 +57,15 @@ class QueueModel : public QAbstractTableModel {
   // True once the person dragged rows: the list's order is then the run's.
   bool ordered_by_person() const { return ordered_by_person_; }
 
-  // What the probe found, or why it could not read the input.
-  void set_media(const QString& path, const ProbedInput& probed);
+  // What the probe found, and what the input is, or why it could not be read.
+  void set_media(const QString& path, const ProbedInput& probed,
+                 const std::optional<SourceIdentity>& identity = std::nullopt);
   void set_unreadable(const QString& path, const QString& reason);
   // The plans and outputs for another quality or target.
   void set_choices(const QString& quality, Target target);
+  // What the output folder holds: a row not yet converted whose input an output there was made
+  // from, for the queue's target, reads "converted earlier" and is not converted again.
+  void set_earlier_outputs(const EarlierOutputs& outputs);
 
   void set_waiting(const QList<int>& rows);
   // A converted row, to be converted once more at the person's asking.
@@ -102,6 +107,7 @@ class QueueModel : public QAbstractTableModel {
     QString log_path;
     bool again = false;              // converted again, though an earlier run converted it
     bool converted_earlier = false;  // an earlier run's output stands for it
+    std::optional<SourceIdentity> identity;
 
     bool planned_as(Plan::Kind kind) const { return job && job->plan && job->plan->kind == kind; }
   };
@@ -111,6 +117,8 @@ class QueueModel : public QAbstractTableModel {
   void plan_row(Row& row) const;
   // A row not yet converted is ready, or waits, as its new plan says.
   static void follow_plan(Row& row);
+  // A row that an output in the folder stands for is converted; one no longer is, to do again.
+  void follow_earlier_outputs(Row& row) const;
   static bool pending(const Row& row);
   QList<int> rows_where(const std::function<bool(const Row&)>& wanted) const;
   void changed(int row);
@@ -118,5 +126,6 @@ class QueueModel : public QAbstractTableModel {
   std::vector<Row> rows_;
   QString quality_ = config::DEFAULT_QUALITY_LEVEL;
   Target target_ = Target::Free;
+  EarlierOutputs earlier_outputs_;
   bool ordered_by_person_ = false;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "dialogs.h"
+#include "earlier_outputs_reader.h"
 #include "input_prober.h"
 #include "log_viewer.h"
 #include "output_naming.h"
@@ -37,7 +38,11 @@ constexpr int FOCUS_BORDER = 2;
 }  // namespace
 
 QueuePanel::QueuePanel(QWidget* parent)
-    : QWidget(parent), model_(new QueueModel(this)), keeper_(model_, nullptr), prober_(new InputProber(this)) {
+    : QWidget(parent),
+      model_(new QueueModel(this)),
+      keeper_(model_, nullptr),
+      prober_(new InputProber(this)),
+      earlier_reader_(new EarlierOutputsReader(this)) {
   setObjectName(QStringLiteral("queue_panel"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +70,8 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
   // A few rows in sight however low the screen, so that the controls around the list stay in
   // sight too.
-  view->setMinimumHeight(header->sizeHint().height() + LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
+  view->setMinimumHeight(header->sizeHint().height() +
+                         LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
                          2 * (view->frameWidth() + FOCUS_BORDER));
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : view->findChildren<QAbstractButton*>())
@@ -95,7 +101,8 @@ QueuePanel::QueuePanel(QWidget* parent)
     menu->exec(view->viewport()->mapToGlobal(place));
   });
   // A double-click never changes the queue.
-  connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { open_row(index.row()); });
+  connect(view, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { open_row(index.row()); });
   // Shift+F10 opens the current row's menu, as the Menu key does.
   auto* menu_key =
       new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), view, nullptr, nullptr, Qt::WidgetShortcut);
@@ -105,11 +112,20 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
   auto* remove = new QShortcut(QKeySequence::Delete, view, nullptr, nullptr, Qt::WidgetShortcut);
   connect(remove, &QShortcut::activated, this, &QueuePanel::remove_selected_rows);
-  connect(prober_, &InputProber::probed, this, [this](const QString& path, const ProbedInput& probed) {
-    model_->set_media(path, probed);
-    fit_columns();
-    emit changed();
-  });
+  connect(
+      prober_, &InputProber::probed, this,
+      [this](const QString& path, const ProbedInput& probed, const std::optional<SourceIdentity>& identity) {
+        model_->set_media(path, probed, identity);
+        fit_columns();
+        emit changed();
+      });
+  connect(earlier_reader_, &EarlierOutputsReader::read_done, this,
+          [this](const QString& folder, const EarlierOutputs& outputs) {
+            // A run under way tells its rows' ends itself; the folder is read again after it.
+            if (folder != output_dir_ || running_) return;
+            model_->set_earlier_outputs(outputs);
+            emit changed();
+          });
   connect(prober_, &InputProber::unreadable, this, [this](const QString& path, const QString& reason) {
     model_->set_unreadable(path, reason);
     emit changed();
@@ -130,6 +146,14 @@ void QueuePanel::set_running(bool running) {
   retry_button->setEnabled(!running);
   // The run knows its rows by their places.
   view->setDragEnabled(!running);
+  if (!running && !output_dir_.isEmpty()) earlier_reader_->read(output_dir_);
+}
+
+void QueuePanel::set_output_dir(const QString& folder) {
+  if (folder == output_dir_) return;
+  output_dir_ = folder;
+  model_->set_earlier_outputs({});
+  if (!folder.isEmpty()) earlier_reader_->read(folder);
 }
 
 void QueuePanel::update_check(const QString& output_dir) {

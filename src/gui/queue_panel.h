@@ -8,6 +8,7 @@
 #include "layout_helpers.h"
 #include "queue_keeper.h"
 
+class EarlierOutputsReader;
 class InputProber;
 class QMenu;
 class QPushButton;
@@ -27,8 +28,12 @@ class QueuePanel : public QWidget {
   QueueKeeper& keeper() { return keeper_; }
   // Rows for the files not yet listed, and for those `gone`, which say so.
   void add(const QStringList& files, const QStringList& gone);
-  // While a run goes on, nothing that would change its rows can be done.
+  // While a run goes on, nothing that would change its rows can be done. Once it has ended, the
+  // output folder is read again for what it holds now.
   void set_running(bool running);
+  // Where the outputs go: the rows whose inputs an output there was made from read "converted
+  // earlier" as soon as that is read.
+  void set_output_dir(const QString& folder);
   // The number of files, the plans, what the outputs still to come take together and whether
   // `output_dir` has room for them.
   void update_check(const QString& output_dir);
@@ -66,6 +71,8 @@ class QueuePanel : public QWidget {
   QueueModel* model_;
   QueueKeeper keeper_;  // writes the queue on destruction, while the rows are still there
   InputProber* prober_;
+  EarlierOutputsReader* earlier_reader_;
+  QString output_dir_;
   bool running_ = false;
   bool fitting_columns_ = false;
   bool columns_set_by_hand_ = false;

@@ -915,6 +915,10 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
         <translation>Jede Video- oder Tondatei konvertieren, die in einem Ordner ankommt, sobald sie vollständig ist, bis die Überwachung beendet wird; bleibt über einen Neustart des Programms bestehen</translation>
     </message>
+    <message>
+        <source>Watching '%1': what arrives there joins the list and is converted.</source>
+        <translation>'%1' wird überwacht: Was dort ankommt, kommt in die Liste und wird konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>

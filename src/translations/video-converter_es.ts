@@ -915,6 +915,10 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
         <translation>Convertir cada archivo de vídeo o sonido que llega a una carpeta, en cuanto está completo, hasta que deje de vigilar; se mantiene cuando el programa vuelve a iniciarse</translation>
     </message>
+    <message>
+        <source>Watching '%1': what arrives there joins the list and is converted.</source>
+        <translation>Vigilando '%1': lo que llega allí se añade a la lista y se convierte.</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>

@@ -915,6 +915,10 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
         <source>Convert every video or sound file that arrives in a folder, once it is complete, until you stop watching; kept when the program starts again</source>
         <translation>Convertir chaque fichier vidéo ou son qui arrive dans un dossier, une fois complet, jusqu’à l’arrêt de la surveillance&#xa0;; conservé au prochain démarrage du programme</translation>
     </message>
+    <message>
+        <source>Watching '%1': what arrives there joins the list and is converted.</source>
+        <translation>Surveillance de «&#xa0;%1&#xa0;»&#xa0;: ce qui y arrive rejoint la liste et est converti.</translation>
+    </message>
 </context>
 <context>
     <name>MediaProbe</name>
