@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "source_identity.h"
+#include "test_support.h"
+
+using namespace test_support;
 
 // What an output says it was made from: the same content is known under another name or time, and
 // a change at either end of the file makes it another input.
@@ -76,6 +80,34 @@ class TestSourceIdentity : public QObject {
   void other_tags_are_not_ours() {
     QFETCH(QString, tag);
     QVERIFY(!provenance_from_tag(tag));
+  }
+
+  // A folder kept over many runs (a watch's) is read whole once: after that only what is new or
+  // changed is looked at, and what is gone is forgotten.
+  void a_kept_folder_is_read_again_where_it_changed() {
+    QTemporaryDir out;
+    const SourceIdentity first = identity(file_of("first.mp4", "first"));
+    const SourceIdentity second = identity(file_of("second.mp4", "second"));
+    const auto output_of = [&out](const QString& name, const SourceIdentity& source) {
+      run_ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=8000", "-t", "0.05", "-c:a", "pcm_s16le", "-metadata",
+                  "comment=" + provenance_tag({source, Target::Free, "medium"}), out.filePath(name)});
+    };
+    output_of("first.wav", first);
+    const EnvironmentVariable real("REAL_FFPROBE", QStandardPaths::findExecutable("ffprobe").toLocal8Bit());
+    const QString probed = out.filePath("probed.log");
+    const EnvironmentVariable record("PROBED_FILES", QFile::encodeName(probed));
+    StubPath stubs;
+    stubs.add("ffprobe", "ffprobe-counts");
+    EarlierOutputs kept = EarlierOutputs::in(out.path());
+    QCOMPARE(kept.made_from(first, Target::Free), out.filePath("first.wav"));
+    QCOMPARE(kept.made_from(first, Target::Studio), std::nullopt);
+    output_of("second.wav", second);
+    kept.refresh(out.path());
+    QCOMPARE(kept.made_from(second, Target::Free), out.filePath("second.wav"));
+    QVERIFY(QFile::remove(out.filePath("first.wav")));
+    kept.refresh(out.path());
+    QCOMPARE(kept.made_from(first, Target::Free), std::nullopt);
+    QCOMPARE(read_text(probed).count("start "), 2);
   }
 
   // A WAV keeps only the keys it knows; a MOV or MP4 keeps a key of its own.

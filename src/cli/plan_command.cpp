@@ -30,7 +30,9 @@ bool print_plans(const CliChoices& choices) {
   request.quality = choices.quality;
   request.target = choices.target;
   request.again = choices.again;
-  const EarlierOutputs earlier = EarlierOutputs::in(choices.output_dir, &never);
+  // Converted again, nothing is looked up.
+  const EarlierOutputs earlier =
+      choices.again ? EarlierOutputs() : EarlierOutputs::in(choices.output_dir, &never);
   for (const QString& input : choices.inputs) {
     if (is_web_address(input)) {
       print_result(Texts::tr("%1: downloaded first; its plan is decided then").arg(input));

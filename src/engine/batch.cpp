@@ -48,6 +48,10 @@ void find_earlier(std::vector<RunRequest>& requests, const StopToken& stop) {
   std::map<QString, EarlierOutputs> by_folder;
   for (RunRequest& request : requests) {
     if (request.again || !request.url.isEmpty()) continue;
+    if (request.earlier_outputs) {
+      request.earlier_output = earlier_output_of(request, *request.earlier_outputs);
+      continue;
+    }
     auto [place, added] = by_folder.try_emplace(request.output_dir);
     if (added) place->second = EarlierOutputs::in(request.output_dir, &stop);
     request.earlier_output = earlier_output_of(request, place->second);

@@ -35,6 +35,9 @@ struct RunRequest {
   // What an earlier run made of the input, found before the batch named its outputs: the run
   // writes nothing then.
   std::optional<QString> earlier_output = std::nullopt;
+  // What output_dir holds, as a caller that keeps it over many batches read it just now; the
+  // batch reads the folder itself when there is none.
+  const EarlierOutputs* earlier_outputs = nullptr;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.
@@ -55,13 +58,13 @@ class RunSteps {
 // never started.
 struct RunEnd {
   enum class Outcome { NotStarted, Converted, Failed, Stopped } outcome = Outcome::NotStarted;
-  QString output_path;           // converted: the output, or the input itself when it imports as it is
-  QStringList further_outputs;   // converted: the WAVs of the further sound tracks
-  std::optional<Plan> plan;      // converted: what was done, and why
-  QString shortfall;             // converted, from an input that could not be read to its end
-  QStringList notes;             // converted: how the output differs from the input on purpose
-  Failure failure;               // failed: why, and the encoder's log when it ran (kept)
-  QString download;              // an address's run: the downloaded original, while it is kept
+  QString output_path;             // converted: the output, or the input itself when it imports as it is
+  QStringList further_outputs;     // converted: the WAVs of the further sound tracks
+  std::optional<Plan> plan;        // converted: what was done, and why
+  QString shortfall;               // converted, from an input that could not be read to its end
+  QStringList notes;               // converted: how the output differs from the input on purpose
+  Failure failure;                 // failed: why, and the encoder's log when it ran (kept)
+  QString download;                // an address's run: the downloaded original, while it is kept
   bool converted_earlier = false;  // converted: output_path was there from an earlier run
 
   // The input imports as it is, so nothing was written.

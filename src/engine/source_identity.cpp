@@ -103,43 +103,68 @@ QStringList provenance_options(const Provenance& provenance, const QString& outp
                               provenance_tag(provenance)};
 }
 
+namespace {
+
+// What the file at `path` was made from, when this program made it.
+std::optional<Provenance> provenance_of(const QString& path, const StopToken* stop) {
+  const Expected<ToolOutput> probed = run_tool(
+      QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
+          QStringList{u"-show_entries"_s,
+                      u"format_tags="_s + config::PROVENANCE_TAG_KEY + u',' + config::WAV_PROVENANCE_TAG_KEY,
+                      u"-of"_s, u"json=compact=1"_s, path_argument(path)},
+      stop);
+  if (!probed) return std::nullopt;  // not a file ffprobe reads: not an output of ours
+  const QJsonObject tags = QJsonDocument::fromJson(probed->standard_output.toUtf8())
+                               .object()
+                               .value(u"format"_s)
+                               .toObject()
+                               .value(u"tags"_s)
+                               .toObject();
+  for (const QString& key : {config::PROVENANCE_TAG_KEY, config::WAV_PROVENANCE_TAG_KEY}) {
+    if (std::optional<Provenance> provenance = provenance_from_tag(tags.value(key).toString()))
+      return provenance;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 EarlierOutputs EarlierOutputs::in(const QString& folder, const StopToken* stop) {
   EarlierOutputs earlier;
+  earlier.refresh(folder, stop);
+  return earlier;
+}
+
+void EarlierOutputs::refresh(const QString& folder, const StopToken* stop) {
+  if (folder != folder_) files_.clear();
+  folder_ = folder;
+  std::map<QString, Seen> now;
   const QStringList names =
       QDir(folder).entryList({u"*.mov"_s, u"*.mp4"_s, u"*.wav"_s}, QDir::Files | QDir::Readable, QDir::Name);
   for (const QString& name : names) {
     if (stop && stop->stop_requested()) break;
     const QString path = QDir(folder).filePath(name);
-    const Expected<ToolOutput> probed =
-        run_tool(QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
-                     QStringList{u"-show_entries"_s,
-                                 u"format_tags="_s + config::PROVENANCE_TAG_KEY + u',' +
-                                     config::WAV_PROVENANCE_TAG_KEY,
-                                 u"-of"_s, u"json=compact=1"_s, path_argument(path)},
-                 stop);
-    if (!probed) continue;  // not a file ffprobe reads: not an output of ours
-    const QJsonObject tags = QJsonDocument::fromJson(probed->standard_output.toUtf8())
-                                 .object()
-                                 .value(u"format"_s)
-                                 .toObject()
-                                 .value(u"tags"_s)
-                                 .toObject();
-    for (const QString& key : {config::PROVENANCE_TAG_KEY, config::WAV_PROVENANCE_TAG_KEY}) {
-      if (const std::optional<Provenance> provenance = provenance_from_tag(tags.value(key).toString())) {
-        earlier.outputs_.emplace_back(path, *provenance);
-        break;
-      }
+    const FileState state = state_of(path);
+    const auto seen = files_.find(path);
+    if (seen != files_.end() && seen->second.state == state) {
+      now.insert(*seen);
+      continue;
     }
+    std::optional<Provenance> provenance = provenance_of(path, stop);
+    // A look cut short says nothing of the file: it is looked at again next time.
+    if (stop && stop->stop_requested()) break;
+    now.emplace(path, Seen{state, std::move(provenance)});
   }
-  return earlier;
+  files_ = std::move(now);
 }
 
 std::optional<QString> EarlierOutputs::made_from(const SourceIdentity& source, Target target) const {
   // Copies of one file each have their output: the one made from a file of the same name first.
   std::optional<QString> found;
-  for (const auto& [path, provenance] : outputs_) {
-    if (provenance.target != target || !provenance.source.same_content(source)) continue;
-    if (provenance.source.name == source.name) return path;
+  for (const auto& [path, seen] : files_) {
+    const std::optional<Provenance>& provenance = seen.provenance;
+    if (!provenance || provenance->target != target || !provenance->source.same_content(source)) continue;
+    if (provenance->source.name == source.name) return path;
     if (!found) found = path;
   }
   return found;

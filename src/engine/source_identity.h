@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "expected.h"
 #include "plan.h"
 #include "stop_token.h"
+#include "system_path.h"
 
 // What an input is, told without decoding it: a later run knows an input it converted before,
 // and a copy of that input, by this.
@@ -46,9 +46,17 @@ class EarlierOutputs {
  public:
   // Reads the tags of the folder's MOV, MP4 and WAV files; nothing is decoded.
   static EarlierOutputs in(const QString& folder, const StopToken* stop = nullptr);
+  // Reads the tags again of the files that are new or changed since the last look, and forgets
+  // those gone: a folder kept over many runs is read whole once.
+  void refresh(const QString& folder, const StopToken* stop = nullptr);
   // The output made from the same content for `target`, if there is one.
   std::optional<QString> made_from(const SourceIdentity& source, Target target) const;
 
  private:
-  std::vector<std::pair<QString, Provenance>> outputs_;
+  struct Seen {
+    FileState state;
+    std::optional<Provenance> provenance;  // none: not an output of this program
+  };
+  QString folder_;
+  std::map<QString, Seen> files_;  // by path
 };

@@ -28,8 +28,8 @@ void EarlierOutputsReader::start_next() {
   stop_ = std::make_shared<StopToken>();
   worker_ = std::thread([this, folder, stop = stop_] {
     const QuietLines quiet;
-    EarlierOutputs outputs = EarlierOutputs::in(folder, stop.get());
-    mailbox_->post([this, folder, outputs = std::move(outputs), stopped = stop->stop_requested()] {
+    kept_.refresh(folder, stop.get());
+    mailbox_->post([this, folder, outputs = kept_, stopped = stop->stop_requested()] {
       reading_ = false;
       if (!stopped) emit read_done(folder, outputs);
       if (next_) start_next();

@@ -36,4 +36,6 @@ class EarlierOutputsReader : public QObject {
   std::shared_ptr<StopToken> stop_;
   std::optional<QString> next_;
   bool reading_ = false;
+  // Refreshed by one worker after another, never by two at once: each is joined before the next.
+  EarlierOutputs kept_;
 };
