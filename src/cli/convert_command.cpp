@@ -318,8 +318,10 @@ int WatchCommand::execute(const CliChoices& choices) {
   write_stderr(Texts::tr("Watching '%1'; Ctrl-C ends.").arg(choices.watched_folder) + u'\n');
   // Written into the watched folder, this watch's outputs arrive there too.
   std::set<QString> written;
-  // Read whole once; each arrival then reads only the outputs that are new since.
+  // Read whole once, before anything arrives; each arrival then reads only the outputs that are
+  // new since.
   EarlierOutputs earlier;
+  if (!choices.again) earlier.refresh(choices.output_dir);
   // A signal ends a wait at once; waking now and then catches one that came between two waits.
   constexpr int IDLE_WAKE_MS = 1000;
   while (!interrupted) {
@@ -332,8 +334,10 @@ int WatchCommand::execute(const CliChoices& choices) {
       if (interrupted) break;
       if (written.contains(absolute(path))) continue;
       RunRequest request = request_for(path, choices);
-      earlier.refresh(request.output_dir);
-      request.earlier_outputs = &earlier;
+      if (!choices.again) {
+        earlier.refresh(request.output_dir);
+        request.earlier_outputs = &earlier;
+      }
       for (const RunEnd& end : run_with_display({path}, {request}, 1)) {
         for (const QString& output : end.outputs()) written.insert(absolute(output));
       }
