@@ -68,9 +68,9 @@ int run_cli(const QStringList& arguments) {
       u"plan"_s,
       Texts::tr("List what each input would become, and why, with the sizes against the free space; "
                 "convert nothing."));
-  const QCommandLineOption null_ends({u"0"_s, u"null"_s},
-                                     Texts::tr("End each result on standard output with a NUL byte instead of a "
-                                               "line break, for xargs -0; names that hold line breaks need it."));
+  const QCommandLineOption null_ends(
+      {u"0"_s, u"null"_s}, Texts::tr("End each result on standard output with a NUL byte instead of a "
+                                     "line break, for xargs -0; names that hold line breaks need it."));
   const QCommandLineOption again(
       u"again"_s,
       Texts::tr("Convert every input, also those an earlier run converted into the output folder for "
@@ -80,7 +80,16 @@ int run_cli(const QStringList& arguments) {
       Texts::tr("Stay and convert every video or sound file that arrives in the folder, once it is complete, "
                 "until Ctrl-C; what is there already counts as arrived."),
       Texts::tr("folder"));
-  parser.addOptions({quality, output_dir, cookies, jobs, target, plan_only, null_ends, again, watch});
+  const QCommandLineOption proxies(
+      u"proxies"_s,
+      Texts::tr("Beside every file the editor imports, a proxy of it in a Proxy folder next to it: the same "
+                "name, timecode, frames and sound, a smaller picture in DNxHR LB (ProRes Proxy for 10-bit), "
+                "made from the same decode as the output. The editor links it by itself."));
+  const QCommandLineOption proxy_size(
+      u"proxy-size"_s, Texts::tr("How large a proxy's picture is: half or quarter (default: half)."),
+      Texts::tr("size"), u"half"_s);
+  parser.addOptions(
+      {quality, output_dir, cookies, jobs, target, plan_only, null_ends, again, watch, proxies, proxy_size});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addPositionalArgument(
@@ -135,10 +144,24 @@ int run_cli(const QStringList& arguments) {
     return usage_error(Texts::tr("--jobs needs a whole number from 1, not '%1'").arg(parser.value(jobs)));
   }
 
+  const QString size = parser.value(proxy_size);
+  if (size != u"half"_s && size != u"quarter"_s) {
+    return usage_error(Texts::tr("--proxy-size is half or quarter, not '%1'").arg(size));
+  }
+  const ProxySize proxy = !parser.isSet(proxies) ? ProxySize::None
+                          : size == u"quarter"_s ? ProxySize::Quarter
+                                                 : ProxySize::Half;
+
   if (parser.isSet(null_ends)) end_results_with_nul();
-  const CliChoices choices{
-      inputs,    parser.value(output_dir), parser.value(quality), parser.value(cookies), *chosen_target,
-      job_count, parser.isSet(again),      parser.value(watch)};
+  const CliChoices choices{inputs,
+                           parser.value(output_dir),
+                           parser.value(quality),
+                           parser.value(cookies),
+                           *chosen_target,
+                           job_count,
+                           parser.isSet(again),
+                           parser.value(watch),
+                           proxy};
   if (parser.isSet(plan_only)) return PlanCommand().execute(choices);
   if (parser.isSet(watch)) return WatchCommand().execute(choices);
   return ConvertCommand().execute(choices);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "encoder_command.h"
 #include "plan.h"
 
 constexpr int EXIT_ALL_CONVERTED = 0;
@@ -18,8 +19,9 @@ struct CliChoices {
   QString cookies;
   Target target;
   int jobs;
-  bool again;  // convert even what an earlier run converted
+  bool again;                // convert even what an earlier run converted
   QString watched_folder{};  // converts what arrives in it, until stopped
+  ProxySize proxy = ProxySize::None;
 };
 
 // One thing the command line does over the engine: it writes its results and says how it ended,

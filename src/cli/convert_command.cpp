@@ -282,6 +282,7 @@ RunRequest request_for(const QString& input, const CliChoices& choices) {
                      choices.cookies,
                      choices.target};
   request.again = choices.again;
+  request.proxy = choices.proxy;
   return request;
 }
 

@@ -30,6 +30,7 @@ bool print_plans(const CliChoices& choices) {
   request.quality = choices.quality;
   request.target = choices.target;
   request.again = choices.again;
+  request.proxy = choices.proxy;
   // Converted again, nothing is looked up.
   const EarlierOutputs earlier =
       choices.again ? EarlierOutputs() : EarlierOutputs::in(choices.output_dir, &never);
@@ -57,10 +58,13 @@ bool print_plans(const CliChoices& choices) {
       all_read = false;
       continue;
     }
-    print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)")
+    // The first line says what the proxy is.
+    const QString proxy =
+        job.proxy_name ? QStringLiteral("\n    -> %1").arg(job.proxy_name->path) : QString();
+    print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)%6")
                      .arg(input, plan_label(job.plan->kind), job.reason_and_notes(),
-                          job.names.empty() ? input : job.names.front().path,
-                          preview_job(job, media).output));
+                          job.names.empty() ? input : job.names.front().path, preview_job(job, media).output,
+                          proxy));
     total += job.bytes.value_or(0);
   }
   const std::optional<qint64> free = free_bytes(choices.output_dir);

@@ -29,12 +29,25 @@ Expected<QString> local_input(const RunRequest& request, RunSteps& steps, const 
   return fetch_video(request.url, request.output_dir, request.cookies_from_browser, &stop);
 }
 
+// The proxy is there, made from the same content: a second run makes none beside it.
+bool proxy_made_earlier(const Job& job) {
+  const std::optional<Provenance> made = provenance_of(job.proxy_name->path);
+  const Expected<SourceIdentity> source = identity_of(job.input_path);
+  return made && source && made->source.same_content(*source);
+}
+
 Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, RunSteps& steps,
                                       const StopToken& stop) {
   const std::optional<Plan>& plan = job.plan;
   if (plan) print_note(QStringLiteral("%1: %2").arg(job.input_path, plan->reason));
-  // The file to import is the input itself.
-  if (plan && plan->kind == Plan::Kind::AsItIs) return ConvertedFile{job.input_path, {}, {}, plan, {}};
+  // The file to import is the input itself, and a proxy of it, when asked for, the only one written.
+  if (plan && plan->kind == Plan::Kind::AsItIs && !job.proxy_name) {
+    return ConvertedFile{job.input_path, {}, {}, plan, {}};
+  }
+  if (plan && plan->kind == Plan::Kind::AsItIs && proxy_made_earlier(job)) {
+    print_note(QStringLiteral("%1: proxy made earlier: %2").arg(job.input_path, job.proxy_name->path));
+    return ConvertedFile{job.input_path, {}, {}, plan, {}, job.proxy_name->path};
+  }
   const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(job.input_path);
   if (!working) return working.error();
   steps.encoding(media.duration, (*working)->files().progress);
@@ -94,7 +107,8 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
 }  // namespace
 
 Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book) {
-  Job job = request.job ? *request.job : plan_job(input_path, media, request.target, request.quality);
+  Job job = request.job ? *request.job
+                        : plan_job(input_path, media, request.target, request.quality, request.proxy);
   if (!job.names.empty() || !job.writes()) return job;
   return named_job(std::move(job), media, request.output_dir, book);
 }
@@ -111,7 +125,9 @@ bool RunEnd::ready_as_it_was() const {
   return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::AsItIs;
 }
 
-bool RunEnd::rewrapped() const { return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped; }
+bool RunEnd::rewrapped() const {
+  return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped;
+}
 
 QStringList RunEnd::remarks(const QString& damage_remark) const {
   QStringList all = notes;
@@ -134,6 +150,7 @@ RunEnd run_to_its_end(const RunRequest& request, RunSteps& steps, const StopToke
     end.outcome = RunEnd::Outcome::Converted;
     end.output_path = converted->path;
     end.further_outputs = converted->further_paths;
+    end.proxy_output = converted->proxy_path;
     end.shortfall = converted->shortfall;
     end.notes = converted->notes;
     end.plan = converted->plan;

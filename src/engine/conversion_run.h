@@ -38,6 +38,8 @@ struct RunRequest {
   // What output_dir holds, as a caller that keeps it over many batches read it just now; the
   // batch reads the folder itself when there is none.
   const EarlierOutputs* earlier_outputs = nullptr;
+  // A proxy is written beside each output, from the same decode.
+  ProxySize proxy = ProxySize::None;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.
@@ -60,6 +62,7 @@ struct RunEnd {
   enum class Outcome { NotStarted, Converted, Failed, Stopped } outcome = Outcome::NotStarted;
   QString output_path;             // converted: the output, or the input itself when it imports as it is
   QStringList further_outputs;     // converted: the WAVs of the further sound tracks
+  QString proxy_output;            // converted: the proxy beside the output, when one was asked for
   std::optional<Plan> plan;        // converted: what was done, and why
   QString shortfall;               // converted, from an input that could not be read to its end
   QStringList notes;               // converted: how the output differs from the input on purpose
@@ -72,7 +75,10 @@ struct RunEnd {
   // Converted by copying every stream into another container: nothing was encoded.
   bool rewrapped() const;
   // Every file written, the first output first.
-  QStringList outputs() const { return QStringList{output_path} + further_outputs; }
+  QStringList outputs() const {
+    return QStringList{output_path} + further_outputs +
+           (proxy_output.isEmpty() ? QStringList() : QStringList{proxy_output});
+  }
   // What a person should know of a converted output: why it was done so, the notes, then the
   // damage, put in `damage_remark` ("converted, but %1") as the sentence around them needs.
   QStringList remarks(const QString& damage_remark) const;

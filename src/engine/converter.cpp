@@ -137,8 +137,9 @@ QString encoder_error_line(const QStringList& log_tail, const QStringList& file_
   static const char* const ONLY_SAY_IT_FAILED[] = {"Conversion failed", "Error initializing output stream",
                                                    "ff_frame_thread_encoder_init failed"};
   for (auto line = log_tail.crbegin(); line != log_tail.crend(); ++line) {
-    const bool says_why = std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
-                                       [&line](const char* text) { return line->contains(QLatin1String(text)); });
+    const bool says_why =
+        std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
+                     [&line](const char* text) { return line->contains(QLatin1String(text)); });
     if (!says_why) continue;
     const QRegularExpressionMatch prefix = part_prefix.match(*line);
     if (prefix.hasMatch()) return line->mid(prefix.capturedLength());
@@ -221,7 +222,36 @@ Expected<QString> give_final_name(UnfinishedFile& unfinished, const QString& ann
   return named;
 }
 
-// The outputs of one encoder run: a single file, or one WAV for each sound track.
+// The folder a proxy goes into, made when it is not there yet, and taken away again, empty, when
+// the run that made it writes nothing into it.
+class ProxyFolder {
+ public:
+  ProxyFolder() = default;
+  ProxyFolder(const ProxyFolder&) = delete;
+  ProxyFolder& operator=(const ProxyFolder&) = delete;
+  ~ProxyFolder() {
+    if (!made_.isEmpty() && !kept_) ::rmdir(encode_path(made_).constData());
+  }
+  Expected<void> make_for(const QString& proxy_path) {
+    const QString folder = directory_of(proxy_path);
+    if (::mkdir(encode_path(folder).constData(), 0777) == 0) {
+      made_ = folder;
+      return {};
+    }
+    if (errno == EEXIST && is_folder(folder)) return {};
+    return failed(
+        Failure{.what = Texts::tr("Could not make the folder for the proxy"),
+                .file = folder,
+                .detail = errno == EEXIST ? Texts::tr("a file of that name is in the way") : error_text()});
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  QString made_;
+  bool kept_ = false;
+};
+
+// The outputs of one encoder run: a single file, or one WAV for each sound track, and the proxy.
 using UnfinishedFiles = std::vector<std::unique_ptr<UnfinishedFile>>;
 
 // The paths of those that were there to remove: a removed file is named only when there was
@@ -317,10 +347,13 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   // Held open, so that the input is known by what it is: a rename or a removal while it is read
   // changes nothing of what was read.
   const Descriptor input(::open(encode_path(input_file_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  const auto input_state = [&] { return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path); };
+  const auto input_state = [&] {
+    return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path);
+  };
   const FileState input_before = input_state();
   QStringList notes = job.command.notes;
-  for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
+  for (const OutputName& name : names)
+    print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
     // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
@@ -330,25 +363,34 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   if (!source) return source.error();
   const Provenance provenance{*source, job.settings.target, job.settings.quality_level};
   const Expected<std::unique_ptr<SpaceReservation>> space =
-      reserve_space(directory_of(names.front().path), job.bytes);
+      reserve_space(directory_of(names.empty() ? job.input_path : names.front().path), job.bytes);
   if (!space) return space.error();
 
+  std::vector<OutputName> written = names;
+  ProxyFolder proxy_folder;
+  if (job.proxy_name) {
+    if (const Expected<void> made = proxy_folder.make_for(job.proxy_name->path); !made) return made.error();
+    written.push_back(*job.proxy_name);
+  }
   UnfinishedFiles outputs;
   if (stop && stop->stop_requested()) return report_stop(outputs);
-  for (const OutputName& name : names) {
+  for (const OutputName& name : written) {
     Expected<std::unique_ptr<UnfinishedFile>> output = UnfinishedFile::create(name.path);
     if (!output) return failed(output.error());
     outputs.push_back(std::move(*output));
   }
   if (*space) (*space)->fill_with(outputs.front()->path());
   const auto output_options = [&](size_t output) {
-    return provenance_options(provenance, names[output].path) +
+    return provenance_options(provenance, written[output].path) +
            QStringList{path_argument(outputs[output]->path())};
   };
-  QStringList arguments = with_progress_file(job.command.arguments, files.progress) + output_options(0);
+  QStringList arguments = with_progress_file(job.command.arguments, files.progress);
+  if (!names.empty()) arguments += output_options(0);
   for (qsizetype further = 0; further < job.command.further_outputs.size(); ++further) {
     arguments += job.command.further_outputs[further] + output_options(static_cast<size_t>(further) + 1);
   }
+  // From the same decoded frames as the output.
+  if (job.proxy_name) arguments += job.proxy->arguments + output_options(written.size() - 1);
   if (const Expected<void> encoded = run_encoder(arguments, outputs, files, stop); !encoded)
     return encoded.error();
   if (const QString filled = filled_gaps_in(files.log, job.command); !filled.isEmpty()) notes << filled;
@@ -360,11 +402,15 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   // An error line, though the run goes on: the run's end tells the same shortfall.
   if (!shortfall.isEmpty()) print_error(QStringLiteral("Warning: converted, but %1.").arg(shortfall));
   QStringList paths;
-  for (std::size_t output = 0; output < names.size(); ++output) {
-    const Expected<QString> named = give_final_name(*outputs[output], names[output].path,
-                                                    names[output].first_path, input_file_path, input_after);
+  for (std::size_t output = 0; output < written.size(); ++output) {
+    const Expected<QString> named = give_final_name(*outputs[output], written[output].path,
+                                                    written[output].first_path, input_file_path, input_after);
     if (!named) return named.error();
     paths << *named;
   }
-  return ConvertedFile{paths.takeFirst(), shortfall, notes, job.plan, paths};
+  proxy_folder.keep();
+  const QString proxy = job.proxy_name ? paths.takeLast() : QString();
+  // A proxy alone stands for an input that imports as it is.
+  const QString output = names.empty() ? input_file_path : paths.takeFirst();
+  return ConvertedFile{output, shortfall, notes, job.plan, paths, proxy};
 }

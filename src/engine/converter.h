@@ -20,6 +20,7 @@ struct ConvertedFile {
   QStringList notes{};
   std::optional<Plan> plan{};   // none where the run had no plan to follow
   QStringList further_paths{};  // the WAVs of the further sound tracks, in their order
+  QString proxy_path{};         // the proxy written beside it, when one was asked for
   bool earlier = false;         // an earlier run made `path` of the same input: nothing was written now
 };
 

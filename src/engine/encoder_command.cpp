@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -53,7 +54,8 @@ constexpr int SMALLEST_HEIGHT = 120;
 std::pair<int, int> encodable_size(const VideoStream& video) {
   const int width = video.shown_width();
   const int height = video.shown_height();
-  if (width <= 0 || height <= 0 || (width >= SMALLEST_WIDTH && height >= SMALLEST_HEIGHT)) return {width, height};
+  if (width <= 0 || height <= 0 || (width >= SMALLEST_WIDTH && height >= SMALLEST_HEIGHT))
+    return {width, height};
   const double scale = std::max(double(SMALLEST_WIDTH) / width, double(SMALLEST_HEIGHT) / height);
   const auto even_at_least = [](double side, int smallest) {
     return std::max(smallest, static_cast<int>(std::ceil(side / 2)) * 2);
@@ -295,6 +297,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
                            .arg(height);
       std::tie(command.width, command.height) = std::pair{width, height};
     }
+    command.picture_filters = filters;
     if (!filters.isEmpty()) command.arguments << u"-vf"_s << filters.join(QLatin1Char(','));
     command.frame_rate = timing.frame_rate;
     if (!timing.note.isEmpty()) command.notes << timing.note;
@@ -311,6 +314,63 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
                     << track_tag_options(video, media.audio) << u"-movflags"_s << movflags;
   command.notes << sound_left_out_notes(media, !picture_copied);
   return command;
+}
+
+namespace {
+
+// A share of each side, kept even, and never below the size the encoder takes nor above the
+// picture's own.
+std::pair<int, int> proxy_picture_size(int width, int height, ProxySize size) {
+  const double share = size == ProxySize::Quarter ? 0.25 : 0.5;
+  const double scale =
+      std::min(1.0, std::max({share, double(SMALLEST_WIDTH) / width, double(SMALLEST_HEIGHT) / height}));
+  const auto even = [scale](int side) { return static_cast<int>(std::lround(side * scale / 2)) * 2; };
+  return {even(width), even(height)};
+}
+
+void encode_proxy_picture(EncoderCommand& proxy, const VideoStream& video) {
+  if (has_alpha(video.pix_fmt)) {
+    proxy.profile = PRORES_4444_PROFILE;
+    proxy.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
+                    << u"yuva444p10le"_s;
+  } else if (video.is_high_bit_depth()) {
+    proxy.profile = PRORES_PROXY_PROFILE;
+    proxy.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"proxy"_s << u"-pix_fmt"_s
+                    << u"yuv422p10le"_s;
+  } else {
+    proxy.profile = QStringLiteral("dnxhr_lb");
+    proxy.arguments << u"-c:v"_s << config::DEFAULT_VIDEO_CODEC << u"-profile:v"_s << proxy.profile
+                    << u"-pix_fmt"_s << config::dnxhd_pix_fmt(proxy.profile);
+  }
+}
+
+}  // namespace
+
+std::optional<EncoderCommand> proxy_command(const MediaInfo& media, const EncodeSettings& settings,
+                                            const EncoderCommand& output) {
+  const VideoStream* video = media.picture();
+  if (settings.proxy == ProxySize::None || settings.target == Target::Web ||
+      settings.plan == Plan::Kind::SoundFile || !video || output.width <= 0 || output.height <= 0) {
+    return std::nullopt;
+  }
+  EncoderCommand proxy;
+  std::tie(proxy.width, proxy.height) = proxy_picture_size(output.width, output.height, settings.proxy);
+  proxy.frame_rate = output.frame_rate;
+  proxy.sound_sample_rate = output.sound_sample_rate;
+  // A copied picture keeps the input's frames and times; an encoded one is the filters' frames.
+  const bool picture_copied = output.profile.isEmpty();
+  proxy.picture_filters =
+      output.picture_filters + QStringList{QStringLiteral("scale=%1:%2").arg(proxy.width).arg(proxy.height)};
+  proxy.arguments << u"-map"_s << QStringLiteral("0:v:%1").arg(media.picture_position());
+  if (!media.audio.empty()) proxy.arguments << u"-map"_s << u"0:a"_s;
+  proxy.arguments << u"-map_metadata"_s << u"0"_s << u"-vf"_s << proxy.picture_filters.join(QLatin1Char(','));
+  if (picture_copied) proxy.arguments << u"-fps_mode"_s << u"passthrough"_s;
+  encode_proxy_picture(proxy, *video);
+  const QStringList colour = colour_options(*video);
+  proxy.arguments << colour << audio_options(media, !picture_copied, settings.audio_codec)
+                  << track_tag_options(*video, media.audio) << u"-movflags"_s
+                  << (colour.isEmpty() ? u"use_metadata_tags"_s : u"use_metadata_tags+write_colr"_s);
+  return proxy;
 }
 
 bool writes_sound_files(const MediaInfo& media, const EncodeSettings& settings) {
@@ -343,7 +403,8 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
   EncoderCommand command;
   command.arguments = encoder_start(input_path) + wav_of_track(0);
   command.sound_sample_rate = media.audio.front().sample_rate;
-  for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
+  for (std::size_t track = 1; track < media.audio.size(); ++track)
+    command.further_outputs << wav_of_track(track);
   if (media.audio.size() > 1)
     command.notes << Texts::tr("one WAV for each of its %1 sound tracks").arg(media.audio.size());
   return command;

@@ -9,6 +9,9 @@
 #include "media_probe.h"
 #include "plan.h"
 
+// How much smaller a proxy's picture is than the file it stands for, on each side.
+enum class ProxySize { None, Half, Quarter };
+
 struct EncodeSettings {
   // SoundOnly copies the picture, SoundFile writes the sound alone, Rewrapped copies every
   // stream; AsItIs is never encoded.
@@ -20,6 +23,8 @@ struct EncodeSettings {
   QString output_suffix = config::OUTPUT_SUFFIX;
   QString output_prefix = config::OUTPUT_PREFIX;
   QString output_ext = config::DEFAULT_CONTAINER;
+  // A proxy is written beside the output, by the same run.
+  ProxySize proxy = ProxySize::None;
 };
 
 struct EncoderCommand {
@@ -29,10 +34,12 @@ struct EncoderCommand {
   // The options of each further output of the same run (one WAV for each further sound track),
   // each to be followed by its own path.
   QList<QStringList> further_outputs;
-  QString profile;        // the DNxHR profile or PRORES_4444_PROFILE; empty when the video is copied
-  double bits_per_pixel = 0;  // for the web: what the chosen quality typically spends on a pixel
+  QString profile;  // the DNxHR profile or a ProRes one; empty when the video is copied
+  // What the frames pass through before they are encoded; a proxy's frames pass through the same.
+  QStringList picture_filters;
+  double bits_per_pixel = 0;      // for the web: what the chosen quality typically spends on a pixel
   QList<qint64> audio_bit_rates;  // for the web: bits per second of each sound track written
-  int width = 0;          // of the pictures written, as they are shown
+  int width = 0;                  // of the pictures written, as they are shown
   int height = 0;
   std::optional<double> frame_rate;  // frames per second of the output, when known
   int sound_sample_rate = 0;         // of the sound written; 0 without sound
@@ -41,6 +48,7 @@ struct EncoderCommand {
 };
 
 inline const QString PRORES_4444_PROFILE = QStringLiteral("prores_4444");
+inline const QString PRORES_PROXY_PROFILE = QStringLiteral("prores_proxy");
 
 // The settings of a run with `plan` for `target` at `quality_level`: the output's suffix and
 // container follow the plan and the target.
@@ -50,6 +58,14 @@ EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& qu
 // from what the probe found, the plan, the target and the chosen quality alone; it runs nothing.
 EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& settings,
                                const QString& input_path);
+
+// The options of the proxy that the run of `output` writes too, to be followed by the proxy's
+// path: the same frames at the same rate and the same sound as PCM, from the same decode, the
+// picture smaller as `settings` asks (never narrower than the encoder takes), in DNxHR LB, or
+// ProRes where 10 bits (422 Proxy) or transparency (4444) must stay. None when `settings` asks
+// for no proxy, or the output is a WAV or an MP4 for the web, which the editor takes as it is.
+std::optional<EncoderCommand> proxy_command(const MediaInfo& media, const EncodeSettings& settings,
+                                            const EncoderCommand& output);
 
 // The command that makes each sound track a Broadcast WAV of its own, dated `recorded` (as it
 // is given, UTC from a run) in its bext chunk, its samples as deep as the track's: the first

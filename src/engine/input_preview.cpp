@@ -50,16 +50,27 @@ QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, con
     case Plan::Kind::Converted:
       break;
   }
-  if (target == Target::Web) return media.picture()->is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
+  if (target == Target::Web)
+    return media.picture()->is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
   return profile_name(command.profile);
 }
 
 }  // namespace
 
+QString proxy_text(const Job& job) {
+  const QString size = job.proxy_bytes ? approximate_size(*job.proxy_bytes) : Texts::tr("size unknown");
+  return Texts::tr("proxy %1x%2, %3").arg(job.proxy->width).arg(job.proxy->height).arg(size);
+}
+
 InputPreview preview_job(const Job& job, const MediaInfo& media) {
   if (!job.plan) return {Texts::tr("no video stream"), Texts::tr("nothing to convert")};
-  if (!job.writes()) return {found_text(media), ready_text(job.settings.target)};
+  if (!job.writes()) {
+    const QStringList ready{ready_text(job.settings.target)};
+    return {found_text(media),
+            (job.proxy ? ready + QStringList{proxy_text(job)} : ready).join(QStringLiteral(" · "))};
+  }
   QStringList output{written_text(job.plan->kind, job.settings.target, media, job.command)};
-  if (job.bytes) output << approximate_size(*job.bytes);
+  if (job.bytes) output << approximate_size(*job.bytes - job.proxy_bytes.value_or(0));
+  if (job.proxy) output << proxy_text(job);
   return {found_text(media), output.join(QStringLiteral(" · "))};
 }

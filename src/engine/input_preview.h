@@ -13,4 +13,6 @@ struct InputPreview {
   QString output;  // "DNxHR SQ · about 370 MB", or why there will be none
 };
 
+// The proxy the job writes, its picture's size and its own: "proxy 960x540, about 3 MB".
+QString proxy_text(const Job& job);
 InputPreview preview_job(const Job& job, const MediaInfo& media);

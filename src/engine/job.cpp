@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <tuple>
 
 #include "output_size.h"
+#include "picture_timing.h"
 #include "system_path.h"
 
 namespace {
@@ -39,14 +41,43 @@ Job job_with_settings(const QString& input_path, const MediaInfo& media, const E
   if (!writes_sound_files(media, settings) && !media.picture()) return job;
   job.command = run_command(media, settings, input_path, recorded_time(input_path, media));
   job.bytes = estimate_output_bytes(job.command, media);
+  job.proxy = proxy_command(media, settings, job.command);
+  if (job.proxy) {
+    job.proxy_bytes = estimate_output_bytes(*job.proxy, media);
+    job.bytes = job.bytes && job.proxy_bytes ? std::optional(*job.bytes + *job.proxy_bytes) : std::nullopt;
+  }
   return job;
 }
 
-Job plan_job(const QString& input_path, const MediaInfo& media, Target target, const QString& quality_level) {
+namespace {
+
+// An input that imports as it is gets its proxy beside it, the input itself left untouched; the
+// proxy is then all the job writes.
+Job with_proxy_of_input(Job job, const MediaInfo& media) {
+  const VideoStream* picture = media.picture();
+  if (!picture) return job;
+  EncoderCommand as_it_is;
+  std::tie(as_it_is.width, as_it_is.height) = std::pair{picture->shown_width(), picture->shown_height()};
+  as_it_is.frame_rate = input_rate(*picture);
+  if (!media.audio.empty()) as_it_is.sound_sample_rate = media.audio.front().sample_rate;
+  job.proxy = proxy_command(media, job.settings, as_it_is);
+  if (!job.proxy) return job;
+  job.command.arguments = encoder_start(job.input_path);
+  job.proxy_name = proxy_name_of(OutputName{job.input_path, job.input_path});
+  job.proxy_bytes = estimate_output_bytes(*job.proxy, media);
+  job.bytes = job.proxy_bytes;
+  return job;
+}
+
+}  // namespace
+
+Job plan_job(const QString& input_path, const MediaInfo& media, Target target, const QString& quality_level,
+             ProxySize proxy) {
   std::optional<Plan> plan = plan_for(media, target, input_path);
-  const EncodeSettings settings =
-      encode_settings(plan ? plan->kind : Plan::Kind::Converted, target, quality_level);
+  EncodeSettings settings = encode_settings(plan ? plan->kind : Plan::Kind::Converted, target, quality_level);
+  settings.proxy = proxy;
   Job job{.input_path = input_path, .plan = std::move(plan), .settings = settings, .bytes = 0};
+  if (job.plan && job.plan->kind == Plan::Kind::AsItIs) return with_proxy_of_input(std::move(job), media);
   if (!job.writes()) return job;
   Job encoded = job_with_settings(input_path, media, settings);
   encoded.plan = std::move(job.plan);
@@ -58,5 +89,6 @@ Job named_job(Job job, const MediaInfo& media, const QString& output_dir, NameBo
     job.names = name_outputs(job.input_path, media, output_dir, job.settings, book);
   if (!job.names.empty() && job.names.front().shortened)
     job.command.notes << Texts::tr("name shortened to fit the file system");
+  if (job.proxy && !job.names.empty()) job.proxy_name = proxy_name_of(job.names.front());
   return job;
 }

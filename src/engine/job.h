@@ -22,8 +22,15 @@ struct Job {
   EncoderCommand command{};
   // The outputs, the first first; empty until the job is named, and when nothing is written.
   std::vector<OutputName> names{};
-  // What is written takes about this much: 0 when nothing is written, none when it cannot be told.
+  // The proxy the same run writes beside the output, in a "Proxy" folder, when one is asked for.
+  std::optional<EncoderCommand> proxy{};
+  // Named as the output is, in its folder's "Proxy" folder; none without a proxy or names.
+  std::optional<OutputName> proxy_name{};
+  // What is written, the proxy too, takes about this much: 0 when nothing is written, none when
+  // it cannot be told.
   std::optional<qint64> bytes{};
+  // Of that, the proxy's.
+  std::optional<qint64> proxy_bytes{};
 
   // Whether the job writes anything: the input has a plan, and does not import as it is.
   bool writes() const;
@@ -32,7 +39,8 @@ struct Job {
 };
 
 // The job of `input_path`, whose probe found `media`, planned for `target`.
-Job plan_job(const QString& input_path, const MediaInfo& media, Target target, const QString& quality_level);
+Job plan_job(const QString& input_path, const MediaInfo& media, Target target, const QString& quality_level,
+             ProxySize proxy = ProxySize::None);
 // The job of `input_path` encoded with `settings` whatever its plan would be.
 Job job_with_settings(const QString& input_path, const MediaInfo& media, const EncodeSettings& settings);
 

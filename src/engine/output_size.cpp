@@ -25,8 +25,14 @@ struct ProfileBlockSize {
   double bytes_per_block;
 };
 constexpr ProfileBlockSize BLOCK_SIZES[] = {
-    {"dnxhr_lb", 23.09},   {"dnxhr_sq", 74.29},   {"dnxhr_hq", 112.44},
-    {"dnxhr_hqx", 112.44}, {"dnxhr_444", 224.88}, {"prores_4444", 168.6},
+    {"dnxhr_lb", 23.09},
+    {"dnxhr_sq", 74.29},
+    {"dnxhr_hq", 112.44},
+    {"dnxhr_hqx", 112.44},
+    {"dnxhr_444", 224.88},
+    {"prores_4444", 168.6},
+    // Apple's target rate for 422 Proxy, 45 Mb/s at 1080p29.97.
+    {"prores_proxy", 23.0},
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;
@@ -43,7 +49,8 @@ std::optional<qint64> frame_bytes(const QString& profile, int width, int height)
 std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, const VideoStream& video) {
   if (command.bits_per_pixel > 0) {
     if (!command.frame_rate) return std::nullopt;
-    return static_cast<qint64>(command.bits_per_pixel * command.width * command.height * *command.frame_rate / 8);
+    return static_cast<qint64>(command.bits_per_pixel * command.width * command.height * *command.frame_rate /
+                               8);
   }
   if (command.profile.isEmpty()) {
     if (video.bit_rate <= 0) return std::nullopt;
@@ -71,7 +78,8 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
     bytes = static_cast<double>(*video_rate) * *media.duration;
   }
   if (!command.audio_bit_rates.isEmpty()) {
-    for (const qint64 bit_rate : command.audio_bit_rates) bytes += static_cast<double>(bit_rate) / 8 * *media.duration;
+    for (const qint64 bit_rate : command.audio_bit_rates)
+      bytes += static_cast<double>(bit_rate) / 8 * *media.duration;
     return static_cast<qint64>(bytes);
   }
   for (const AudioStream& track : media.audio) {

@@ -27,6 +27,9 @@ QString outputs_text(const RunEnd& end) { return end.outputs().join(QStringLiter
 
 QString converted_line(const QString& name, const RunEnd& end) {
   if (end.converted_earlier) return Texts::tr("%1: converted earlier: %2").arg(name, outputs_text(end));
+  if (end.ready_as_it_was() && !end.proxy_output.isEmpty())
+    return Texts::tr("%1: ready as it was, its proxy written to %2").arg(name, end.proxy_output) +
+           end.remarks_in_brackets(damage_in_brackets(end));
   if (end.ready_as_it_was())
     return Texts::tr("%1: ready as it was").arg(name) + end.remarks_in_brackets(damage_in_brackets(end));
   return QStringLiteral("%1 → %2").arg(name, outputs_text(end)) +
@@ -196,9 +199,11 @@ QString end_line(const RunEnd& end, const QString& took) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
       if (end.converted_earlier) return Texts::tr("already converted: %1").arg(outputs_text(end));
-      return (end.ready_as_it_was() ? Texts::tr("ready as it was")
-              : end.rewrapped()     ? Texts::tr("rewrapped in %1 to %2").arg(took, outputs_text(end))
-                                    : Texts::tr("converted in %1 to %2").arg(took, outputs_text(end))) +
+      return (end.ready_as_it_was() && !end.proxy_output.isEmpty()
+                  ? Texts::tr("ready as it was, its proxy written in %1 to %2").arg(took, end.proxy_output)
+              : end.ready_as_it_was() ? Texts::tr("ready as it was")
+              : end.rewrapped()       ? Texts::tr("rewrapped in %1 to %2").arg(took, outputs_text(end))
+                                      : Texts::tr("converted in %1 to %2").arg(took, outputs_text(end))) +
              end.remarks_in_brackets(damage_in_brackets(end));
     case RunEnd::Outcome::Failed:
       return Texts::tr("failed after %1: %2").arg(took, end.failure.reason());
@@ -249,7 +254,10 @@ ListingState listing_state(const RunEnd& end) {
 QString listing_detail(const QString& input, const RunEnd& end) {
   switch (end.outcome) {
     case RunEnd::Outcome::Converted:
-      return (end.ready_as_it_was() ? input : u"%1 -> %2"_s.arg(input, outputs_text(end))) +
+      // The input is the file to import; what was written for it, its proxy.
+      return (!end.ready_as_it_was()       ? u"%1 -> %2"_s.arg(input, outputs_text(end))
+              : end.proxy_output.isEmpty() ? input
+                                           : u"%1 -> %2"_s.arg(input, end.proxy_output)) +
              end.remarks_in_brackets(u"%1"_s);
     case RunEnd::Outcome::Failed:
       return failed_line(input, end);

@@ -103,9 +103,6 @@ QStringList provenance_options(const Provenance& provenance, const QString& outp
                               provenance_tag(provenance)};
 }
 
-namespace {
-
-// What the file at `path` was made from, when this program made it.
 std::optional<Provenance> provenance_of(const QString& path, const StopToken* stop) {
   const Expected<ToolOutput> probed = run_tool(
       QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
@@ -126,8 +123,6 @@ std::optional<Provenance> provenance_of(const QString& path, const StopToken* st
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 EarlierOutputs EarlierOutputs::in(const QString& folder, const StopToken* stop) {
   EarlierOutputs earlier;

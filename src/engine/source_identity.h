@@ -40,6 +40,9 @@ std::optional<Provenance> provenance_from_tag(const QString& tag);
 // The encoder's options that write the tag into `output_path`: a MOV or an MP4 keeps a key of
 // its own, a WAV only the keys it knows, so there it is the comment.
 QStringList provenance_options(const Provenance& provenance, const QString& output_path);
+// What the file at `path` was made from, read from its tag without decoding; none for a file
+// this program did not make.
+std::optional<Provenance> provenance_of(const QString& path, const StopToken* stop = nullptr);
 
 // The outputs in a folder that earlier runs made, by what they were made from.
 class EarlierOutputs {
