@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -898,6 +899,32 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"other_DR_compatible.mov", "short_DR_compatible.mov"}));
+  }
+
+  // "Make proxies", remembered, gives every file the editor imports its proxy: the output's in the
+  // output folder's Proxy folder, and one that imports as it is gets its own beside it.
+  void the_window_makes_proxies() {
+    QTemporaryDir shoot;
+    const QString prores = shoot.filePath("A001.mov");
+    run_ffmpeg(
+        {"-f", "lavfi", "-i", "testsrc=size=640x360:rate=25:duration=0.4", "-c:v", "prores_ks", prores});
+    choose("", "", out_->path());
+    gui_->proxies_box->setChecked(true);
+    gui_->open_files({clip("short.mp4"), prores});
+    QTRY_COMPARE_WITH_TIMEOUT(state_of_row(prores), QueueModel::State::Waiting, RUN_TIMEOUT_MS);
+    QVERIFY2(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString().startsWith("proxy only · "),
+             qPrintable(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString()));
+    QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
+    wait_for_run_end();
+    dialogs::take_shown_boxes();
+    QCOMPARE(state_of_row(prores), QueueModel::State::Ready);
+    QCOMPARE(
+        probe_first_stream(out_->filePath("Proxy/short_DR_compatible.mov"), "v:0").value("width").toInt(),
+        256);
+    QCOMPARE(probe_first_stream(shoot.filePath("Proxy/A001.mov"), "v:0").value("width").toInt(), 320);
+    close_window();
+    open_window();
+    QVERIFY(gui_->proxies_box->isChecked());
   }
 
   // What arrives in a watched folder joins the queue and is converted once it is complete; the

@@ -58,9 +58,9 @@ bool print_plans(const CliChoices& choices) {
       all_read = false;
       continue;
     }
-    // The first line says what the proxy is.
-    const QString proxy =
-        job.proxy_name ? QStringLiteral("\n    -> %1").arg(job.proxy_name->path) : QString();
+    const QString proxy = job.proxy_name
+                              ? QStringLiteral("\n    -> %1 (%2)").arg(job.proxy_name->path, proxy_text(job))
+                              : QString();
     print_result(QStringLiteral("%1: %2: %3\n    -> %4 (%5)%6")
                      .arg(input, plan_label(job.plan->kind), job.reason_and_notes(),
                           job.names.empty() ? input : job.names.front().path, preview_job(job, media).output,

@@ -64,13 +64,11 @@ QString proxy_text(const Job& job) {
 
 InputPreview preview_job(const Job& job, const MediaInfo& media) {
   if (!job.plan) return {Texts::tr("no video stream"), Texts::tr("nothing to convert")};
-  if (!job.writes()) {
-    const QStringList ready{ready_text(job.settings.target)};
-    return {found_text(media),
-            (job.proxy ? ready + QStringList{proxy_text(job)} : ready).join(QStringLiteral(" · "))};
-  }
-  QStringList output{written_text(job.plan->kind, job.settings.target, media, job.command)};
-  if (job.bytes) output << approximate_size(*job.bytes - job.proxy_bytes.value_or(0));
-  if (job.proxy) output << proxy_text(job);
+  if (!job.writes() && !job.proxy) return {found_text(media), ready_text(job.settings.target)};
+  const QString written = written_text(job.plan->kind, job.settings.target, media, job.command);
+  QStringList output{!job.writes() ? Texts::tr("proxy only")
+                     : job.proxy   ? Texts::tr("%1 + proxy").arg(written)
+                                   : written};
+  if (job.bytes) output << approximate_size(*job.bytes);
   return {found_text(media), output.join(QStringLiteral(" · "))};
 }

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -226,6 +227,7 @@ void VideoConverterGUI::build_widgets() {
   quality_label = label(Texts::tr("Quality:"), "quality_label");
   quality_menu =
       option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu", in_own_words);
+  proxies_box = named(new QCheckBox(Texts::tr("Make proxies")), "proxies_box");
   output_dir_label = label(Texts::tr("Output:"), "output_dir_label");
   output_dir_button = button(Texts::tr("Select Directory"), "output_dir_button");
   connect(output_dir_button, &QPushButton::clicked, this, &VideoConverterGUI::select_output_dir);
@@ -243,7 +245,7 @@ void VideoConverterGUI::build_widgets() {
 
   convert_button = button(Texts::tr("Convert"), "convert_button");
   connect(convert_button, &QPushButton::clicked, this, &VideoConverterGUI::convert);
-  run_status_ = new RunStatusView(presenter_->status(), convert_button);
+  run_status_ = new RunStatusView(presenter_->status(), convert_button, proxies_box);
   column->addWidget(run_status_);
   status_label = run_status_->status_label;
   progress = run_status_->progress;
@@ -282,9 +284,9 @@ void VideoConverterGUI::build_widgets() {
 
   // Tab goes from the ways in through the queue and the choices to the run's controls.
   const QList<QWidget*> tab_order{
-      browse_button,  add_folder_button, watch_button,  url_entry,      cookies_menu, remove_button,
-      clear_button,   retry_button,      queue_view,    target_menu,    quality_menu, output_dir_button,
-      convert_button, pause_button,      cancel_button, when_done_menu, mode_switch};
+      browse_button,  add_folder_button, watch_button,  url_entry,   cookies_menu,   remove_button,
+      clear_button,   retry_button,      queue_view,    target_menu, quality_menu,   output_dir_button,
+      convert_button, pause_button,      cancel_button, proxies_box, when_done_menu, mode_switch};
   for (qsizetype i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
   toggle_mode();
   describe_controls();
@@ -319,6 +321,12 @@ void VideoConverterGUI::describe_controls() {
       {url_entry, QT_TRANSLATE_NOOP("MainWindow", "Web address of a video"),
        QT_TRANSLATE_NOOP("MainWindow", "A web address to download and convert; Return converts it")},
       {quality_menu, QT_TRANSLATE_NOOP("MainWindow", "Quality"), nullptr},
+      {proxies_box, QT_TRANSLATE_NOOP("MainWindow", "Make proxies"),
+       QT_TRANSLATE_NOOP(
+           "MainWindow",
+           "Beside every file DaVinci Resolve will import, a proxy in a Proxy folder next to it: "
+           "the same name, timecode, frames and sound, half the size, in DNxHR LB (ProRes Proxy "
+           "for 10-bit). Resolve links it by itself.")},
       {target_menu, QT_TRANSLATE_NOOP("MainWindow", "Editor"), nullptr},
       {cookies_menu, QT_TRANSLATE_NOOP("MainWindow", "Cookies from browser"),
        QT_TRANSLATE_NOOP("MainWindow",
@@ -420,16 +428,21 @@ void VideoConverterGUI::remember_choices() {
     cookies_menu->setCurrentIndex(cookies_menu->findData(*browser));
   }
   if (const auto dark = remembered::dark_appearance()) mode_switch->setChecked(*dark);
+  if (const auto proxies = remembered::make_proxies()) proxies_box->setChecked(*proxies);
   connect(quality_menu, &QComboBox::currentIndexChanged, this,
           [this] { remembered::set_quality(quality_var()); });
   const auto choices_changed = [this] {
-    queue_->set_choices(quality_var(), target_var());
+    queue_->set_choices(quality_var(), target_var(), proxy_var());
     update_check();
   };
   choices_changed();
   connect(quality_menu, &QComboBox::currentIndexChanged, this, choices_changed);
   connect(target_menu, &QComboBox::currentIndexChanged, this, [this, choices_changed] {
     remembered::set_target(target_var());
+    choices_changed();
+  });
+  connect(proxies_box, &QCheckBox::toggled, this, [choices_changed](bool make) {
+    remembered::set_make_proxies(make);
     choices_changed();
   });
   connect(cookies_menu, &QComboBox::currentIndexChanged, this,
@@ -442,6 +455,11 @@ QString VideoConverterGUI::quality_var() const { return quality_menu->currentDat
 Target VideoConverterGUI::target_var() const { return static_cast<Target>(target_menu->currentIndex()); }
 QString VideoConverterGUI::cookies_var() const { return cookies_menu->currentData().toString(); }
 
+// The window makes proxies at half the size, the editor's usual.
+ProxySize VideoConverterGUI::proxy_var() const {
+  return proxies_box->isChecked() ? ProxySize::Half : ProxySize::None;
+}
+
 QString VideoConverterGUI::status_var() const { return presenter_->status(); }
 
 void VideoConverterGUI::toggle_mode() {
@@ -451,9 +469,9 @@ void VideoConverterGUI::toggle_mode() {
   mode_label->setText(dark ? Texts::tr("Dark Mode") : Texts::tr("Light Mode"));
   set_line_backgrounds(dark ? appearance::DARK_LINE : appearance::LIGHT_LINE);
   for (QWidget* control : std::initializer_list<QWidget*>{
-           browse_button, add_folder_button, watch_button, url_entry, quality_menu, target_menu, cookies_menu,
-           output_dir_button, convert_button, cancel_button, pause_button, when_done_menu, remove_button,
-           clear_button, retry_button}) {
+           browse_button, add_folder_button, watch_button, url_entry, quality_menu, proxies_box, target_menu,
+           cookies_menu, output_dir_button, convert_button, cancel_button, pause_button, when_done_menu,
+           remove_button, clear_button, retry_button}) {
     if (control) control->setStyleSheet(appearance::focus_ring(dark));
   }
   if (queue_view) {
@@ -842,7 +860,7 @@ void VideoConverterGUI::start_run(const QList<int>& rows, bool hold_room) {
   QDir().mkpath(output_dir_);
   set_running(true);
   presenter_->start(rows, selection_.address(),
-                    {output_dir_, quality_var(), cookies_var(), target_var(), hold_room});
+                    {output_dir_, quality_var(), cookies_var(), target_var(), proxy_var(), hold_room});
   sleep_inhibitor_->hold();
 }
 
@@ -856,8 +874,8 @@ void VideoConverterGUI::cancel_conversion() {
 // While a run goes on, nothing that would change it can be touched; the appearance can.
 void VideoConverterGUI::set_running(bool running) {
   for (QWidget* control :
-       std::initializer_list<QWidget*>{browse_button, add_folder_button, url_entry, quality_menu, target_menu,
-                                       cookies_menu, output_dir_button, convert_button}) {
+       std::initializer_list<QWidget*>{browse_button, add_folder_button, url_entry, quality_menu, proxies_box,
+                                       target_menu, cookies_menu, output_dir_button, convert_button}) {
     control->setEnabled(!running);
   }
   run_status_->set_running(running);

@@ -18,6 +18,7 @@
 class QColor;
 class QDragMoveEvent;
 class QDropEvent;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -51,6 +52,7 @@ class VideoConverterGUI : public QWidget {
   QString quality_var() const;
   Target target_var() const;
   QString cookies_var() const;
+  ProxySize proxy_var() const;
 
   void toggle_mode();
   void browse_file();
@@ -100,6 +102,7 @@ class VideoConverterGUI : public QWidget {
   QLineEdit* url_entry = nullptr;
   QLabel* quality_label = nullptr;
   QComboBox* quality_menu = nullptr;
+  QCheckBox* proxies_box = nullptr;
   QLabel* target_label = nullptr;
   QComboBox* target_menu = nullptr;
   QLabel* cookies_label = nullptr;

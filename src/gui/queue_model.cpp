@@ -204,14 +204,12 @@ void QueueModel::move_rows(QList<int> rows, int destination) {
 void QueueModel::show_probed(Row& row, const ProbedInput& probed) const {
   row.probed = probed;
   plan_row(row);
-  row.state = !row.job->plan                       ? State::Unreadable
-              : row.planned_as(Plan::Kind::AsItIs) ? State::Ready
-                                                   : State::Waiting;
+  row.state = !row.job->plan ? State::Unreadable : row.ready() ? State::Ready : State::Waiting;
   row.detail = row.job->plan ? QString() : why_no_plan(probed.media);
 }
 
 void QueueModel::follow_plan(Row& row) {
-  const bool as_it_is = row.planned_as(Plan::Kind::AsItIs);
+  const bool as_it_is = row.ready();
   if (as_it_is &&
       (row.state == State::Waiting || row.state == State::Failed || row.state == State::Stopped)) {
     row.state = State::Ready;
@@ -222,7 +220,7 @@ void QueueModel::follow_plan(Row& row) {
 }
 
 void QueueModel::plan_row(Row& row) const {
-  row.job = plan_job(row.path, row.probed->media, target_, quality_);
+  row.job = plan_job(row.path, row.probed->media, target_, quality_, proxy_);
   row.preview = preview_job(*row.job, row.probed->media);
 }
 
@@ -263,9 +261,10 @@ void QueueModel::set_unreadable(const QString& path, const QString& reason) {
   }
 }
 
-void QueueModel::set_choices(const QString& quality, Target target) {
+void QueueModel::set_choices(const QString& quality, Target target, ProxySize proxy) {
   quality_ = quality;
   target_ = target;
+  proxy_ = proxy;
   for (size_t index = 0; index < rows_.size(); ++index) {
     Row& row = rows_[index];
     if (!row.probed) continue;
@@ -419,7 +418,10 @@ QString QueueModel::plan_tally() const {
       {planned(Plan::Kind::SoundOnly), QT_TRANSLATE_N_NOOP("QueueModel", "%n sound only")},
       {planned(Plan::Kind::SoundFile), QT_TRANSLATE_N_NOOP("QueueModel", "%n to WAV")},
       {planned(Plan::Kind::Rewrapped), QT_TRANSLATE_N_NOOP("QueueModel", "%n to rewrap")},
-      {planned(Plan::Kind::AsItIs), QT_TRANSLATE_N_NOOP("QueueModel", "%n ready")},
+      {count([](const Row& row) { return row.planned_as(Plan::Kind::AsItIs) && pending(row); }),
+       QT_TRANSLATE_N_NOOP("QueueModel", "%n proxies to make")},
+      {count([](const Row& row) { return row.planned_as(Plan::Kind::AsItIs) && !pending(row); }),
+       QT_TRANSLATE_N_NOOP("QueueModel", "%n ready")},
       {count([](const Row& row) { return row.state == State::Unreadable; }),
        QT_TRANSLATE_N_NOOP("QueueModel", "%n unreadable")}};
   QStringList tally;

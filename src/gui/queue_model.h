@@ -61,8 +61,8 @@ class QueueModel : public QAbstractTableModel {
   void set_media(const QString& path, const ProbedInput& probed,
                  const std::optional<SourceIdentity>& identity = std::nullopt);
   void set_unreadable(const QString& path, const QString& reason);
-  // The plans and outputs for another quality or target.
-  void set_choices(const QString& quality, Target target);
+  // The plans and outputs for another quality, target or proxy.
+  void set_choices(const QString& quality, Target target, ProxySize proxy = ProxySize::None);
   // What the output folder holds: a row not yet converted whose input an output there was made
   // from, for the queue's target, reads "converted earlier" and is not converted again.
   void set_earlier_outputs(const EarlierOutputs& outputs);
@@ -110,6 +110,8 @@ class QueueModel : public QAbstractTableModel {
     std::optional<SourceIdentity> identity;
 
     bool planned_as(Plan::Kind kind) const { return job && job->plan && job->plan->kind == kind; }
+    // Imports as it is and has nothing written for it, not even a proxy.
+    bool ready() const { return planned_as(Plan::Kind::AsItIs) && !job->proxy; }
   };
   QString state_text(const Row& row) const;
   void show_probed(Row& row, const ProbedInput& probed) const;
@@ -126,6 +128,7 @@ class QueueModel : public QAbstractTableModel {
   std::vector<Row> rows_;
   QString quality_ = config::DEFAULT_QUALITY_LEVEL;
   Target target_ = Target::Free;
+  ProxySize proxy_ = ProxySize::None;
   EarlierOutputs earlier_outputs_;
   bool ordered_by_person_ = false;
 };

@@ -15,6 +15,7 @@ const QString QUALITY = QStringLiteral("quality");
 const QString TARGET = QStringLiteral("target");
 const QString COOKIES = QStringLiteral("cookies_from_browser");
 const QString DARK = QStringLiteral("dark_appearance");
+const QString PROXIES = QStringLiteral("make_proxies");
 const QString WINDOW = QStringLiteral("window_geometry");
 
 // Made afresh each time: cheap, and nothing is kept open between the person's choices.
@@ -31,6 +32,12 @@ std::optional<QString> text(const QString& key, const QStringList& allowed = {})
 }
 
 void store(const QString& key, const QVariant& value) { settings().setValue(key, value); }
+
+std::optional<bool> flag(const QString& key) {
+  const std::optional<QString> value = text(key, {QStringLiteral("true"), QStringLiteral("false")});
+  if (!value) return std::nullopt;
+  return *value == QLatin1String("true");
+}
 
 }  // namespace
 
@@ -51,11 +58,8 @@ std::optional<Target> target() {
 }
 std::optional<QString> cookies_from_browser() { return text(COOKIES, config::COOKIE_SOURCES); }
 
-std::optional<bool> dark_appearance() {
-  const std::optional<QString> value = text(DARK, {QStringLiteral("true"), QStringLiteral("false")});
-  if (!value) return std::nullopt;
-  return *value == QLatin1String("true");
-}
+std::optional<bool> dark_appearance() { return flag(DARK); }
+std::optional<bool> make_proxies() { return flag(PROXIES); }
 
 std::optional<QRect> window_geometry() {
   const QVariant value = settings().value(WINDOW);
@@ -68,6 +72,7 @@ void set_quality(const QString& level) { store(QUALITY, level); }
 void set_target(Target target) { store(TARGET, target_option(target)); }
 void set_cookies_from_browser(const QString& browser) { store(COOKIES, browser); }
 void set_dark_appearance(bool dark) { store(DARK, dark); }
+void set_make_proxies(bool make) { store(PROXIES, make); }
 void set_window_geometry(const QRect& geometry) { store(WINDOW, geometry); }
 
 }  // namespace remembered

@@ -17,6 +17,7 @@ std::optional<QString> quality();
 std::optional<Target> target();
 std::optional<QString> cookies_from_browser();
 std::optional<bool> dark_appearance();
+std::optional<bool> make_proxies();
 std::optional<QRect> window_geometry();
 
 void set_output_dir(const QString& folder);
@@ -24,6 +25,7 @@ void set_quality(const QString& level);
 void set_target(Target target);
 void set_cookies_from_browser(const QString& browser);
 void set_dark_appearance(bool dark);
+void set_make_proxies(bool make);
 void set_window_geometry(const QRect& geometry);
 
 }  // namespace remembered

@@ -36,6 +36,7 @@ void RunPresenter::start(const QList<int>& rows, const QString& address, const C
     // The original downloaded before, while it is as it was then, rather than a second copy.
     requests.push_back({earlier_download(address), address, choices.output_dir, choices.quality,
                         choices.cookies, choices.target});
+    requests.back().proxy = choices.proxy;
     input_names_ << address;
   }
   for (const int row : rows) {
@@ -44,6 +45,7 @@ void RunPresenter::start(const QList<int>& rows, const QString& address, const C
     if (job && !choices.hold_room) job->bytes.reset();
     requests.push_back({path, QString(), choices.output_dir, choices.quality, choices.cookies, choices.target,
                         queue_->probed(row), job, nullptr, queue_->ordered_by_person(), queue_->again(row)});
+    requests.back().proxy = choices.proxy;
     input_names_ << last_component(path);
   }
   rows_ = rows;

@@ -32,6 +32,7 @@ class RunPresenter : public QObject {
     QString quality;
     QString cookies;
     Target target = Target::Free;
+    ProxySize proxy = ProxySize::None;
     // False once the person chose to start although the outputs may not fit: no job is then
     // refused for want of room, the disk says when it is full.
     bool hold_room = true;

@@ -24,7 +24,8 @@ constexpr int PROGRESS_STEPS = 1000;
 QStringList when_done_choices() { return {Texts::tr("Do nothing"), Texts::tr("Quit"), Texts::tr("Suspend")}; }
 }  // namespace
 
-RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, QWidget* parent)
+RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, QWidget* choice,
+                             QWidget* parent)
     : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +41,8 @@ RunStatusView::RunStatusView(const QString& status, QPushButton* start_button, Q
   row->addWidget(pause_button);
   row->addWidget(cancel_button);
   row->addStretch(1);
+  row->addWidget(choice);
+  row->addSpacing(10);
   row->addWidget(when_done_label);
   row->addWidget(when_done_menu);
   column->addLayout(row);

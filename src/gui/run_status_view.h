@@ -21,7 +21,8 @@ class RunStatusView : public QWidget {
   // What the program does once a run has ended by itself, in the order of the menu.
   enum class WhenDone { Nothing, Quit, Suspend };
 
-  RunStatusView(const QString& status, QPushButton* start_button, QWidget* parent = nullptr);
+  // `choice`: one more of what the run makes, shown beside When done.
+  RunStatusView(const QString& status, QPushButton* start_button, QWidget* choice, QWidget* parent = nullptr);
 
   void set_status(const QString& text);
   // Cancel and Pause work while a run goes on.

@@ -203,6 +203,22 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>The watched folder '%1' is gone.</source>
         <translation>Der überwachte Ordner '%1' ist verschwunden.</translation>
     </message>
+    <message>
+        <source>Beside every file the editor imports, a proxy of it in a Proxy folder next to it: the same name, timecode, frames and sound, a smaller picture in DNxHR LB (ProRes Proxy for 10-bit), made from the same decode as the output. The editor links it by itself.</source>
+        <translation>Neben jeder Datei, die der Editor importiert, ein Proxy davon in einem Ordner Proxy daneben: derselbe Name, Timecode, dieselben Bilder und derselbe Ton, ein kleineres Bild in DNxHR LB (ProRes Proxy bei 10 Bit), aus derselben Dekodierung wie die Ausgabe. Der Editor verknüpft ihn von selbst.</translation>
+    </message>
+    <message>
+        <source>How large a proxy's picture is: half or quarter (default: half).</source>
+        <translation>Wie groß das Bild eines Proxys ist: half oder quarter (Standard: half).</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>--proxy-size is half or quarter, not '%1'</source>
+        <translation>--proxy-size ist half oder quarter, nicht '%1'</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -315,6 +331,14 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>ffmpeg stopped with exit status %1: %2.</source>
         <translation>ffmpeg endete mit dem Status %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder for the proxy</source>
+        <translation>Der Ordner für den Proxy ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>eine Datei dieses Namens ist im Weg</translation>
     </message>
 </context>
 <context>
@@ -519,6 +543,22 @@ Beispiel: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>rewrap</source>
         <translation>umverpacken</translation>
+    </message>
+    <message>
+        <source>size unknown</source>
+        <translation>Größe unbekannt</translation>
+    </message>
+    <message>
+        <source>proxy %1x%2, %3</source>
+        <translation>Proxy %1x%2, %3</translation>
+    </message>
+    <message>
+        <source>proxy only</source>
+        <translation>nur Proxy</translation>
+    </message>
+    <message>
+        <source>%1 + proxy</source>
+        <translation>%1 + Proxy</translation>
     </message>
 </context>
 <context>
@@ -918,6 +958,14 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
     <message>
         <source>Watching '%1': what arrives there joins the list and is converted.</source>
         <translation>'%1' wird überwacht: Was dort ankommt, kommt in die Liste und wird konvertiert.</translation>
+    </message>
+    <message>
+        <source>Make proxies</source>
+        <translation>Proxys erstellen</translation>
+    </message>
+    <message>
+        <source>Beside every file DaVinci Resolve will import, a proxy in a Proxy folder next to it: the same name, timecode, frames and sound, half the size, in DNxHR LB (ProRes Proxy for 10-bit). Resolve links it by itself.</source>
+        <translation>Neben jeder Datei, die DaVinci Resolve importieren wird, ein Proxy in einem Ordner Proxy daneben: derselbe Name, Timecode, dieselben Bilder und derselbe Ton, halb so groß, in DNxHR LB (ProRes Proxy bei 10 Bit). Resolve verknüpft ihn von selbst.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1402,13 @@ HDR als H.265; benannt NAME_web.mp4. Die Qualität wählt eine kleinere oder ein
         <source>converted earlier: %1</source>
         <translation>früher konvertiert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n proxies to make</source>
+        <translation>
+            <numerusform>%n Proxy zu erstellen</numerusform>
+            <numerusform>%n Proxys zu erstellen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1696,6 +1751,14 @@ Um es neu zu erstellen, wählen Sie „Erneut konvertieren“ im Menü seiner Ze
         <source>earlier</source>
         <comment>listing</comment>
         <translation>früher</translation>
+    </message>
+    <message>
+        <source>%1: ready as it was, its proxy written to %2</source>
+        <translation>%1: bereit, so wie es war; sein Proxy wurde nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>ready as it was, its proxy written in %1 to %2</source>
+        <translation>bereit, so wie es war; sein Proxy in %1 nach %2 geschrieben</translation>
     </message>
 </context>
 <context>

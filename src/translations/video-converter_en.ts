@@ -72,6 +72,13 @@
             <numerusform>%n unreadable</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n proxies to make</source>
+        <translation>
+            <numerusform>%n proxy to make</numerusform>
+            <numerusform>%n proxies to make</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>

@@ -203,6 +203,22 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>The watched folder '%1' is gone.</source>
         <translation>La carpeta vigilada '%1' ya no está.</translation>
     </message>
+    <message>
+        <source>Beside every file the editor imports, a proxy of it in a Proxy folder next to it: the same name, timecode, frames and sound, a smaller picture in DNxHR LB (ProRes Proxy for 10-bit), made from the same decode as the output. The editor links it by itself.</source>
+        <translation>Junto a cada archivo que importa el editor, un proxy en una carpeta Proxy a su lado: el mismo nombre, código de tiempo, fotogramas y sonido, una imagen más pequeña en DNxHR LB (ProRes Proxy para 10 bits), hecho de la misma decodificación que la salida. El editor lo enlaza por sí mismo.</translation>
+    </message>
+    <message>
+        <source>How large a proxy's picture is: half or quarter (default: half).</source>
+        <translation>Qué tamaño tiene la imagen de un proxy: half o quarter (predeterminado: half).</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>tamaño</translation>
+    </message>
+    <message>
+        <source>--proxy-size is half or quarter, not '%1'</source>
+        <translation>--proxy-size es half o quarter, no '%1'</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -315,6 +331,14 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>ffmpeg stopped with exit status %1: %2.</source>
         <translation>ffmpeg se detuvo con el estado de salida %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder for the proxy</source>
+        <translation>No se pudo crear la carpeta del proxy</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un archivo con ese nombre estorba</translation>
     </message>
 </context>
 <context>
@@ -519,6 +543,22 @@ Ejemplo: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>rewrap</source>
         <translation>reempaquetar</translation>
+    </message>
+    <message>
+        <source>size unknown</source>
+        <translation>tamaño desconocido</translation>
+    </message>
+    <message>
+        <source>proxy %1x%2, %3</source>
+        <translation>proxy %1x%2, %3</translation>
+    </message>
+    <message>
+        <source>proxy only</source>
+        <translation>solo proxy</translation>
+    </message>
+    <message>
+        <source>%1 + proxy</source>
+        <translation>%1 + proxy</translation>
     </message>
 </context>
 <context>
@@ -918,6 +958,14 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
     <message>
         <source>Watching '%1': what arrives there joins the list and is converted.</source>
         <translation>Vigilando '%1': lo que llega allí se añade a la lista y se convierte.</translation>
+    </message>
+    <message>
+        <source>Make proxies</source>
+        <translation>Crear proxies</translation>
+    </message>
+    <message>
+        <source>Beside every file DaVinci Resolve will import, a proxy in a Proxy folder next to it: the same name, timecode, frames and sound, half the size, in DNxHR LB (ProRes Proxy for 10-bit). Resolve links it by itself.</source>
+        <translation>Junto a cada archivo que DaVinci Resolve importará, un proxy en una carpeta Proxy a su lado: el mismo nombre, código de tiempo, fotogramas y sonido, a la mitad de tamaño, en DNxHR LB (ProRes Proxy para 10 bits). Resolve lo enlaza por sí mismo.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1402,13 @@ HDR como H.265; llamado NAME_web.mp4. La calidad elige un archivo más pequeño 
         <source>converted earlier: %1</source>
         <translation>convertido antes: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n proxies to make</source>
+        <translation>
+            <numerusform>%n proxy por crear</numerusform>
+            <numerusform>%n proxies por crear</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1696,6 +1751,14 @@ Para hacerlo de nuevo, elija «Convertir de nuevo» en el menú de su fila.</tra
         <source>earlier</source>
         <comment>listing</comment>
         <translation>antes</translation>
+    </message>
+    <message>
+        <source>%1: ready as it was, its proxy written to %2</source>
+        <translation>%1: listo tal como estaba, su proxy escrito en %2</translation>
+    </message>
+    <message>
+        <source>ready as it was, its proxy written in %1 to %2</source>
+        <translation>listo tal como estaba, su proxy escrito en %1 en %2</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,22 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
         <source>The watched folder '%1' is gone.</source>
         <translation>Le dossier surveillé «&#xa0;%1&#xa0;» a disparu.</translation>
     </message>
+    <message>
+        <source>Beside every file the editor imports, a proxy of it in a Proxy folder next to it: the same name, timecode, frames and sound, a smaller picture in DNxHR LB (ProRes Proxy for 10-bit), made from the same decode as the output. The editor links it by itself.</source>
+        <translation>À côté de chaque fichier que le logiciel de montage importe, un proxy dans un dossier Proxy voisin&#xa0;: même nom, même timecode, mêmes images et même son, une image plus petite en DNxHR LB (ProRes Proxy en 10 bits), issue du même décodage que la sortie. Le logiciel le relie de lui-même.</translation>
+    </message>
+    <message>
+        <source>How large a proxy's picture is: half or quarter (default: half).</source>
+        <translation>Taille de l’image d’un proxy&#xa0;: half ou quarter (par défaut&#xa0;: half).</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>taille</translation>
+    </message>
+    <message>
+        <source>--proxy-size is half or quarter, not '%1'</source>
+        <translation>--proxy-size vaut half ou quarter, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -315,6 +331,14 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>ffmpeg stopped with exit status %1: %2.</source>
         <translation>ffmpeg s’est arrêté avec le code de sortie %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder for the proxy</source>
+        <translation>Impossible de créer le dossier du proxy</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un fichier de ce nom est dans le chemin</translation>
     </message>
 </context>
 <context>
@@ -519,6 +543,22 @@ Exemple&#xa0;: %1 -q high -o ~/resolve ~/clips/*.mp4</translation>
     <message>
         <source>rewrap</source>
         <translation>réempaqueter</translation>
+    </message>
+    <message>
+        <source>size unknown</source>
+        <translation>taille inconnue</translation>
+    </message>
+    <message>
+        <source>proxy %1x%2, %3</source>
+        <translation>proxy %1x%2, %3</translation>
+    </message>
+    <message>
+        <source>proxy only</source>
+        <translation>proxy seul</translation>
+    </message>
+    <message>
+        <source>%1 + proxy</source>
+        <translation>%1 + proxy</translation>
     </message>
 </context>
 <context>
@@ -918,6 +958,14 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
     <message>
         <source>Watching '%1': what arrives there joins the list and is converted.</source>
         <translation>Surveillance de «&#xa0;%1&#xa0;»&#xa0;: ce qui y arrive rejoint la liste et est converti.</translation>
+    </message>
+    <message>
+        <source>Make proxies</source>
+        <translation>Créer des proxys</translation>
+    </message>
+    <message>
+        <source>Beside every file DaVinci Resolve will import, a proxy in a Proxy folder next to it: the same name, timecode, frames and sound, half the size, in DNxHR LB (ProRes Proxy for 10-bit). Resolve links it by itself.</source>
+        <translation>À côté de chaque fichier que DaVinci Resolve importera, un proxy dans un dossier Proxy voisin&#xa0;: même nom, même timecode, mêmes images et même son, deux fois plus petit, en DNxHR LB (ProRes Proxy en 10 bits). Resolve le relie de lui-même.</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1402,13 @@ le HDR en H.265&#xa0;; nommé NAME_web.mp4. La qualité choisit un fichier plus 
         <source>converted earlier: %1</source>
         <translation>converti précédemment&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n proxies to make</source>
+        <translation>
+            <numerusform>%n proxy à créer</numerusform>
+            <numerusform>%n proxys à créer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1696,6 +1751,14 @@ Pour le refaire, choisissez «&#xa0;Convertir à nouveau&#xa0;» dans le menu de
         <source>earlier</source>
         <comment>listing</comment>
         <translation>avant</translation>
+    </message>
+    <message>
+        <source>%1: ready as it was, its proxy written to %2</source>
+        <translation>%1&#xa0;: prêt tel quel, son proxy écrit dans %2</translation>
+    </message>
+    <message>
+        <source>ready as it was, its proxy written in %1 to %2</source>
+        <translation>prêt tel quel, son proxy écrit en %1 dans %2</translation>
     </message>
 </context>
 <context>
