@@ -544,6 +544,20 @@ class TestCli : public QObject {
              QStringList{QFileInfo(made).fileName()});
   }
 
+  // Proxies asked for after the conversion: the earlier output stays as it is and gets its proxy.
+  void an_earlier_output_gets_its_proxy() {
+    QTemporaryDir out;
+    const QString output = out.filePath("with sound_DR_compatible.mov");
+    QCOMPARE(run({"-o", out.path(), clip("with sound.mp4")}, clips_.path()).exit_code, 0);
+    const QByteArray converted = sha256_of(output);
+    const Finished finished = run({"--proxies", "-o", out.path(), clip("with sound.mp4")}, clips_.path());
+    QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    QCOMPARE(finished.standard_output, output + "\n");
+    QCOMPARE(sha256_of(output), converted);
+    QCOMPARE(probe_first_stream(out.filePath("Proxy/with sound_DR_compatible.mov"), "v:0").value("nb_frames"),
+             probe_first_stream(output, "v:0").value("nb_frames"));
+  }
+
   // A stop takes the unfinished proxy with the unfinished output, and the folder made for it.
   void a_stop_leaves_no_proxy() {
     QTemporaryDir out;

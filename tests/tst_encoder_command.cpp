@@ -579,7 +579,8 @@ class TestEncoderCommand : public QObject {
     QCOMPARE(std::pair(proxy->width, proxy->height), std::pair(width, height));
     const QString filters = proxy->arguments.value(proxy->arguments.indexOf("-vf") + 1);
     QCOMPARE(filters,
-             (output.picture_filters + QStringList{QString("scale=%1:%2").arg(width).arg(height)}).join(','));
+             (output.picture_filters + QStringList{QString("scale=%1:%2:flags=area").arg(width).arg(height)})
+                 .join(','));
   }
 
   // The editor takes a WAV or an MP4 for the web as it is: none gets a proxy.

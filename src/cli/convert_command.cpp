@@ -144,9 +144,9 @@ class CliBatch : public BatchSteps {
   void run_finished(int index, const RunEnd& result) override {
     InputState& state = states_[static_cast<size_t>(index)];
     const QString took = seconds_since(state.started_ms);
-    // Standard output carries the outputs alone, one a line, for whatever reads them.
+    // Standard output carries the files to import alone, one a line, for whatever reads them.
     if (result.outcome == RunEnd::Outcome::Converted) {
-      for (const QString& output : result.outputs()) print_result(output);
+      for (const QString& output : result.imported()) print_result(output);
     }
     held_[static_cast<size_t>(index)].reset();
     print_now(QStringLiteral("%1 %2: ").arg(position(index), state.name) + end_line(result, took));

@@ -79,6 +79,29 @@ Expected<ConvertedFile> convert_download(const QString& download, const RunReque
   return converted;
 }
 
+// An output an earlier run made without the proxy now asked for (or whose proxy has gone since)
+// gets its proxy, made of the output itself, which stays as it is.
+Expected<ConvertedFile> with_proxy_of_earlier_output(const RunRequest& request, RunSteps& steps,
+                                                     const StopToken& stop) {
+  ConvertedFile earlier{.path = *request.earlier_output, .earlier = true};
+  if (request.proxy == ProxySize::None) return earlier;
+  const Expected<MediaInfo> output = probe_input(earlier.path, &stop);
+  if (!output) return output.error();
+  const Job job = plan_job(earlier.path, *output, request.target, request.quality, request.proxy);
+  if (!job.proxy_name) return earlier;
+  // Made with the output, a proxy says it was made from the output's input: any of ours there
+  // stands for this output, whose name no other input's output takes.
+  if (provenance_of(job.proxy_name->path)) {
+    earlier.proxy_path = job.proxy_name->path;
+    return earlier;
+  }
+  steps.converting();
+  const Expected<ConvertedFile> proxy = convert_local(job, *output, steps, stop);
+  if (!proxy) return proxy.error();
+  earlier.proxy_path = proxy->proxy_path;
+  return earlier;
+}
+
 // `download` is the address's download, once there is one.
 Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, const StopToken& stop,
                                 QString& download) {
@@ -87,7 +110,7 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
   const QString& input_path = *local;
   if (request.earlier_output) {
     print_note(QStringLiteral("%1: already converted: %2").arg(input_path, *request.earlier_output));
-    return ConvertedFile{.path = *request.earlier_output, .earlier = true};
+    return with_proxy_of_earlier_output(request, steps, stop);
   }
   steps.converting();
   if (!request.url.isEmpty()) {

@@ -75,9 +75,12 @@ struct RunEnd {
   // Converted by copying every stream into another container: nothing was encoded.
   bool rewrapped() const;
   // Every file written, the first output first.
+  // The files the editor imports: the output and its further WAVs, not the proxy, which the
+  // editor links by itself.
+  QStringList imported() const { return QStringList{output_path} + further_outputs; }
+  // Every file the run made or stands on, the proxy too.
   QStringList outputs() const {
-    return QStringList{output_path} + further_outputs +
-           (proxy_output.isEmpty() ? QStringList() : QStringList{proxy_output});
+    return imported() + (proxy_output.isEmpty() ? QStringList() : QStringList{proxy_output});
   }
   // What a person should know of a converted output: why it was done so, the notes, then the
   // damage, put in `damage_remark` ("converted, but %1") as the sentence around them needs.

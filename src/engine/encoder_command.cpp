@@ -334,8 +334,9 @@ void encode_proxy_picture(EncoderCommand& proxy, const VideoStream& video) {
     proxy.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
                     << u"yuva444p10le"_s;
   } else if (video.is_high_bit_depth()) {
+    // FFmpeg's other ProRes encoder: three times as fast as prores_ks, and a proxy needs no more.
     proxy.profile = PRORES_PROXY_PROFILE;
-    proxy.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"proxy"_s << u"-pix_fmt"_s
+    proxy.arguments << u"-c:v"_s << u"prores"_s << u"-profile:v"_s << u"0"_s << u"-pix_fmt"_s
                     << u"yuv422p10le"_s;
   } else {
     proxy.profile = QStringLiteral("dnxhr_lb");
@@ -359,8 +360,11 @@ std::optional<EncoderCommand> proxy_command(const MediaInfo& media, const Encode
   proxy.sound_sample_rate = output.sound_sample_rate;
   // A copied picture keeps the input's frames and times; an encoded one is the filters' frames.
   const bool picture_copied = output.profile.isEmpty();
+  // Area averaging: as sharp as bicubic for a picture made smaller, and cheaper; what the proxy
+  // adds to the run is mostly its scaling and its encoder.
   proxy.picture_filters =
-      output.picture_filters + QStringList{QStringLiteral("scale=%1:%2").arg(proxy.width).arg(proxy.height)};
+      output.picture_filters +
+      QStringList{QStringLiteral("scale=%1:%2:flags=area").arg(proxy.width).arg(proxy.height)};
   proxy.arguments << u"-map"_s << QStringLiteral("0:v:%1").arg(media.picture_position());
   if (!media.audio.empty()) proxy.arguments << u"-map"_s << u"0:a"_s;
   proxy.arguments << u"-map_metadata"_s << u"0"_s << u"-vf"_s << proxy.picture_filters.join(QLatin1Char(','));
