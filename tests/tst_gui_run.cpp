@@ -914,6 +914,8 @@ class TestGuiRun : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(state_of_row(prores), QueueModel::State::Waiting, RUN_TIMEOUT_MS);
     QVERIFY2(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString().startsWith("proxy only · "),
              qPrintable(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString()));
+    QVERIFY(gui_->queue_model()->index(1, QueueModel::OUTPUT).data(Qt::ToolTipRole).toString().endsWith(
+        "\nproxy 320x180, under 1 MB"));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();

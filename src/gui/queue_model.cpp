@@ -36,7 +36,9 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = rows_[static_cast<size_t>(index.row())];
   if (role == Qt::ToolTipRole) {
-    if (index.column() == OUTPUT && row.job && row.job->plan) return row.job->reason_and_notes();
+    if (index.column() == OUTPUT && row.job && row.job->plan) {
+      return row.job->proxy ? row.job->reason_and_notes() + u'\n' + proxy_text(*row.job) : row.job->reason_and_notes();
+    }
     return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
   }
   if (role != Qt::DisplayRole) return {};
