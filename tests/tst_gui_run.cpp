@@ -462,9 +462,9 @@ class TestGuiRun : public QObject {
     choose(clip(LONG_CLIP), "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{gui_->browse_button, gui_->url_entry, gui_->quality_menu,
-                                         gui_->cookies_menu, gui_->output_dir_button, gui_->convert_button}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             gui_->browse_button, gui_->watch_button, gui_->url_entry, gui_->quality_menu, gui_->proxies_box,
+             gui_->cookies_menu, gui_->output_dir_button, gui_->convert_button}) {
       QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     }
     QVERIFY(gui_->cancel_button->isEnabled());
@@ -914,8 +914,11 @@ class TestGuiRun : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(state_of_row(prores), QueueModel::State::Waiting, RUN_TIMEOUT_MS);
     QVERIFY2(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString().startsWith("proxy only · "),
              qPrintable(gui_->queue_model()->index(1, QueueModel::OUTPUT).data().toString()));
-    QVERIFY(gui_->queue_model()->index(1, QueueModel::OUTPUT).data(Qt::ToolTipRole).toString().endsWith(
-        "\nproxy 320x180, under 1 MB"));
+    QVERIFY(gui_->queue_model()
+                ->index(1, QueueModel::OUTPUT)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .endsWith("\nproxy 320x180, under 1 MB"));
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();

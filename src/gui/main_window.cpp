@@ -861,6 +861,8 @@ void VideoConverterGUI::start_run(const QList<int>& rows, bool hold_room) {
   set_running(true);
   presenter_->start(rows, selection_.address(),
                     {output_dir_, quality_var(), cookies_var(), target_var(), proxy_var(), hold_room});
+  // Watch a Folder… rests while the run goes on; Stop Watching does not.
+  show_watch();
   sleep_inhibitor_->hold();
 }
 
