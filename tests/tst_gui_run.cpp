@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -57,6 +58,23 @@ const QString BOTH_CONVERTED = "H.264 video, AAC audio: the free edition reads n
 const QString VIDEO_CONVERTED = "H.264 video: the free edition does not read it; converted";
 const QString LONG_OUTPUT = QString("long-clip-%1_DR_compatible.mov").arg(QCoreApplication::applicationPid());
 const QString SLOW_DOWNLOAD = QString("slow-download-%1.mp4").arg(QCoreApplication::applicationPid());
+
+// The runs here are timed for two encoders side by side, as on the laptops the program is made
+// for: on a machine of more cores the window would start three at once, and a queue of three would
+// run with no order to show. The threads and programs started from here on inherit the choice.
+void keep_to_two_cores() {
+  cpu_set_t allowed;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &two);
+      ++taken;
+    }
+  }
+  ::sched_setaffinity(0, sizeof two, &two);
+}
 
 // What a window killed with SIGKILL leaves: a socket file that nobody listens on.
 bool leave_socket_of_a_killed_window(const QString& address) {
@@ -164,6 +182,7 @@ class TestGuiRun : public QObject {
 
  private slots:
   void initTestCase() {
+    keep_to_two_cores();
     dialogs::enable_test_mode();
     make_clip(clip("short.mp4"), 256, 1080, true, 0.4);
     make_clip(clip("other.mp4"), 256, 1080, true, 0.6);  // another recording than short.mp4
