@@ -1004,6 +1004,15 @@ class TestGuiRun : public QObject {
     QCOMPARE(state_text_of_row(arrived("there.mp4")),
              QStringLiteral("converted earlier: there_DR_compatible.mov"));
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    // Made again under its name (a render exported once more): converted beside its first output.
+    make_clip(elsewhere.filePath("remade.mp4"), 256, 240, true, 0.6);
+    QCOMPARE(::rename(QFile::encodeName(elsewhere.filePath("remade.mp4")).constData(),
+                      QFile::encodeName(arrived("moved.mp4")).constData()),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out_->filePath("moved_DR_compatible_1.mov")), RUN_TIMEOUT_MS);
+    wait_until_converted(arrived("moved.mp4"));
+    QCOMPARE(state_text_of_row(arrived("moved.mp4")).left(40),
+             QStringLiteral("converted: moved_DR_compatible_1.mov (H."));
 
     QTest::mouseClick(gui_->watch_button, Qt::LeftButton);
     QCOMPARE(gui_->watch_button->text(), QStringLiteral("Watch a Folder…"));

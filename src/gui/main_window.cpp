@@ -586,11 +586,18 @@ void VideoConverterGUI::start_arrivals() {
   }
   const QList<int> pending = queue_->pending_rows();
   QList<int> own_outputs;
+  QList<int> changed;
   QStringList to_start;
   for (int row = 0; row < queue_->rowCount(); ++row) {
     const QString path = queue_->path(row);
     // The probe tells first whether it is an output of this program.
     if (!arrivals_.contains(path) || queue_->state(row) == QueueModel::State::Reading) continue;
+    // Arrived again with other content (a render made again): read anew, and converted beside
+    // what the file was converted to before.
+    if (!pending.contains(row) && queue_->changed_since_read(row)) {
+      changed << row;
+      continue;
+    }
     arrivals_.removeAll(path);
     if (queue_->is_own_output(row)) {
       own_outputs << row;
@@ -598,6 +605,7 @@ void VideoConverterGUI::start_arrivals() {
       to_start << path;
     }
   }
+  queue_panel->read_again(changed);
   queue_panel->remove_rows(own_outputs);
   QList<int> rows;
   for (int row = 0; row < queue_->rowCount(); ++row) {

@@ -37,7 +37,8 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[static_cast<size_t>(index.row())];
   if (role == Qt::ToolTipRole) {
     if (index.column() == OUTPUT && row.job && row.job->plan) {
-      return row.job->proxy ? row.job->reason_and_notes() + u'\n' + proxy_text(*row.job) : row.job->reason_and_notes();
+      return row.job->proxy ? row.job->reason_and_notes() + u'\n' + proxy_text(*row.job)
+                            : row.job->reason_and_notes();
     }
     return displayed_path(index.column() == STATE && !row.detail.isEmpty() ? row.detail : row.path);
   }
@@ -250,6 +251,21 @@ void QueueModel::set_media(const QString& path, const ProbedInput& probed,
     show_probed(row, probed);
     follow_earlier_outputs(row);
     changed(static_cast<int>(index));
+  }
+}
+
+bool QueueModel::changed_since_read(int row) const {
+  const Row& kept = rows_[static_cast<size_t>(row)];
+  return kept.probed && !(kept.probed->state == state_of(kept.path));
+}
+
+void QueueModel::read_again(const QList<int>& rows) {
+  for (const int index : rows) {
+    Row& row = rows_[static_cast<size_t>(index)];
+    Row fresh;
+    fresh.path = row.path;
+    row = std::move(fresh);
+    changed(index);
   }
 }
 

@@ -57,6 +57,10 @@ class QueueModel : public QAbstractTableModel {
   // True once the person dragged rows: the list's order is then the run's.
   bool ordered_by_person() const { return ordered_by_person_; }
 
+  // The file changed since its probe: what was found, planned and done belongs to it as it was.
+  bool changed_since_read(int row) const;
+  // Reads the rows' inputs again, as if they had just been added.
+  void read_again(const QList<int>& rows);
   // What the probe found, and what the input is, or why it could not be read.
   void set_media(const QString& path, const ProbedInput& probed,
                  const std::optional<SourceIdentity>& identity = std::nullopt);

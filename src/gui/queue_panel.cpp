@@ -139,6 +139,12 @@ void QueuePanel::add(const QStringList& files, const QStringList& gone) {
   prober_->probe(model_->paths_to_probe());
 }
 
+void QueuePanel::read_again(const QList<int>& rows) {
+  if (running_ || rows.isEmpty()) return;
+  model_->read_again(rows);
+  prober_->probe(model_->paths_to_probe());
+}
+
 void QueuePanel::set_running(bool running) {
   running_ = running;
   remove_button->setEnabled(!running);

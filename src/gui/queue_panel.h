@@ -49,6 +49,8 @@ class QueuePanel : public QWidget {
   void clear_finished_rows();
   // Nothing while a run goes on: the run knows its rows by their places.
   void remove_rows(const QList<int>& rows);
+  // The rows' inputs are read again, as if just added; not while a run goes on.
+  void read_again(const QList<int>& rows);
 
   QTableView* view = nullptr;
   QPushButton* remove_button = nullptr;
