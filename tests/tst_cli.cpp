@@ -165,8 +165,7 @@ class TestCli : public QObject {
     QCOMPARE(probe_first_stream(outputs[2], "v:0").value("profile").toString(), QStringLiteral("DNXHR HQX"));
     // Not a terminal: one line when an input starts converting and one when it ends, nothing
     // else before the summary.
-    const QStringList lines =
-        finished.standard_error.section("\nSummary:", 0, 0).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = finished.standard_error.section("\nSummary:", 0, 0).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 6, qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(lines.contains("[1/3] with sound.mp4: converting"));
     QCOMPARE(lines.filter(QRegularExpression("^\\[3/3\\] tall.mp4: converted in ")).size(), 1);
@@ -203,11 +202,9 @@ class TestCli : public QObject {
     const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, clips_.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     // The first two start side by side, in either order; the third only once one has ended.
-    const QStringList starts =
-        finished.standard_error.split('\n').filter(QRegularExpression(": converting$"));
+    const QStringList starts = finished.standard_error.split('\n').filter(QRegularExpression(": converting$"));
     QCOMPARE(starts.size(), 3);
-    QVERIFY2(starts.mid(0, 2).contains(QStringLiteral("[3/3] ten seconds.mp4: converting")),
-             qPrintable(starts.join('\n')));
+    QVERIFY2(starts.mid(0, 2).contains(QStringLiteral("[3/3] ten seconds.mp4: converting")), qPrintable(starts.join('\n')));
     QVERIFY2(summary_of(finished.standard_error).startsWith("Summary:\n  converted    " + inputs[0]),
              qPrintable(finished.standard_error));
   }
@@ -306,12 +303,13 @@ class TestCli : public QObject {
     TemporaryWorkingDirectory cwd;
     const Finished finished = run({clip("notes.mp4"), "missing.mp4", clip("silent.mp4")}, cwd.path());
     QVERIFY2(finished.exit_code == 1, qPrintable(finished.standard_error));
-    QCOMPARE(summary_of(finished.standard_error),
-             QString("Summary:\n  failed       %1: Invalid data found when processing input\n"
-                     "  failed       missing.mp4: No such file or directory\n"
-                     "  converted    %2 -> %3" +
-                     VIDEO_CONVERTED + "\n")
-                 .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
+    QCOMPARE(
+        summary_of(finished.standard_error),
+        QString("Summary:\n  failed       %1: Invalid data found when processing input\n"
+                "  failed       missing.mp4: No such file or directory\n"
+                "  converted    %2 -> %3" +
+                VIDEO_CONVERTED + "\n")
+            .arg(clip("notes.mp4"), clip("silent.mp4"), cwd.path() + "/silent_DR_compatible.mov"));
   }
 
   // One line for a file that cannot be read, which says so at once: never "converting" first.
@@ -320,12 +318,11 @@ class TestCli : public QObject {
     const QString told = run({"missing.mp4"}, cwd.path()).standard_error.section("\nSummary", 0, 0);
     const QStringList lines = told.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(
-        QRegularExpression("^\\[1/1\\] missing.mp4: failed after [0-9.]+ s: Could not read 'missing.mp4': "
-                           "No such file or directory$")
-            .match(lines[0])
-            .hasMatch(),
-        qPrintable(told));
+    QVERIFY2(QRegularExpression("^\\[1/1\\] missing.mp4: failed after [0-9.]+ s: Could not read 'missing.mp4': "
+                                "No such file or directory$")
+                 .match(lines[0])
+                 .hasMatch(),
+             qPrintable(told));
   }
 
   void converts_a_web_address() {
@@ -344,9 +341,9 @@ class TestCli : public QObject {
     QTest::addColumn<QString>("served");
     QTest::addColumn<QString>("reason");  // a pattern; OUT stands for the output folder
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("a text file")
-        << "notes.mp4"
-        << "Could not read 'OUT/notes\\.mp4': Invalid data found when processing input" << QStringList();
+    QTest::newRow("a text file") << "notes.mp4"
+                                 << "Could not read 'OUT/notes\\.mp4': Invalid data found when processing input"
+                                 << QStringList();
     QTest::newRow("a video the encoder refused")
         << "with%20sound.mp4"
         << "ffmpeg stopped with exit status 1: Input dimensions too small, input must be at least 256x120\\. "
@@ -390,8 +387,8 @@ class TestCli : public QObject {
                                         << "output directory '/nonexistent/out' does not exist";
     QTest::newRow("a watch with inputs")
         << QStringList{"--watch", ".", "a.mp4"} << "--watch takes no other inputs";
-    QTest::newRow("output dir that is a file")
-        << QStringList{"-o", "/proc/version", "a.mp4"} << "output directory '/proc/version' is not a folder";
+    QTest::newRow("output dir that is a file") << QStringList{"-o", "/proc/version", "a.mp4"}
+                                               << "output directory '/proc/version' is not a folder";
   }
   void usage_errors() {
     QFETCH(QStringList, arguments);
@@ -600,8 +597,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1,
-                             120000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1, 120000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));
@@ -670,8 +666,7 @@ class TestCli : public QObject {
                          download ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
       while (found.hasNext()) {
         const QFileInfo file = found.nextFileInfo();
-        if (file.size() > 0 &&
-            (download ? file.fileName().endsWith(".part") : file.fileName().contains(".unfinished-")))
+        if (file.size() > 0 && (download ? file.fileName().endsWith(".part") : file.fileName().contains(".unfinished-")))
           return true;
       }
       return false;
@@ -711,8 +706,7 @@ class TestCli : public QObject {
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     const QString output = out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"));
-    QCOMPARE(probe_entry(output, "v:0", "stream=nb_frames"),
-             probe_entry(clip(LONG_CLIP), "v:0", "stream=nb_frames"));
+    QCOMPARE(probe_entry(output, "v:0", "stream=nb_frames"), probe_entry(clip(LONG_CLIP), "v:0", "stream=nb_frames"));
   }
 
   // A supervisor, or timeout -s KILL, kills the program's whole process group: the guardian, in a
@@ -733,10 +727,8 @@ class TestCli : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(both_writing(), 30000);
     QCOMPARE(::kill(-static_cast<pid_t>(process.processId()), SIGKILL), 0);
     finish(process);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP),
-                             30000);
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process_running_with(LONG_CLIP) && !process_running_with(OTHER_LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).isEmpty() && working_files_left(state).isEmpty(), 30000);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
@@ -759,7 +751,7 @@ class TestCli : public QObject {
     ::close(holder);
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     QVERIFY2(finished.standard_error.contains("Warning: Removed '" + left +
-                                              "', left unfinished by a run that ended without cleaning up."),
+                                               "', left unfinished by a run that ended without cleaning up."),
              qPrintable(told(finished)));
     QVERIFY(!QFileInfo::exists(left));
     QVERIFY(QFileInfo::exists(held));
@@ -818,8 +810,7 @@ class TestCli : public QObject {
       const QByteArray input = QFile::encodeName(inputs.path()) + "/" + stem + ".mp4";
       const int fd = ::open(input.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
       QVERIFY(fd >= 0);
-      QCOMPARE(::write(fd, content.constData(), static_cast<size_t>(content.size())),
-               static_cast<ssize_t>(content.size()));
+      QCOMPARE(::write(fd, content.constData(), static_cast<size_t>(content.size())), static_cast<ssize_t>(content.size()));
       ::close(fd);
       expected << stem + "_DR_compatible.mov";
     }
@@ -979,57 +970,41 @@ class TestCli : public QObject {
     QTest::addColumn<QStringList>("making");  // ffmpeg's arguments, the output last
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("outputs");  // their names; none when it imports as it is
-    QTest::addColumn<QString>("codecs");       // of the outputs' streams
+    QTest::addColumn<QString>("codecs");        // of the outputs' streams
     const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4"};
     const QStringList sound{"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"};
-    QTest::newRow("ProRes and PCM in a MOV")
-        << "edit.mov" << picture + sound + QStringList{"-c:v", "prores_ks", "-c:a", "pcm_s16le"} << "free"
-        << QStringList() << "prores pcm_s16le";
-    QTest::newRow("phone clip for Studio")
-        << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"} << "studio"
-        << QStringList{"phone_DR_compatible.mov"} << "h264 pcm_s16le";
+    QTest::newRow("ProRes and PCM in a MOV") << "edit.mov"
+                                             << picture + sound + QStringList{"-c:v", "prores_ks", "-c:a", "pcm_s16le"}
+                                             << "free" << QStringList() << "prores pcm_s16le";
+    QTest::newRow("phone clip for Studio") << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"}
+                                           << "studio" << QStringList{"phone_DR_compatible.mov"} << "h264 pcm_s16le";
     QTest::newRow("phone clip for the free edition")
         << "phone.mp4" << picture + sound + QStringList{"-c:v", "libx264", "-c:a", "aac"} << "free"
         << QStringList{"phone_DR_compatible.mov"} << "dnxhd pcm_s16le";
     QTest::newRow("10-bit 4:2:2 H.265 for Studio")
         << "camera.mp4"
-        << picture + sound + QStringList{"-c:v",         "libx265",         "-pix_fmt", "yuv422p10le",
-                                         "-x265-params", "log-level=error", "-c:a",     "aac"}
+        << picture + sound +
+               QStringList{"-c:v", "libx265", "-pix_fmt", "yuv422p10le", "-x265-params", "log-level=error", "-c:a", "aac"}
         << "studio" << QStringList{"camera_DR_compatible.mov"} << "hevc pcm_s16le";
     QTest::newRow("interlaced H.264 for Studio")
         << "1080i.mp4"
-        << QStringList{"-f",     "lavfi",       "-i",           "testsrc2=size=256x144:rate=50:duration=0.4",
-                       "-vf",    "interlace",   "-c:v",         "libx264",
-                       "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace",
+                       "-c:v", "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
         << "studio" << QStringList{"1080i_DR_compatible.mov"} << "dnxhd";
-    QTest::newRow("voice memo") << "memo.m4a" << sound + QStringList{"-c:a", "aac"} << "free"
-                                << QStringList{"memo_DR_compatible.wav"} << "pcm_s16le";
-    QTest::newRow("Opus") << "song.opus" << sound + QStringList{"-c:a", "libopus"} << "studio"
-                          << QStringList{"song_DR_compatible.wav"} << "pcm_s16le";
-    QTest::newRow("24-bit FLAC") << "take.flac" << sound + QStringList{"-c:a", "flac", "-sample_fmt", "s32"}
-                                 << "free" << QStringList{"take_DR_compatible.wav"} << "pcm_s24le";
+    QTest::newRow("voice memo") << "memo.m4a" << sound + QStringList{"-c:a", "aac"} << "free" << QStringList{"memo_DR_compatible.wav"}
+                                << "pcm_s16le";
+    QTest::newRow("Opus") << "song.opus" << sound + QStringList{"-c:a", "libopus"} << "studio" << QStringList{"song_DR_compatible.wav"}
+                          << "pcm_s16le";
+    QTest::newRow("24-bit FLAC") << "take.flac" << sound + QStringList{"-c:a", "flac", "-sample_fmt", "s32"} << "free"
+                                 << QStringList{"take_DR_compatible.wav"} << "pcm_s24le";
     QTest::newRow("two sound tracks")
         << "interview.mka"
-        << sound + QStringList{"-f",
-                               "lavfi",
-                               "-i",
-                               "sine=frequency=220:duration=0.4",
-                               "-map",
-                               "0",
-                               "-map",
-                               "1",
-                               "-c:a:0",
-                               "aac",
-                               "-c:a:1",
-                               "flac",
-                               "-sample_fmt:a:1",
-                               "s32"}
+        << sound + QStringList{"-f", "lavfi", "-i", "sine=frequency=220:duration=0.4", "-map", "0", "-map", "1",
+                               "-c:a:0", "aac", "-c:a:1", "flac", "-sample_fmt:a:1", "s32"}
         << "free" << QStringList{"interview_DR_compatible.wav", "interview_DR_compatible_track2.wav"}
         << "pcm_s16le pcm_s24le";
-    QTest::newRow("MP3") << "music.mp3" << sound + QStringList{"-c:a", "libmp3lame"} << "free"
-                         << QStringList() << "mp3";
-    QTest::newRow("WAV") << "room.wav" << sound + QStringList{"-c:a", "pcm_s24le"} << "free" << QStringList()
-                         << "pcm_s24le";
+    QTest::newRow("MP3") << "music.mp3" << sound + QStringList{"-c:a", "libmp3lame"} << "free" << QStringList() << "mp3";
+    QTest::newRow("WAV") << "room.wav" << sound + QStringList{"-c:a", "pcm_s24le"} << "free" << QStringList() << "pcm_s24le";
   }
   void plans_on_real_clips() {
     QFETCH(QString, name);
@@ -1049,8 +1024,7 @@ class TestCli : public QObject {
     QCOMPARE(finished.standard_output, results.join('\n') + "\n");
     const QString summary = summary_of(finished.standard_error);
     QVERIFY2(summary.startsWith(outputs.isEmpty() ? "Summary:\n  ready        " + input + " ("
-                                                  : "Summary:\n  converted    " + input + " -> " +
-                                                        results.join(", ") + " ("),
+                                                  : "Summary:\n  converted    " + input + " -> " + results.join(", ") + " ("),
              qPrintable(summary));
     QStringList written;
     for (const QString& result : results) {
@@ -1069,9 +1043,8 @@ class TestCli : public QObject {
     // A Broadcast WAV says when it was recorded (ffprobe reads its bext chunk's date as "date"):
     // when the input says, else when it was written. Ogg keeps the time with the stream alone.
     for (const QString& wav : written_files.filter(QRegularExpression("\\.wav$"))) {
-      const QString recorded = name.endsWith(".opus")
-                                   ? QFileInfo(input).lastModified().toUTC().toString("yyyy-MM-dd")
-                                   : QStringLiteral("2026-05-04");
+      const QString recorded = name.endsWith(".opus") ? QFileInfo(input).lastModified().toUTC().toString("yyyy-MM-dd")
+                                                      : QStringLiteral("2026-05-04");
       QCOMPARE(probe_entry(wav, "", "format_tags=date"), recorded);
     }
   }
@@ -1091,77 +1064,51 @@ class TestCli : public QObject {
     const QString plays = "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 25/1";
     const QString stereo = "aac LC 48000 2";
     QTest::newRow("DNxHR HQX master with 24-bit PCM")
-        << "master.mov" << picture + sound + QStringList{"-c:v",     "dnxhd",       "-profile:v", "dnxhr_hqx",
-                                                         "-pix_fmt", "yuv422p10le", "-c:a",       "pcm_s24le"}
+        << "master.mov"
+        << picture + sound +
+               QStringList{"-c:v", "dnxhd", "-profile:v", "dnxhr_hqx", "-pix_fmt", "yuv422p10le", "-c:a", "pcm_s24le"}
         << false << "master_web.mp4" << plays << stereo;
     QTest::newRow("ProRes 4444 with alpha")
         << "titles.mov"
-        << picture + QStringList{"-vf", "format=yuva444p10le", "-c:v", "prores_ks", "-profile:v", "4444"}
-        << false << "titles_web.mp4" << plays << "";
+        << picture + QStringList{"-vf", "format=yuva444p10le", "-c:v", "prores_ks", "-profile:v", "4444"} << false
+        << "titles_web.mp4" << plays << "";
     QTest::newRow("HLG 10-bit")
         << "hlg.mov"
         << picture + sound +
-               QStringList{
-                   "-c:v",         "libx265",         "-pix_fmt",     "yuv420p10le", "-color_primaries",
-                   "bt2020",       "-color_trc",      "arib-std-b67", "-colorspace", "bt2020nc",
-                   "-x265-params", "log-level=error", "-c:a",         "aac"}
-        << false << "hlg_web.mp4"
-        << "hevc Main 10 hvc1 256 144 yuv420p10le bt2020nc arib-std-b67 bt2020 progressive 25/1" << stereo;
+               QStringList{"-c:v",          "libx265",      "-pix_fmt",   "yuv420p10le", "-color_primaries", "bt2020",
+                           "-color_trc",    "arib-std-b67", "-colorspace", "bt2020nc",   "-x265-params",     "log-level=error",
+                           "-c:a",          "aac"}
+        << false << "hlg_web.mp4" << "hevc Main 10 hvc1 256 144 yuv420p10le bt2020nc arib-std-b67 bt2020 progressive 25/1"
+        << stereo;
     QTest::newRow("H.264 and AAC in a MOV: rewrapped")
         << "phone.mov" << picture + sound + h264_aac << false << "phone_web.mp4"
-        << "h264 High avc1 256 144 yuv420p unknown unknown unknown progressive 25/1"
-        << "aac LC 44100 1";
+        << "h264 High avc1 256 144 yuv420p unknown unknown unknown progressive 25/1" << "aac LC 44100 1";
     QTest::newRow("an MP4 that already plays")
-        << "fit.mp4" << picture + sound + h264_aac + QStringList{"-movflags", "+faststart"} << false << ""
-        << ""
-        << "";
+        << "fit.mp4" << picture + sound + h264_aac + QStringList{"-movflags", "+faststart"} << false << "" << "" << "";
     QTest::newRow("stored turned: made upright")
         << "upright.mp4" << picture + sound + h264_aac << true << "upright_web.mp4"
         << "h264 High avc1 144 256 yuv420p bt709 bt709 bt709 progressive 25/1" << stereo;
     QTest::newRow("interlaced: a frame per field")
         << "1080i.mp4"
-        << QStringList{"-f",     "lavfi",       "-i",           "testsrc2=size=256x144:rate=50:duration=0.4",
-                       "-vf",    "interlace",   "-c:v",         "libx264",
-                       "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
-        << false << "1080i_web.mp4"
-        << "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 50/1"
-        << "";
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=0.4", "-vf", "interlace", "-c:v",
+                       "libx264", "-flags", "+ildct+ilme", "-x264-params", "tff=1"}
+        << false << "1080i_web.mp4" << "h264 High avc1 256 144 yuv420p bt709 bt709 bt709 progressive 50/1" << "";
     QTest::newRow("interlaced DNxHD master without a field atom: a frame per field")
         << "master 1080i.mov"
-        << QStringList{"-f",     "lavfi",
-                       "-i",     "testsrc2=size=1920x1080:rate=50:duration=0.4",
-                       "-vf",    "tinterlace=mode=interleave_top,setfield=tff,format=yuv422p",
-                       "-c:v",   "dnxhd",
-                       "-b:v",   "120M",
+        << QStringList{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=0.4", "-vf",
+                       "tinterlace=mode=interleave_top,setfield=tff,format=yuv422p", "-c:v", "dnxhd", "-b:v", "120M",
                        "-flags", "+ildct"}
-        << false << "master 1080i_web.mp4"
-        << "h264 High avc1 1920 1080 yuv420p bt709 bt709 bt709 progressive 50/1"
+        << false << "master 1080i_web.mp4" << "h264 High avc1 1920 1080 yuv420p bt709 bt709 bt709 progressive 50/1"
         << "";
     QTest::newRow("HDR10 made for the web: plays as it is")
         << "hdr10.mp4"
         << picture + sound +
-               QStringList{"-c:v",
-                           "libx265",
-                           "-pix_fmt",
-                           "yuv420p10le",
-                           "-tag:v",
-                           "hvc1",
-                           "-color_primaries",
-                           "bt2020",
-                           "-color_trc",
-                           "smpte2084",
-                           "-colorspace",
-                           "bt2020nc",
-                           "-x265-params",
+               QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-tag:v", "hvc1", "-color_primaries", "bt2020",
+                           "-color_trc", "smpte2084", "-colorspace", "bt2020nc", "-x265-params",
                            "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)"
                            "WP(15635,16450)L(10000000,1):max-cll=1000,400",
-                           "-c:a",
-                           "aac",
-                           "-movflags",
-                           "+faststart"}
-        << false << ""
-        << ""
-        << "";
+                           "-c:a", "aac", "-movflags", "+faststart"}
+        << false << "" << "" << "";
   }
   void the_way_back_on_real_clips() {
     QFETCH(QString, name);
@@ -1192,15 +1139,12 @@ class TestCli : public QObject {
     const auto described = [&result](const QString& stream, const QString& entries) {
       return probe_entry(result, stream, entries).split('\n', Qt::SkipEmptyParts).join(' ');
     };
-    QCOMPARE(described(
-                 "v:0",
-                 "stream=codec_name,profile,codec_tag_string,width,height,pix_fmt,color_space,color_transfer,"
-                 "color_primaries,field_order,r_frame_rate"),
+    QCOMPARE(described("v:0", "stream=codec_name,profile,codec_tag_string,width,height,pix_fmt,color_space,color_transfer,"
+                               "color_primaries,field_order,r_frame_rate"),
              video);
     QCOMPARE(described("a:0", "stream=codec_name,profile,sample_rate,channels"), sound);
     QCOMPARE(described("v:0", "stream_side_data=rotation"), QString());
-    QCOMPARE(top_level_boxes(result).filter(QRegularExpression("^(moov|mdat)$")),
-             (QStringList{"moov", "mdat"}));
+    QCOMPARE(top_level_boxes(result).filter(QRegularExpression("^(moov|mdat)$")), (QStringList{"moov", "mdat"}));
     QCOMPARE(described("", "format_tags=creation_time"), QStringLiteral("2026-05-04T10:11:12.000000Z"));
     QCOMPARE(QFileInfo(result).lastModified(), QFileInfo(input).lastModified());
     // A rewrap keeps every packet as it was.
@@ -1213,43 +1157,30 @@ class TestCli : public QObject {
     QTemporaryDir shoot;
     QTemporaryDir out;
     const QString phone = shoot.filePath("IMG_0001.MOV");
-    run_ffmpeg({"-f",           "lavfi",
-                "-i",           "testsrc2=size=256x144:rate=30:duration=0.4",
-                "-f",           "lavfi",
-                "-i",           "sine=duration=0.4",
-                "-c:v",         "libx265",
-                "-x265-params", "log-level=error",
-                "-tag:v",       "hvc1",
-                "-c:a",         "aac",
-                "-movflags",    "use_metadata_tags",
-                "-metadata",    "com.apple.quicktime.make=Apple",
-                "-metadata",    "com.apple.quicktime.model=iPhone 15",
-                "-metadata",    "com.apple.quicktime.location.ISO6709=+48.8584+002.2945+035.000/",
-                "-metadata",    "creation_time=2026-05-01T10:00:00Z",
-                phone});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=30:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-c:v", "libx265", "-x265-params", "log-level=error", "-tag:v", "hvc1", "-c:a",
+                "aac", "-movflags", "use_metadata_tags", "-metadata", "com.apple.quicktime.make=Apple", "-metadata",
+                "com.apple.quicktime.model=iPhone 15", "-metadata",
+                "com.apple.quicktime.location.ISO6709=+48.8584+002.2945+035.000/", "-metadata",
+                "creation_time=2026-05-01T10:00:00Z", phone});
     const QString graded = shoot.filePath("graded.mkv");
-    run_ffmpeg(
-        {"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-c:v", "libx265", "-pix_fmt",
-         "yuv420p10le", "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace", "bt2020nc",
-         "-x265-params",
-         "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
-         "L(10000000,1):max-cll=1000,400",
-         graded});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-c:v", "libx265", "-pix_fmt",
+                "yuv420p10le", "-color_primaries", "bt2020", "-color_trc", "smpte2084", "-colorspace", "bt2020nc",
+                "-x265-params",
+                "log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)"
+                "L(10000000,1):max-cll=1000,400",
+                graded});
     const Finished finished = run({"--target", "web", "-o", out.path(), phone, graded}, out.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     const QString phone_mp4 = out.filePath("IMG_0001_web.mp4");
-    const auto tag = [&phone_mp4](const QString& name) {
-      return probe_entry(phone_mp4, "", "format_tags=" + name);
-    };
+    const auto tag = [&phone_mp4](const QString& name) { return probe_entry(phone_mp4, "", "format_tags=" + name); };
     QCOMPARE(tag("com.apple.quicktime.make"), "Apple");
     QCOMPARE(tag("com.apple.quicktime.model"), "iPhone 15");
     QCOMPARE(tag("com.apple.quicktime.location.ISO6709"), "+48.8584+002.2945+035.000/");
     QVERIFY(tag("creation_time").startsWith("2026-05-01T10:00:00"));
-    QCOMPARE(top_level_boxes(phone_mp4).filter(QRegularExpression("^(moov|mdat)$")),
-             (QStringList{"moov", "mdat"}));
+    QCOMPARE(top_level_boxes(phone_mp4).filter(QRegularExpression("^(moov|mdat)$")), (QStringList{"moov", "mdat"}));
     const QStringList hdr_side_data =
-        probe_entry(out.filePath("graded_web.mp4"), "v:0",
-                    "frame_side_data=side_data_type,red_x,max_luminance,max_content")
+        probe_entry(out.filePath("graded_web.mp4"), "v:0", "frame_side_data=side_data_type,red_x,max_luminance,max_content")
             .split('\n');
     for (const char* expected : {"Mastering display metadata", "34000/50000", "10000000/10000",
                                  "Content light level metadata", "1000"}) {
@@ -1265,13 +1196,9 @@ class TestCli : public QObject {
     const QString subtitles = shoot.filePath("talk.srt");
     write_text(subtitles, "1\n00:00:00,000 --> 00:00:00,300\nHello\n");
     const QString input = shoot.filePath("talk.mkv");
-    run_ffmpeg({"-f",   "lavfi",   "-i",   "testsrc2=size=256x144:rate=25:duration=0.4",
-                "-f",   "lavfi",   "-i",   "sine=duration=0.4",
-                "-i",   subtitles, "-i",   subtitles,
-                "-map", "0",       "-map", "1",
-                "-map", "2",       "-map", "3",
-                "-c:v", "libx264", "-c:a", "aac",
-                "-c:s", "srt",     input});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=0.4", "-f", "lavfi", "-i",
+                "sine=duration=0.4", "-i", subtitles, "-i", subtitles, "-map", "0", "-map", "1", "-map", "2", "-map",
+                "3", "-c:v", "libx264", "-c:a", "aac", "-c:s", "srt", input});
     const Finished plan = run({"--plan", "-o", out.path(), input}, out.path());
     QVERIFY2(plan.standard_output.contains("; 2 subtitle tracks not carried\n"), qPrintable(told(plan)));
     const Finished free = run({"-o", out.path(), input}, out.path());
@@ -1340,8 +1267,7 @@ class TestCli : public QObject {
     QStringList planned;
     static const QRegularExpression planned_output("^    -> (.*) \\(");
     for (const QString& line : plan.standard_output.split('\n')) {
-      if (const QRegularExpressionMatch match = planned_output.match(line); match.hasMatch())
-        planned << match.captured(1);
+      if (const QRegularExpressionMatch match = planned_output.match(line); match.hasMatch()) planned << match.captured(1);
     }
     const Finished converted = run(options + paths, out.path());
     QVERIFY2(converted.exit_code == 0, qPrintable(told(converted)));
@@ -1359,28 +1285,23 @@ class TestCli : public QObject {
   void a_dry_run_lists_the_plans() {
     QTemporaryDir out;
     const Finished finished =
-        run({"--plan", "--target", "studio", "-o", out.path(), clip("with sound.mp4"), clip("notes.mp4")},
-            out.path());
+        run({"--plan", "--target", "studio", "-o", out.path(), clip("with sound.mp4"), clip("notes.mp4")}, out.path());
     QVERIFY2(finished.exit_code == 1, qPrintable(told(finished)));
     const QStringList lines = finished.standard_output.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(
-        lines[0],
-        clip("with sound.mp4") +
-            ": sound only: H.264 video is read by Studio; AAC audio is not: sound converted, video kept");
-    QVERIFY2(QRegularExpression("^    -> " +
-                                QRegularExpression::escape(out.filePath("with sound_DR_compatible.mov")) +
+    QCOMPARE(lines[0], clip("with sound.mp4") +
+                           ": sound only: H.264 video is read by Studio; AAC audio is not: sound converted, video kept");
+    QVERIFY2(QRegularExpression("^    -> " + QRegularExpression::escape(out.filePath("with sound_DR_compatible.mov")) +
                                 " \\(sound only · (about [0-9.]+ [kM]B|under 1 MB)\\)$")
                  .match(lines[1])
                  .hasMatch(),
              qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(clip("notes.mp4") + ": cannot be read: "), qPrintable(lines[2]));
-    QVERIFY2(
-        QRegularExpression("^In all: (about [0-9.]+ [kMG]?B|under 1 MB) to write, [0-9.]+ [kMGT]?B free in " +
-                           QRegularExpression::escape(out.path()) + "$")
-            .match(lines[3])
-            .hasMatch(),
-        qPrintable(lines[3]));
+    QVERIFY2(QRegularExpression("^In all: (about [0-9.]+ [kMG]?B|under 1 MB) to write, [0-9.]+ [kMGT]?B free in " +
+                                QRegularExpression::escape(out.path()) + "$")
+                 .match(lines[3])
+                 .hasMatch(),
+             qPrintable(lines[3]));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
@@ -1395,12 +1316,12 @@ class TestCli : public QObject {
   void links_in_the_current_folder_lead_nowhere() {
     QFETCH(QStringList, inputs);
     QTemporaryDir shared;
-    QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                             QFileDevice::ExeOther);
     const QString victim = shared.filePath("private notes");
     write_text(victim, "mine\n");
-    const QStringList planted{"ffmpeg_output.log",     "ffmpeg_progress.log", "ffmpeg_output_1.log",
+    const QStringList planted{"ffmpeg_output.log", "ffmpeg_progress.log", "ffmpeg_output_1.log",
                               "ffmpeg_progress_1.log", "ffmpeg_output_3.log", "ffmpeg_progress_3.log"};
     for (const QString& name : planted) plant_link(victim, shared.filePath(name));
     QTemporaryDir out;
@@ -1428,8 +1349,7 @@ class TestCli : public QObject {
       write_text(log, "an old failure\n");
       QFile file(log);
       QVERIFY(file.open(QIODevice::ReadWrite));
-      QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000 + i, Qt::UTC),
-                               QFileDevice::FileModificationTime));
+      QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000 + i, Qt::UTC), QFileDevice::FileModificationTime));
     }
     QTemporaryDir out;
     qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());

@@ -14,12 +14,10 @@ Q_DECLARE_METATYPE(Plan::Kind)
 
 namespace {
 
-FrameTiming timing_of(FrameTiming::Kind kind, const QString& steady_rate = {}) {
-  return {kind, 0, steady_rate};
-}
+FrameTiming timing_of(FrameTiming::Kind kind, const QString& steady_rate = {}) { return {kind, 0, steady_rate}; }
 
 FieldAnalysis fields_of(FieldAnalysis::Content content,
-                        FieldAnalysis::Flags first_frame = FieldAnalysis::Flags::TopFieldFirst) {
+                     FieldAnalysis::Flags first_frame = FieldAnalysis::Flags::TopFieldFirst) {
   return {first_frame, content};
 }
 
@@ -58,8 +56,7 @@ MediaInfo phone_clip_with(Change change) {
 const QStringList PLAIN_SQ{"-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p"};
 // Gaps in the sound become silence, and a late start stays late.
 const QStringList SOUND_TIMING{
-    "-af",
-    "aresample@gaps=async=1:min_hard_comp=0.01,aresample@start=async=1:min_hard_comp=0.01:first_pts=0"};
+    "-af", "aresample@gaps=async=1:min_hard_comp=0.01,aresample@start=async=1:min_hard_comp=0.01:first_pts=0"};
 const QStringList PCM = QStringList{"-c:a", "pcm_s16le"} + SOUND_TIMING;
 
 // Each frame in a slot of its own at `rate`, then the slots between them filled.
@@ -128,14 +125,11 @@ class TestEncoderCommand : public QObject {
         << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << "medium"
         << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=tff"} + PLAIN_SQ + PCM + METADATA
         << QStringList{"deinterlaced to 50p"};
-    QTest::newRow("59.94i bottom field first: 59.94p")
-        << phone_clip_with([](VideoStream& video) {
-             video.field_order = "bb";
-             video.nominal_rate = video.average_rate = "30000/1001";
-           })
-        << "medium"
-        << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=bff"} + PLAIN_SQ + PCM + METADATA
-        << QStringList{"deinterlaced to 59.94p"};
+    QTest::newRow("59.94i bottom field first: 59.94p") << phone_clip_with([](VideoStream& video) {
+      video.field_order = "bb";
+      video.nominal_rate = video.average_rate = "30000/1001";
+    }) << "medium" << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=bff"} + PLAIN_SQ + PCM + METADATA
+                                                       << QStringList{"deinterlaced to 59.94p"};
     QTest::newRow("screen recording at irregular times: the rate that keeps its frames")
         << phone_clip_with([](VideoStream& video) {
              video.nominal_rate = "1000/1";
@@ -144,10 +138,12 @@ class TestEncoderCommand : public QObject {
            })
         << "medium" << keep + QStringList{"-vf", frames_on_slots("30")} + PLAIN_SQ + PCM + METADATA
         << QStringList{"variable frame rate made constant 30 fps"};
-    QTest::newRow("last frame held for half a second: as always") << phone_clip_with([](VideoStream& video) {
-      video.nominal_rate = "30/1";
-      video.average_rate = "26/1";
-    }) << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
+    QTest::newRow("last frame held for half a second: as always")
+        << phone_clip_with([](VideoStream& video) {
+             video.nominal_rate = "30/1";
+             video.average_rate = "26/1";
+           })
+        << "medium" << keep + PLAIN_SQ + PCM + METADATA << QStringList();
     QTest::newRow("120 fps with dropped frames: gaps filled at 120")
         << phone_clip_with([](VideoStream& video) {
              video.nominal_rate = "120/1";
@@ -161,13 +157,11 @@ class TestEncoderCommand : public QObject {
              video.codec_name = "dvvideo";
              video.field_order.clear();
              video.color_primaries = "bt470bg";
-             video.fields =
-                 fields_of(FieldAnalysis::Content::Interlaced, FieldAnalysis::Flags::BottomFieldFirst);
+             video.fields = fields_of(FieldAnalysis::Content::Interlaced, FieldAnalysis::Flags::BottomFieldFirst);
            })
         << "medium"
         << keep + QStringList{"-vf", "bwdif=mode=send_field:parity=bff"} + PLAIN_SQ +
-               QStringList{"-color_primaries", "bt470bg"} + PCM +
-               QStringList{"-movflags", "use_metadata_tags+write_colr"}
+               QStringList{"-color_primaries", "bt470bg"} + PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
         << QStringList{"deinterlaced to 50p"};
     QTest::newRow("MJPEG saying nothing, first frame progressive: as it is")
         << phone_clip_with([](VideoStream& video) {
@@ -190,10 +184,8 @@ class TestEncoderCommand : public QObject {
              video.fields = fields_of(FieldAnalysis::Content::Telecined);
            })
         << "medium"
-        << keep +
-               QStringList{
-                   "-vf", "fieldmatch=order=tff,bwdif=mode=send_frame:deint=interlaced:parity=tff,decimate"} +
-               PLAIN_SQ + PCM + METADATA
+        << keep + QStringList{"-vf", "fieldmatch=order=tff,bwdif=mode=send_frame:deint=interlaced:parity=tff,decimate"} + PLAIN_SQ +
+               PCM + METADATA
         << QStringList{"film frames recovered from pulldown at 23.976p"};
     QTest::newRow("15 fps webcam: stays 15 fps")
         << phone_clip_with([](VideoStream& video) { video.nominal_rate = video.average_rate = "15/1"; })
@@ -244,8 +236,8 @@ class TestEncoderCommand : public QObject {
            })
         << "medium"
         << keep + QStringList{"-vf", "scale=256:210"} + PLAIN_SQ +
-               QStringList{"-color_primaries", "bt470bg", "-color_trc", "bt709", "-colorspace", "bt470bg"} +
-               PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
+               QStringList{"-color_primaries", "bt470bg", "-color_trc", "bt709", "-colorspace", "bt470bg"} + PCM +
+               QStringList{"-movflags", "use_metadata_tags+write_colr"}
         << QStringList{"enlarged from 176x144 to 256x210, the smallest size DNxHR takes"};
     QTest::newRow("untagged NTSC: BT.601 at 525 lines")
         << phone_clip_with([](VideoStream& video) {
@@ -254,8 +246,8 @@ class TestEncoderCommand : public QObject {
              video.nominal_rate = video.average_rate = "30000/1001";
            })
         << "medium"
-        << keep + PLAIN_SQ + QStringList{"-color_primaries", "smpte170m", "-color_trc", "bt709",
-                                         "-colorspace",      "smpte170m"} +
+        << keep + PLAIN_SQ +
+               QStringList{"-color_primaries", "smpte170m", "-color_trc", "bt709", "-colorspace", "smpte170m"} +
                PCM + QStringList{"-movflags", "use_metadata_tags+write_colr"}
         << QStringList();
     QTest::newRow("a one-frame still before the video: the video, the still named")
@@ -375,30 +367,32 @@ class TestEncoderCommand : public QObject {
     QTest::addColumn<QString>("quality");
     QTest::addColumn<QStringList>("arguments");  // after "-i input"
     const QStringList start{"-map", "0:v:0", "-map", "0:a", "-map_metadata", "0"};
-    const QStringList h264_709{
-        "-c:v",     "libx264", "-preset",          "medium", "-crf",       "22",    "-profile:v",  "high",
-        "-pix_fmt", "yuv420p", "-color_primaries", "bt709",  "-color_trc", "bt709", "-colorspace", "bt709"};
+    const QStringList h264_709{"-c:v",          "libx264", "-preset",    "medium", "-crf",
+                               "22",            "-profile:v", "high",    "-pix_fmt", "yuv420p",
+                               "-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace",
+                               "bt709"};
     const QStringList even{"-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:out_color_matrix=bt709:out_range=tv"};
-    const QStringList stereo{"-c:a",    "aac", "-ar",    "48000",  SOUND_TIMING[0],    SOUND_TIMING[1],
-                             "-ac:a:0", "2",   "-b:a:0", "256000", "-disposition:a:0", "default"};
+    const QStringList stereo{"-c:a", "aac", "-ar", "48000", SOUND_TIMING[0], SOUND_TIMING[1], "-ac:a:0", "2", "-b:a:0", "256000", "-disposition:a:0",
+                             "default"};
     const QStringList faststart{"-movflags", "+faststart+use_metadata_tags"};
     const auto master = [](VideoStream& video) {
       video.codec_name = "dnxhd";
       video.pix_fmt = "yuv422p10le";
       video.bits_per_sample = 10;
     };
-    QTest::newRow("DNxHR HQX master with 24-bit PCM") << [&] {
-      MediaInfo media = phone_clip_with(master);
-      media.audio = {pcm_track(24)};
-      return media;
-    }() << Plan::Kind::Converted << "medium" << start + even + h264_709 + stereo + faststart;
+    QTest::newRow("DNxHR HQX master with 24-bit PCM")
+        << [&] {
+             MediaInfo media = phone_clip_with(master);
+             media.audio = {pcm_track(24)};
+             return media;
+           }()
+        << Plan::Kind::Converted << "medium" << start + even + h264_709 + stereo + faststart;
     QTest::newRow("low: a smaller file")
         << phone_clip_with(master) << Plan::Kind::Converted << "low"
-        << start + even + QStringList{"-c:v", "libx264", "-preset", "faster", "-crf", "26"} +
-               h264_709.mid(6) + stereo + faststart;
+        << start + even + QStringList{"-c:v", "libx264", "-preset", "faster", "-crf", "26"} + h264_709.mid(6) + stereo +
+               faststart;
     QTest::newRow("interlaced: a frame per field")
-        << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << Plan::Kind::Converted
-        << "medium"
+        << phone_clip_with([](VideoStream& video) { video.field_order = "tt"; }) << Plan::Kind::Converted << "medium"
         << start +
                QStringList{"-vf",
                            "bwdif=mode=send_field:parity=tff,scale=trunc(iw/2)*2:trunc(ih/"
@@ -414,26 +408,16 @@ class TestEncoderCommand : public QObject {
            })
         << Plan::Kind::Converted << "high"
         << start +
-               QStringList{"-vf",
-                           "scale=trunc(iw/2)*2:trunc(ih/2)*2",
-                           "-c:v",
-                           "libx265",
-                           "-preset",
-                           "fast",
-                           "-crf",
-                           "22",
-                           "-profile:v",
-                           "main10",
-                           "-pix_fmt",
-                           "yuv420p10le",
-                           "-tag:v",
-                           "hvc1",
-                           "-color_primaries",
-                           "bt2020",
-                           "-color_trc",
-                           "arib-std-b67",
-                           "-colorspace",
-                           "bt2020nc"} +
+               QStringList{"-vf",          "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+                           "-c:v",         "libx265",
+                           "-preset",      "fast",
+                           "-crf",         "22",
+                           "-profile:v",   "main10",
+                           "-pix_fmt",     "yuv420p10le",
+                           "-tag:v",       "hvc1",
+                           "-color_primaries", "bt2020",
+                           "-color_trc",   "arib-std-b67",
+                           "-colorspace",  "bt2020nc"} +
                stereo + faststart;
     QTest::newRow("rewrap: every stream copied")
         << media_of(phone_video()) << Plan::Kind::Rewrapped << "medium"
@@ -441,11 +425,9 @@ class TestEncoderCommand : public QObject {
     QTest::newRow("sound only: 5.1 kept, a second track stereo, the first plays")
         << media_of(phone_video(), {AudioStream{"pcm_s16le", 48000, 6, 16, "deu", {}}, pcm_track(16)})
         << Plan::Kind::SoundOnly << "medium"
-        << start + QStringList{"-c:v", "copy", "-c:a", "aac", "-ar", "48000"} + SOUND_TIMING +
-               QStringList{"-ac:a:0",          "6",           "-b:a:0",           "384000",
-                           "-disposition:a:0", "default",     "-ac:a:1",          "2",
-                           "-b:a:1",           "256000",      "-disposition:a:1", "0",
-                           "-metadata:s:a:0",  "language=ger"} +
+        << start + QStringList{"-c:v", "copy", "-c:a", "aac", "-ar", "48000"} + SOUND_TIMING + QStringList{"-ac:a:0", "6", "-b:a:0", "384000",
+                               "-disposition:a:0", "default", "-ac:a:1", "2", "-b:a:1", "256000", "-disposition:a:1",
+                               "0", "-metadata:s:a:0", "language=ger"} +
                faststart;
   }
   void web_arguments_follow_the_input() {

@@ -137,7 +137,9 @@ class TestGuiRun : public QObject {
     gui_->show();
   }
 
-  void close_window() { gui_.reset(); }
+  void close_window() {
+    gui_.reset();
+  }
 
   // The boxes shown since the last look, once there are any; none when none came in time.
   QList<dialogs::ShownBox> next_boxes() {
@@ -255,10 +257,10 @@ class TestGuiRun : public QObject {
     const QStringList boxes = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(
-        QRegularExpression("^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\n" +
-                           VIDEO_CONVERTED +
-                           "\\.\n\nConverted, but only "
-                           "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
+        QRegularExpression(
+            "^info\\|Success\\|Conversion completed successfully!\n\nSaved as [^\n]+\n\n" + VIDEO_CONVERTED +
+            "\\.\n\nConverted, but only "
+            "[0-9.]+ s of 4\\.0 s could be read; the input may be damaged\\.$")
             .match(boxes.first())
             .hasMatch(),
         qPrintable(boxes.first()));
@@ -274,8 +276,8 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"info|Success|Conversion completed successfully!\n\nSaved as " +
-                         out_->filePath("1080i_DR_compatible.mov") + "\n\n" + VIDEO_CONVERTED +
-                         ".\n\nDeinterlaced to 50p."});
+                         out_->filePath("1080i_DR_compatible.mov") +
+                         "\n\n" + VIDEO_CONVERTED + ".\n\nDeinterlaced to 50p."});
   }
 
   // As a file manager's "Open With" starts the window: three files, one press of Convert.
@@ -295,13 +297,13 @@ class TestGuiRun : public QObject {
                qPrintable(status));
     }
     const QList<dialogs::ShownBox> boxes = dialogs::take_shown_boxes();
-    QCOMPARE(
-        box_texts(boxes),
-        QStringList{
-            QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2 (" + BOTH_CONVERTED +
-                    ")\nsecond.mp4 → %3 (" + BOTH_CONVERTED + ")\nthird.mp4 → %4 (" + BOTH_CONVERTED + ")")
-                .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
-                     out_->filePath("second_DR_compatible.mov"), out_->filePath("third_DR_compatible.mov"))});
+    QCOMPARE(box_texts(boxes),
+             QStringList{QString("info|Success|All 3 files were converted into %1\n\nshort.mp4 → %2 (" + BOTH_CONVERTED +
+                                 ")\nsecond.mp4 → %3 (" + BOTH_CONVERTED + ")\nthird.mp4 → %4 (" + BOTH_CONVERTED +
+                                 ")")
+                             .arg(out_->path(), out_->filePath("short_DR_compatible.mov"),
+                                  out_->filePath("second_DR_compatible.mov"),
+                                  out_->filePath("third_DR_compatible.mov"))});
     QCOMPARE(boxes.first().folder, out_->path());
     for (const QString name : {"short", "second", "third"}) {
       QVERIFY(QFile::exists(out_->filePath(name + QStringLiteral("_DR_compatible.mov"))));
@@ -336,8 +338,8 @@ class TestGuiRun : public QObject {
     // Four probes and an encoder share the cores first; a sanitizer build on a busy machine is slow.
     // The long clip's own output tells that its encoder runs: the short one's may come and go
     // while the long one is still probed.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !unfinished_files(out_->path()).filter(QFileInfo(LONG_CLIP).completeBaseName()).isEmpty(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).filter(QFileInfo(LONG_CLIP).completeBaseName()).isEmpty(),
+                             120000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     // One line says what was kept; no box comes after it.
@@ -379,11 +381,9 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     dialogs::take_shown_boxes();
     // Typing a new source clears what the last run said.
-    QCOMPARE(statuses_,
-             QStringList({"Ready", "Starting...", "Converting video...", "Conversion successful!"}));
-    QCOMPARE(
-        QDir(out_->path()).entryList(QDir::Files),
-        QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
+    QCOMPARE(statuses_, QStringList({"Ready", "Starting...", "Converting video...", "Conversion successful!"}));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+             QStringList({"recoded_short_DR_compatible.mov", "recoded_short_DR_compatible_1.mov", "short.mp4"}));
   }
 
   void convert_refuses_nothing_chosen() {
@@ -622,9 +622,9 @@ class TestGuiRun : public QObject {
     QCOMPARE(cell(0, QueueModel::STATE), "converted: short_DR_compatible.mov (" + BOTH_CONVERTED + ")");
     QCOMPARE(cell(1, QueueModel::STATE),
              QStringLiteral("cannot be read: Invalid data found when processing input"));
-    QVERIFY2(QRegularExpression("^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED +
-                                "; but only [0-9.]+ s of 4\\.0 s could be "
-                                "read; the input may be damaged\\)$")
+    QVERIFY2(QRegularExpression(
+                 "^converted: cut off_DR_compatible\\.mov \\(" + VIDEO_CONVERTED + "; but only [0-9.]+ s of 4\\.0 s could be "
+                 "read; the input may be damaged\\)$")
                  .match(cell(2, QueueModel::STATE))
                  .hasMatch(),
              qPrintable(cell(2, QueueModel::STATE)));
@@ -660,16 +660,14 @@ class TestGuiRun : public QObject {
     wait_for_run_end();
     dialogs::take_shown_boxes();
     QCOMPARE(gui_->convert_button->text(), QStringLiteral("Convert"));  // no count of nothing
-    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "),
-             qPrintable(gui_->check_label->full_text()));
+    QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 2 converted · "), qPrintable(gui_->check_label->full_text()));
     const QStringList written{"second_DR_compatible.mov", "short_DR_compatible.mov"};
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     statuses_.clear();
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QCOMPARE(
-        box_texts(dialogs::take_shown_boxes()),
-        QStringList{"info|Nothing to convert|Every file in the list is converted or imports as it is. To "
-                    "convert a file again, choose Convert Again in its row's menu."});
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{"info|Nothing to convert|Every file in the list is converted or imports as it is. To "
+                         "convert a file again, choose Convert Again in its row's menu."});
     QCOMPARE(statuses_, QStringList());
     QCOMPARE(QDir(out_->path()).entryList(QDir::Files), written);
     // The row's menu offers its output and, once converted, a second conversion.
@@ -685,9 +683,8 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     wait_for_run_end();
     dialogs::take_shown_boxes();
-    QCOMPARE(
-        QDir(out_->path()).entryList(QDir::Files),
-        QStringList({"second_DR_compatible.mov", "second_DR_compatible_1.mov", "short_DR_compatible.mov"}));
+    QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+             QStringList({"second_DR_compatible.mov", "second_DR_compatible_1.mov", "short_DR_compatible.mov"}));
   }
 
   // A single file converted before is converted again only when the person says so.
@@ -1098,12 +1095,9 @@ class TestGuiRun : public QObject {
     write_text(kept, "{\"rows\": [ half a queue");
     open_window();
     QCoreApplication::processEvents();  // the kept rows would be offered now
-    QCOMPARE(
-        box_texts(dialogs::take_shown_boxes()),
-        QStringList{
-            QString(
-                "warning|Video Converter|The kept queue '%1' could not be read; it was moved to '%1.bad'.")
-                .arg(kept)});
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{QString("warning|Video Converter|The kept queue '%1' could not be read; it was moved to '%1.bad'.")
+                             .arg(kept)});
     QCOMPARE(read_text(kept + ".bad"), QString("{\"rows\": [ half a queue"));
   }
 
@@ -1113,12 +1107,9 @@ class TestGuiRun : public QObject {
     QVERIFY(QDir().rename(folder, folder + "-moved"));
     write_text(folder, "a file where the folder was");
     gui_->add_files({clip("short.mp4")});
-    QCOMPARE(
-        box_texts(next_boxes()),
-        QStringList{
-            QString(
-                "warning|Video Converter|The queue could not be kept in '%1/queue.json': Not a directory.")
-                .arg(folder)});
+    QCOMPARE(box_texts(next_boxes()),
+             QStringList{QString("warning|Video Converter|The queue could not be kept in '%1/queue.json': Not a directory.")
+                             .arg(folder)});
     gui_->add_files({clip("second.mp4")});
     {
       CapturedOutput output;
@@ -1154,14 +1145,10 @@ class TestGuiRun : public QObject {
   void a_planted_kept_queue_is_not_followed_data() {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<QString>("why");
-    QTest::newRow("a link to another file") << "link to a file"
-                                            << "it is a link";
-    QTest::newRow("a dangling link") << "dangling link"
-                                     << "it is a link";
-    QTest::newRow("a link to /dev/zero") << "link to /dev/zero"
-                                         << "it is a link";
-    QTest::newRow("a named pipe") << "named pipe"
-                                  << "it is not a regular file";
+    QTest::newRow("a link to another file") << "link to a file" << "it is a link";
+    QTest::newRow("a dangling link") << "dangling link" << "it is a link";
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero" << "it is a link";
+    QTest::newRow("a named pipe") << "named pipe" << "it is not a regular file";
   }
   void a_planted_kept_queue_is_not_followed() {
     QFETCH(QString, planted);
@@ -1183,9 +1170,8 @@ class TestGuiRun : public QObject {
     }
     open_window();
     QCoreApplication::processEvents();  // the kept rows would be offered now
-    QCOMPARE(
-        box_texts(dialogs::take_shown_boxes()),
-        QStringList{QString("warning|Video Converter|The kept queue '%1' was not used: %2.").arg(kept, why)});
+    QCOMPARE(box_texts(dialogs::take_shown_boxes()),
+             QStringList{QString("warning|Video Converter|The kept queue '%1' was not used: %2.").arg(kept, why)});
     gui_->add_files({clip("short.mp4")});
     close_window();
     if (planted == "link to a file") QCOMPARE(read_text(other), QString("mine"));
@@ -1223,14 +1209,12 @@ class TestGuiRun : public QObject {
     const auto cell = [queue](int row, int column, int role = Qt::DisplayRole) {
       return queue->index(row, column).data(role).toString();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(
-        queue->state(0) != QueueModel::State::Reading && queue->state(1) != QueueModel::State::Reading,
-        30000);
-    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("DNxHR SQ · about "),
-             qPrintable(cell(0, QueueModel::OUTPUT)));
+    QTRY_VERIFY_WITH_TIMEOUT(queue->state(0) != QueueModel::State::Reading &&
+                                 queue->state(1) != QueueModel::State::Reading,
+                             30000);
+    QVERIFY2(cell(0, QueueModel::OUTPUT).startsWith("DNxHR SQ · about "), qPrintable(cell(0, QueueModel::OUTPUT)));
     QCOMPARE(cell(1, QueueModel::STATE), QStringLiteral("ready: imports as it is"));
-    QCOMPARE(cell(1, QueueModel::OUTPUT, Qt::ToolTipRole),
-             QStringLiteral("ProRes and PCM: imports as it is"));
+    QCOMPARE(cell(1, QueueModel::OUTPUT, Qt::ToolTipRole), QStringLiteral("ProRes and PCM: imports as it is"));
     QVERIFY2(gui_->check_label->full_text().startsWith("2 files: 1 to convert, 1 ready · "),
              qPrintable(gui_->check_label->full_text()));
     gui_->target_menu->setCurrentText("DaVinci Resolve Studio");
@@ -1371,23 +1355,20 @@ class TestGuiRun : public QObject {
     if (disk.path().isEmpty()) QSKIP(qPrintable("cannot mount a small file system here: " + disk.refusal()));
     gui_->open_files({clip("short.mp4"), clip("second.mp4"), clip("third.mp4")});
     choose("", "", disk.path());
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        QRegularExpression("^3 files: 3 to convert · about [0-9]+ MB in all · 1 MB free · does not fit$")
-            .match(gui_->check_label->full_text())
-            .hasMatch(),
-        qPrintable(gui_->check_label->full_text()), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^3 files: 3 to convert · about [0-9]+ MB in all · 1 MB free · does not fit$")
+                                  .match(gui_->check_label->full_text())
+                                  .hasMatch(),
+                              qPrintable(gui_->check_label->full_text()), 30000);
     // Convert asks first; answered no, nothing starts.
     statuses_.clear();
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const QStringList asked = box_texts(dialogs::take_shown_boxes());
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(
-        QRegularExpression(
-            "^question\\|Not enough room\\|The outputs need about [0-9]+ MB, but only 1 MB is free in '" +
-            QRegularExpression::escape(disk.path()) + "'\\. Start anyway\\?$")
-            .match(asked.first())
-            .hasMatch(),
-        qPrintable(asked.first()));
+    QVERIFY2(QRegularExpression("^question\\|Not enough room\\|The outputs need about [0-9]+ MB, but only 1 MB is free in '" +
+                                QRegularExpression::escape(disk.path()) + "'\\. Start anyway\\?$")
+                 .match(asked.first())
+                 .hasMatch(),
+             qPrintable(asked.first()));
     QCOMPARE(statuses_, QStringList());
   }
 
@@ -1457,10 +1438,10 @@ class TestGuiRun : public QObject {
     QTest::newRow("only asked for the window") << "short.mp4" << QStringList() << QStringList{"short.mp4"};
     QTest::newRow("an address typed") << "address" << QStringList{"second.mp4"} << QStringList{"second.mp4"};
     // A queue keeps its converted rows, which Convert then leaves alone.
-    QTest::newRow("a file converted")
-        << "converted" << QStringList{"second.mp4"} << QStringList{"short.mp4", "second.mp4"};
-    QTest::newRow("while converting")
-        << "converting" << QStringList{"second.mp4"} << QStringList{LONG_CLIP, "second.mp4"};
+    QTest::newRow("a file converted") << "converted" << QStringList{"second.mp4"}
+                                      << QStringList{"short.mp4", "second.mp4"};
+    QTest::newRow("while converting") << "converting" << QStringList{"second.mp4"}
+                                      << QStringList{LONG_CLIP, "second.mp4"};
   }
 
   void files_of_a_later_start() {
@@ -1610,10 +1591,9 @@ class TestGuiRun : public QObject {
       held.back()->connectToServer(address);
       QVERIFY(held.back()->waitForConnected(5000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(held.begin(), held.end(),
-                                           [](const auto& socket) {
-                                             return socket->state() == QLocalSocket::UnconnectedState;
-                                           }) >= 8,
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(held.begin(), held.end(), [](const auto& socket) {
+                               return socket->state() == QLocalSocket::UnconnectedState;
+                             }) >= 8,
                              30000);
     held.clear();
     QByteArray message;

@@ -68,9 +68,9 @@ int run_cli(const QStringList& arguments) {
       u"plan"_s,
       Texts::tr("List what each input would become, and why, with the sizes against the free space; "
                 "convert nothing."));
-  const QCommandLineOption null_ends(
-      {u"0"_s, u"null"_s}, Texts::tr("End each result on standard output with a NUL byte instead of a "
-                                     "line break, for xargs -0; names that hold line breaks need it."));
+  const QCommandLineOption null_ends({u"0"_s, u"null"_s},
+                                     Texts::tr("End each result on standard output with a NUL byte instead of a "
+                                               "line break, for xargs -0; names that hold line breaks need it."));
   const QCommandLineOption again(
       u"again"_s,
       Texts::tr("Convert every input, also those an earlier run converted into the output folder for "

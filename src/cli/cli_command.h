@@ -19,7 +19,7 @@ struct CliChoices {
   QString cookies;
   Target target;
   int jobs;
-  bool again;                // convert even what an earlier run converted
+  bool again;  // convert even what an earlier run converted
   QString watched_folder{};  // converts what arrives in it, until stopped
   ProxySize proxy = ProxySize::None;
 };

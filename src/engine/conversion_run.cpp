@@ -148,9 +148,7 @@ bool RunEnd::ready_as_it_was() const {
   return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::AsItIs;
 }
 
-bool RunEnd::rewrapped() const {
-  return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped;
-}
+bool RunEnd::rewrapped() const { return outcome == Outcome::Converted && plan && plan->kind == Plan::Kind::Rewrapped; }
 
 QStringList RunEnd::remarks(const QString& damage_remark) const {
   QStringList all = notes;

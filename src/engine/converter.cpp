@@ -137,9 +137,8 @@ QString encoder_error_line(const QStringList& log_tail, const QStringList& file_
   static const char* const ONLY_SAY_IT_FAILED[] = {"Conversion failed", "Error initializing output stream",
                                                    "ff_frame_thread_encoder_init failed"};
   for (auto line = log_tail.crbegin(); line != log_tail.crend(); ++line) {
-    const bool says_why =
-        std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
-                     [&line](const char* text) { return line->contains(QLatin1String(text)); });
+    const bool says_why = std::none_of(std::begin(ONLY_SAY_IT_FAILED), std::end(ONLY_SAY_IT_FAILED),
+                                       [&line](const char* text) { return line->contains(QLatin1String(text)); });
     if (!says_why) continue;
     const QRegularExpressionMatch prefix = part_prefix.match(*line);
     if (prefix.hasMatch()) return line->mid(prefix.capturedLength());
@@ -347,13 +346,10 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   // Held open, so that the input is known by what it is: a rename or a removal while it is read
   // changes nothing of what was read.
   const Descriptor input(::open(encode_path(input_file_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  const auto input_state = [&] {
-    return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path);
-  };
+  const auto input_state = [&] { return input.get() >= 0 ? state_of_open(input.get()) : state_of(input_file_path); };
   const FileState input_before = input_state();
   QStringList notes = job.command.notes;
-  for (const OutputName& name : names)
-    print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
+  for (const OutputName& name : names) print_note(QStringLiteral("Converting '%1' to '%2'").arg(input_file_path, name.path));
   if (media.audio.empty()) {
     // Nothing is lost: the input has no sound either.
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));

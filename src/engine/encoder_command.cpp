@@ -54,8 +54,7 @@ constexpr int SMALLEST_HEIGHT = 120;
 std::pair<int, int> encodable_size(const VideoStream& video) {
   const int width = video.shown_width();
   const int height = video.shown_height();
-  if (width <= 0 || height <= 0 || (width >= SMALLEST_WIDTH && height >= SMALLEST_HEIGHT))
-    return {width, height};
+  if (width <= 0 || height <= 0 || (width >= SMALLEST_WIDTH && height >= SMALLEST_HEIGHT)) return {width, height};
   const double scale = std::max(double(SMALLEST_WIDTH) / width, double(SMALLEST_HEIGHT) / height);
   const auto even_at_least = [](double side, int smallest) {
     return std::max(smallest, static_cast<int>(std::ceil(side / 2)) * 2);
@@ -407,8 +406,7 @@ EncoderCommand sound_file_command(const MediaInfo& media, const EncodeSettings& 
   EncoderCommand command;
   command.arguments = encoder_start(input_path) + wav_of_track(0);
   command.sound_sample_rate = media.audio.front().sample_rate;
-  for (std::size_t track = 1; track < media.audio.size(); ++track)
-    command.further_outputs << wav_of_track(track);
+  for (std::size_t track = 1; track < media.audio.size(); ++track) command.further_outputs << wav_of_track(track);
   if (media.audio.size() > 1)
     command.notes << Texts::tr("one WAV for each of its %1 sound tracks").arg(media.audio.size());
   return command;

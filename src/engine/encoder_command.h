@@ -39,7 +39,7 @@ struct EncoderCommand {
   QStringList picture_filters;
   double bits_per_pixel = 0;      // for the web: what the chosen quality typically spends on a pixel
   QList<qint64> audio_bit_rates;  // for the web: bits per second of each sound track written
-  int width = 0;                  // of the pictures written, as they are shown
+  int width = 0;          // of the pictures written, as they are shown
   int height = 0;
   std::optional<double> frame_rate;  // frames per second of the output, when known
   int sound_sample_rate = 0;         // of the sound written; 0 without sound

@@ -50,8 +50,7 @@ QString written_text(Plan::Kind plan, Target target, const MediaInfo& media, con
     case Plan::Kind::Converted:
       break;
   }
-  if (target == Target::Web)
-    return media.picture()->is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
+  if (target == Target::Web) return media.picture()->is_hdr() ? QStringLiteral("H.265 HDR") : QStringLiteral("H.264");
   return profile_name(command.profile);
 }
 

@@ -21,10 +21,9 @@ struct Texts {
 // it has run.
 constexpr qsizetype ROOM_FOR_A_NUMBER = 6;
 
-OutputName fitting_name(const QString& input_path, const QString& output_dir,
-                        const EncodeSettings& settings) {
-  const QString whole = generate_output_path(input_path, output_dir, settings.output_suffix,
-                                             settings.output_prefix, settings.output_ext);
+OutputName fitting_name(const QString& input_path, const QString& output_dir, const EncodeSettings& settings) {
+  const QString whole = generate_output_path(input_path, output_dir, settings.output_suffix, settings.output_prefix,
+                                             settings.output_ext);
   const qsizetype overflow =
       encode_path(last_component(whole)).size() + ROOM_FOR_A_NUMBER - name_limit(output_dir);
   if (overflow <= 0) return {whole, whole};
@@ -87,8 +86,8 @@ std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo&
       writes_sound_files(media, settings) ? static_cast<qsizetype>(media.audio.size()) : 1;
   std::vector<OutputName> names;
   for (qsizetype output = 0; output < outputs; ++output) {
-    OutputName name = fitting_name(input_path, output_dir,
-                                   output == 0 ? settings : settings_of_track(settings, output + 1));
+    OutputName name =
+        fitting_name(input_path, output_dir, output == 0 ? settings : settings_of_track(settings, output + 1));
     name.path = book.name_free(name.first_path, say_taken);
     names.push_back(name);
   }

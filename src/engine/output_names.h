@@ -17,8 +17,7 @@ class NameBook {
   // `path` while it is neither on disk nor named before in this book, else its first such
   // "_N" name, which is then named. `on_taken` hears of each name passed over because it is on
   // disk, with the next.
-  QString name_free(const QString& path,
-                    const std::function<void(const QString& taken, const QString& next)>& on_taken);
+  QString name_free(const QString& path, const std::function<void(const QString& taken, const QString& next)>& on_taken);
 
  private:
   std::mutex lock_;
@@ -43,6 +42,5 @@ OutputName proxy_name_of(const OutputName& output);
 // The names of every output of `input_path` encoded with `settings` into `output_dir`: the
 // first output and, for a WAV of several sound tracks, one for each further track, in order.
 // A name passed over because it is taken is said on standard error.
-std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo& media,
-                                     const QString& output_dir, const EncodeSettings& settings,
-                                     NameBook& book);
+std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo& media, const QString& output_dir,
+                                     const EncodeSettings& settings, NameBook& book);

@@ -49,8 +49,7 @@ std::optional<qint64> frame_bytes(const QString& profile, int width, int height)
 std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, const VideoStream& video) {
   if (command.bits_per_pixel > 0) {
     if (!command.frame_rate) return std::nullopt;
-    return static_cast<qint64>(command.bits_per_pixel * command.width * command.height * *command.frame_rate /
-                               8);
+    return static_cast<qint64>(command.bits_per_pixel * command.width * command.height * *command.frame_rate / 8);
   }
   if (command.profile.isEmpty()) {
     if (video.bit_rate <= 0) return std::nullopt;
@@ -78,8 +77,7 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
     bytes = static_cast<double>(*video_rate) * *media.duration;
   }
   if (!command.audio_bit_rates.isEmpty()) {
-    for (const qint64 bit_rate : command.audio_bit_rates)
-      bytes += static_cast<double>(bit_rate) / 8 * *media.duration;
+    for (const qint64 bit_rate : command.audio_bit_rates) bytes += static_cast<double>(bit_rate) / 8 * *media.duration;
     return static_cast<qint64>(bytes);
   }
   for (const AudioStream& track : media.audio) {

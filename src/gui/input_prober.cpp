@@ -37,8 +37,7 @@ void InputProber::probe(const QStringList& paths) {
     // A probe being stopped, the path dropped a moment ago, will not answer.
     const auto running = under_way_.find(path);
     const bool answering = running != under_way_.end() && !running->second->stop_requested();
-    if (!answering && std::find(waiting_.begin(), waiting_.end(), path) == waiting_.end())
-      waiting_.push_back(path);
+    if (!answering && std::find(waiting_.begin(), waiting_.end(), path) == waiting_.end()) waiting_.push_back(path);
   }
   // Threads of the program's own, joined before it goes, so that no probe outlives the window.
   while (working_ < probes_at_once() && working_ < waiting_.size()) {

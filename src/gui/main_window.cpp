@@ -136,8 +136,7 @@ void VideoConverterGUI::fit_window(const QRect& wanted) {
   // The frame is the window manager's, known only once it has framed the window; until then the
   // window is fitted without it, and fitted again when it comes.
   const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(),
-                       frameGeometry().bottom() - geometry().bottom());
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
   const QRect fitted =
       fit_to_screen(wanted, frame, screen()->availableGeometry(), height_holding_every_control());
   resize(fitted.size());
@@ -221,9 +220,8 @@ void VideoConverterGUI::build_widgets() {
 
   QHBoxLayout* settings = line_of(column);
   target_label = label(Texts::tr("For:"), "target_label");
-  target_menu =
-      option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
-                  target_name(Target::Free), "target_menu");
+  target_menu = option_menu({target_name(Target::Free), target_name(Target::Studio), target_name(Target::Web)},
+                            target_name(Target::Free), "target_menu");
   quality_label = label(Texts::tr("Quality:"), "quality_label");
   quality_menu =
       option_menu(config::QUALITY_LEVELS, config::DEFAULT_QUALITY_LEVEL, "quality_menu", in_own_words);
@@ -476,8 +474,7 @@ void VideoConverterGUI::toggle_mode() {
   }
   if (queue_view) {
     queue_view->setStyleSheet(
-        QStringLiteral(
-            "QTableView { border: 2px solid palette(mid); } QTableView:focus { border-color: %1; }")
+        QStringLiteral("QTableView { border: 2px solid palette(mid); } QTableView:focus { border-color: %1; }")
             .arg(appearance::focus_colour(dark).name()));
   }
   mode_switch->set_focus_colour(appearance::focus_colour(dark));
@@ -944,8 +941,7 @@ void VideoConverterGUI::show_results(const RunSummary& summary, bool address_con
   QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
   // The choice was for this run; a stop by the person overrides it.
   const RunStatusView::WhenDone when_done = run_status_->take_when_done();
-  const bool quitting =
-      summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
+  const bool quitting = summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
   // Stopped: the person did it, and the status says what is kept.
   if (summary.tone != RunSummary::Tone::Stopped && !quitting) {
     if (when_done == RunStatusView::WhenDone::Suspend) desktop::suspend();

@@ -192,7 +192,7 @@ class VideoConverterGUI : public QWidget {
   RunPresenter* presenter_ = nullptr;
   QStackedWidget* middle_ = nullptr;  // the queue, or the line in its place
   RunStatusView* run_status_ = nullptr;
-  bool framed_ = false;  // the window manager's frame is known
+  bool framed_ = false;             // the window manager's frame is known
   desktop::SleepInhibitor* sleep_inhibitor_ = nullptr;
   InputSelection selection_;
   QString output_dir_;  // empty: none chosen, and the desktop has no Videos folder either

@@ -75,8 +75,7 @@ struct KeptQueue {
 
 KeptQueue read_kept_queue(const QString& path) {
   if (path.isEmpty()) return {};
-  const Descriptor file(
-      ::open(encode_path(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const Descriptor file(::open(encode_path(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   const auto refused = [&path](const QString& why) {
     return KeptQueue{{}, Texts::tr("The kept queue '%1' was not used: %2.").arg(path, why)};
   };
@@ -88,8 +87,7 @@ KeptQueue read_kept_queue(const QString& path) {
   if (status.st_uid != ::geteuid()) return refused(Texts::tr("it belongs to another user"));
   if (status.st_size > LARGEST_KEPT_QUEUE) return refused(Texts::tr("it is too large to be a queue"));
   QFile opened;
-  if (!opened.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-    return refused(opened.errorString());
+  if (!opened.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return refused(opened.errorString());
   return {opened.read(LARGEST_KEPT_QUEUE), {}};
 }
 
@@ -135,8 +133,7 @@ QString write_kept_queue(const QString& path, const QByteArray& text) {
   QFile opened;
   const bool written = opened.open(file.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
                        opened.write(text) == text.size() && opened.flush();
-  if (!written || ::fsync(file.get()) != 0 ||
-      ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
+  if (!written || ::fsync(file.get()) != 0 || ::rename(fresh.constData(), encode_path(path).constData()) != 0) {
     const QString why = written ? error_text() : opened.errorString();
     ::unlink(fresh.constData());
     return why;
@@ -164,8 +161,7 @@ QString set_aside(const QString& path) {
 
 }  // namespace
 
-QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent)
-    : QObject(parent), queue_(queue), path_(queue_file()) {
+QueueKeeper::QueueKeeper(QueueModel* queue, QObject* parent) : QObject(parent), queue_(queue), path_(queue_file()) {
   if (!path_.isEmpty()) keeping_lock_ = keeping_lock(path_);
   if (!path_.isEmpty() && keeping_lock_.get() < 0) {
     path_.clear();

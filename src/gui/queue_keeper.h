@@ -43,7 +43,7 @@ class QueueKeeper : public QObject {
 
   QueueModel* queue_;
   Descriptor keeping_lock_;  // held while this window keeps the queue
-  QString path_;             // empty: there is no state folder to keep it in, or another window keeps it
+  QString path_;  // empty: there is no state folder to keep it in, or another window keeps it
   QStringList left_by_last_session_;
   QString watched_folder_;
   QString refusal_;

@@ -182,10 +182,8 @@ void QueueModel::move_rows(QList<int> rows, int destination) {
   for (int row = 0; row < rowCount(); ++row) {
     if (!rows.contains(row)) order.push_back(row);
   }
-  const auto moved_above =
-      std::count_if(rows.begin(), rows.end(), [destination](int row) { return row < destination; });
-  const auto place =
-      std::clamp<std::ptrdiff_t>(destination - moved_above, 0, static_cast<std::ptrdiff_t>(order.size()));
+  const auto moved_above = std::count_if(rows.begin(), rows.end(), [destination](int row) { return row < destination; });
+  const auto place = std::clamp<std::ptrdiff_t>(destination - moved_above, 0, static_cast<std::ptrdiff_t>(order.size()));
   order.insert(order.begin() + place, rows.begin(), rows.end());
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> new_row_of(order.size());
@@ -195,8 +193,7 @@ void QueueModel::move_rows(QList<int> rows, int destination) {
   // The selection and the current row go with their rows.
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
-  for (const QModelIndex& index : before)
-    after << this->index(new_row_of[static_cast<size_t>(index.row())], index.column());
+  for (const QModelIndex& index : before) after << this->index(new_row_of[static_cast<size_t>(index.row())], index.column());
   changePersistentIndexList(before, after);
   std::vector<Row> reordered;
   for (const int row : order) reordered.push_back(std::move(rows_[static_cast<size_t>(row)]));
@@ -351,8 +348,7 @@ void QueueModel::set_converting(int index, double fraction) {
 
 void QueueModel::set_ended(int index, const RunEnd& end) {
   Row& row = rows_[static_cast<size_t>(index)];
-  row.outputs =
-      end.outcome == RunEnd::Outcome::Converted && !end.ready_as_it_was() ? end.outputs() : QStringList();
+  row.outputs = end.outcome == RunEnd::Outcome::Converted && !end.ready_as_it_was() ? end.outputs() : QStringList();
   row.log_path = end.failure.log_path;
   row.again = false;
   row.converted_earlier = end.converted_earlier;

@@ -70,8 +70,7 @@ QueuePanel::QueuePanel(QWidget* parent)
   });
   // A few rows in sight however low the screen, so that the controls around the list stay in
   // sight too.
-  view->setMinimumHeight(header->sizeHint().height() +
-                         LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
+  view->setMinimumHeight(header->sizeHint().height() + LEAST_ROWS_SHOWN * view->verticalHeader()->defaultSectionSize() +
                          2 * (view->frameWidth() + FOCUS_BORDER));
   // The corner button selects every row; a screen reader says so.
   for (auto* corner : view->findChildren<QAbstractButton*>())
@@ -101,8 +100,7 @@ QueuePanel::QueuePanel(QWidget* parent)
     menu->exec(view->viewport()->mapToGlobal(place));
   });
   // A double-click never changes the queue.
-  connect(view, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& index) { open_row(index.row()); });
+  connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { open_row(index.row()); });
   // Shift+F10 opens the current row's menu, as the Menu key does.
   auto* menu_key =
       new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), view, nullptr, nullptr, Qt::WidgetShortcut);
