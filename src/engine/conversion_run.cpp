@@ -41,12 +41,12 @@ Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, Ru
   const std::optional<Plan>& plan = job.plan;
   if (plan) print_note(QStringLiteral("%1: %2").arg(job.input_path, plan->reason));
   // The file to import is the input itself, and a proxy of it, when asked for, the only one written.
-  if (plan && plan->kind == Plan::Kind::AsItIs && !job.proxy_name) {
-    return ConvertedFile{job.input_path, {}, {}, plan, {}};
-  }
-  if (plan && plan->kind == Plan::Kind::AsItIs && proxy_made_earlier(job)) {
-    print_note(QStringLiteral("%1: proxy made earlier: %2").arg(job.input_path, job.proxy_name->path));
-    return ConvertedFile{job.input_path, {}, {}, plan, {}, job.proxy_name->path};
+  if (plan && plan->kind == Plan::Kind::AsItIs) {
+    if (!job.proxy_name) return ConvertedFile{job.input_path, {}, {}, plan, {}};
+    if (proxy_made_earlier(job)) {
+      print_note(QStringLiteral("%1: proxy made earlier: %2").arg(job.input_path, job.proxy_name->path));
+      return ConvertedFile{job.input_path, {}, {}, plan, {}, job.proxy_name->path};
+    }
   }
   const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(job.input_path);
   if (!working) return working.error();
@@ -85,16 +85,18 @@ Expected<ConvertedFile> with_proxy_of_earlier_output(const RunRequest& request, 
                                                      const StopToken& stop) {
   ConvertedFile earlier{.path = *request.earlier_output, .earlier = true};
   if (request.proxy == ProxySize::None) return earlier;
+  // Made with the output, a proxy says it was made from the output's input: any of ours there
+  // stands for this output, whose name no other input's output takes. Looked for before the
+  // output is probed, so that a run again over proxied outputs probes none of them.
+  const QString proxy_path = proxy_name_of(OutputName{earlier.path, earlier.path}).path;
+  if (provenance_of(proxy_path)) {
+    earlier.proxy_path = proxy_path;
+    return earlier;
+  }
   const Expected<MediaInfo> output = probe_input(earlier.path, &stop);
   if (!output) return output.error();
   const Job job = plan_job(earlier.path, *output, request.target, request.quality, request.proxy);
   if (!job.proxy_name) return earlier;
-  // Made with the output, a proxy says it was made from the output's input: any of ours there
-  // stands for this output, whose name no other input's output takes.
-  if (provenance_of(job.proxy_name->path)) {
-    earlier.proxy_path = job.proxy_name->path;
-    return earlier;
-  }
   steps.converting();
   const Expected<ConvertedFile> proxy = convert_local(job, *output, steps, stop);
   if (!proxy) return proxy.error();

@@ -222,17 +222,32 @@ QString pcm_codec_for(const AudioStream& track, const QString& default_codec) {
 namespace {
 
 // ProRes 4444 keeps an alpha plane, and the editor decodes it on Linux; DNxHR has none.
-void encode_with_alpha(EncoderCommand& command) {
+void encode_as_prores_4444(EncoderCommand& command) {
   command.profile = PRORES_4444_PROFILE;
   command.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
                     << u"yuva444p10le"_s;
+}
+
+void encode_with_alpha(EncoderCommand& command) {
+  encode_as_prores_4444(command);
   command.notes << Texts::tr("alpha kept as ProRes 4444");
 }
 
+void encode_as_dnxhr(EncoderCommand& command, const QString& codec, const QString& profile) {
+  command.profile = profile;
+  command.arguments << u"-c:v"_s << codec << u"-profile:v"_s << profile << u"-pix_fmt"_s
+                    << config::dnxhd_pix_fmt(profile);
+}
+
 void encode_with_dnxhr(EncoderCommand& command, const VideoStream& video, const EncodeSettings& settings) {
-  command.profile = chosen_profile(video, settings.quality_level, &command.notes);
-  command.arguments << u"-c:v"_s << settings.video_codec << u"-profile:v"_s << command.profile
-                    << u"-pix_fmt"_s << config::dnxhd_pix_fmt(command.profile);
+  encode_as_dnxhr(command, settings.video_codec,
+                  chosen_profile(video, settings.quality_level, &command.notes));
+}
+
+// The tags kept; the colour atom too where the picture's colour is written out.
+QString movflags_for(const QStringList& colour_options) {
+  return colour_options.isEmpty() ? QStringLiteral("use_metadata_tags")
+                                  : QStringLiteral("use_metadata_tags+write_colr");
 }
 
 }  // namespace
@@ -274,7 +289,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
       encoder_start(input_path) + stream_maps(media) + QStringList{u"-map_metadata"_s, u"0"_s};
   command.notes << left_out_notes(media, settings.target);
   std::tie(command.width, command.height) = std::pair{video.shown_width(), video.shown_height()};
-  QString movflags = QStringLiteral("use_metadata_tags");
+  QString movflags = movflags_for({});
   const bool rewrapped = settings.plan == Plan::Kind::SoundOnly || settings.plan == Plan::Kind::Rewrapped;
   const bool picture_copied = video.is_editing_codec() || rewrapped;
   if (!media.audio.empty()) command.sound_sample_rate = media.audio.front().sample_rate;
@@ -307,7 +322,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     }
     const QStringList colour = colour_options(video);
     command.arguments << colour;
-    if (!colour.isEmpty()) movflags += QStringLiteral("+write_colr");
+    movflags = movflags_for(colour);
   }
   command.arguments << audio_options(media, !picture_copied, settings.audio_codec)
                     << track_tag_options(video, media.audio) << u"-movflags"_s << movflags;
@@ -329,18 +344,14 @@ std::pair<int, int> proxy_picture_size(int width, int height, ProxySize size) {
 
 void encode_proxy_picture(EncoderCommand& proxy, const VideoStream& video) {
   if (has_alpha(video.pix_fmt)) {
-    proxy.profile = PRORES_4444_PROFILE;
-    proxy.arguments << u"-c:v"_s << u"prores_ks"_s << u"-profile:v"_s << u"4444"_s << u"-pix_fmt"_s
-                    << u"yuva444p10le"_s;
+    encode_as_prores_4444(proxy);
   } else if (video.is_high_bit_depth()) {
     // FFmpeg's other ProRes encoder: three times as fast as prores_ks, and a proxy needs no more.
     proxy.profile = PRORES_PROXY_PROFILE;
     proxy.arguments << u"-c:v"_s << u"prores"_s << u"-profile:v"_s << u"0"_s << u"-pix_fmt"_s
                     << u"yuv422p10le"_s;
   } else {
-    proxy.profile = QStringLiteral("dnxhr_lb");
-    proxy.arguments << u"-c:v"_s << config::DEFAULT_VIDEO_CODEC << u"-profile:v"_s << proxy.profile
-                    << u"-pix_fmt"_s << config::dnxhd_pix_fmt(proxy.profile);
+    encode_as_dnxhr(proxy, config::DEFAULT_VIDEO_CODEC, QStringLiteral("dnxhr_lb"));
   }
 }
 
@@ -371,8 +382,7 @@ std::optional<EncoderCommand> proxy_command(const MediaInfo& media, const Encode
   encode_proxy_picture(proxy, *video);
   const QStringList colour = colour_options(*video);
   proxy.arguments << colour << audio_options(media, !picture_copied, settings.audio_codec)
-                  << track_tag_options(*video, media.audio) << u"-movflags"_s
-                  << (colour.isEmpty() ? u"use_metadata_tags"_s : u"use_metadata_tags+write_colr"_s);
+                  << track_tag_options(*video, media.audio) << u"-movflags"_s << movflags_for(colour);
   return proxy;
 }
 

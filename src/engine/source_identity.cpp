@@ -104,6 +104,8 @@ QStringList provenance_options(const Provenance& provenance, const QString& outp
 }
 
 std::optional<Provenance> provenance_of(const QString& path, const StopToken* stop) {
+  // A file that is not there was made by nobody; no ffprobe need say so.
+  if (state_of(path).size < 0) return std::nullopt;
   const Expected<ToolOutput> probed = run_tool(
       QStringList{config::FFPROBE_PATH} + config::FFPROBE_GLOBAL_OPTIONS +
           QStringList{u"-show_entries"_s,

@@ -932,13 +932,13 @@ void VideoConverterGUI::show_results(const RunSummary& summary, bool address_con
   // The control that started the run rested meanwhile and lost the focus; it gets it back.
   if (!focusWidget() || !focusWidget()->isEnabled()) convert_button->setFocus();
   update_check();
+  // What arrived during the run goes next.
+  QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
   if (std::exchange(watch_run_, false)) {
     // Nobody waits at the window for a watch's run: its rows say how each ended.
     tell_if_unseen(summary.notification, summary.notification_body);
-    QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
     return;
   }
-  QTimer::singleShot(0, this, &VideoConverterGUI::start_arrivals);
   // The choice was for this run; a stop by the person overrides it.
   const RunStatusView::WhenDone when_done = run_status_->take_when_done();
   const bool quitting = summary.tone != RunSummary::Tone::Stopped && when_done == RunStatusView::WhenDone::Quit;
