@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "core_share.h"
 #include "descriptor.h"
 #include "diagnostics.h"
 #include "early_writeback.h"
 #include "output_naming.h"
 #include "output_size.h"
+#include "picture_pieces.h"
 #include "probes.h"
 #include "progress_reader.h"
 #include "run_failure.h"
@@ -274,25 +276,41 @@ Failure report_stop(UnfinishedFiles& outputs) {
   return {.kind = FailureKind::Stopped, .what = Texts::tr("The conversion was stopped.")};
 }
 
+// Opens the encoder's log with the commands it is about to run, so that whoever reads the log of
+// a failure can run the same again. A log that cannot take even that could not tell why the
+// encoder failed.
+Expected<void> open_log(QFile& log, const WorkingFiles& files, const QList<QStringList>& commands) {
+  if (const Expected<void> opened = open_own_file(log, files.log); !opened) return opened;
+  for (const QStringList& command : commands) {
+    if (log.write(encode_path(shell_command_line(command)) + '\n') < 0) break;
+  }
+  if (log.error() != QFileDevice::NoError || !log.flush()) {
+    return Failure{
+        .what = Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString())};
+  }
+  return {};
+}
+
+// Runs the command that writes `outputs`, the open log taking what the encoder says.
+Expected<void> run_into_log(const QStringList& command, QFile& log, const UnfinishedFiles& outputs,
+                            const StopToken* stop) {
+  const EarlyWriteback writeback(outputs.front()->path());
+  const HeldCore core;
+  return run_tool(command, log, stop);
+}
+
 // Writes the command into the log and runs it, the log taking what the encoder says.
 Expected<void> run_logged(const QStringList& command, const UnfinishedFiles& outputs,
                           const WorkingFiles& files, const StopToken* stop) {
   QFile log;
-  if (const Expected<void> opened = open_own_file(log, files.log); !opened) return opened;
-  // Whoever reads the log of a failure can run the same command again. A log that cannot take
-  // even that line could not tell why the encoder failed.
-  if (log.write(encode_path(shell_command_line(command)) + '\n') < 0 || !log.flush()) {
-    return Failure{
-        .what = Texts::tr("Could not write the encoder's log '%1': %2").arg(files.log, log.errorString())};
-  }
-  const EarlyWriteback writeback(outputs.front()->path());
-  return run_tool(command, log, stop);
+  if (const Expected<void> opened = open_log(log, files, {command}); !opened) return opened;
+  return run_into_log(command, log, outputs, stop);
 }
 
-// Runs the encoder; a failure removes what it left, and says why in a person's words.
-Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs, const WorkingFiles& files,
-                           const StopToken* stop) {
-  const Expected<void> ran = run_logged(command, outputs, files, stop);
+// How the encoder ended, as the run tells it: a failure removes what it left, and says why in a
+// person's words.
+Expected<void> encoder_outcome(const Expected<void>& ran, const QStringList& command,
+                               UnfinishedFiles& outputs, const WorkingFiles& files) {
   if (ran) return ran;
   const Failure& error = ran.error();
   switch (error.kind) {
@@ -321,6 +339,121 @@ Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs,
   remove_all(outputs);
   print_error(u"An unexpected error occurred: "_s + error.reason());
   return Failure{.what = error.reason()};
+}
+
+// Runs the encoder; a failure removes what it left, and says why in a person's words.
+Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs, const WorkingFiles& files,
+                           const StopToken* stop) {
+  return encoder_outcome(run_logged(command, outputs, files, stop), command, outputs, files);
+}
+
+// The job's picture cut at the input's keyframes into a piece for each core this program has,
+// none shorter than a few seconds; a single piece where the frames are not evenly spaced, or the
+// input cannot be scanned.
+std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, const StopToken* stop) {
+  const VideoStream& picture = *media.picture();
+  const Expected<ToolOutput> listed =
+      run_tool(picture_scan_command(job.input_path, media.picture_position()), stop);
+  if (!listed) return {};
+  const std::optional<PictureScan> scan = parse_picture_scan(listed->standard_output.toUtf8());
+  if (!scan || !scan->evenly_spaced()) return {};
+  const double rate = scan->pts.size() / std::max(picture.duration, media.duration.value_or(0));
+  const int most = static_cast<int>(media.duration.value_or(0) / SHORTEST_PIECE_SECONDS);
+  return cut_into_pieces(*scan, media.start_time, std::min(CoreShare::of_program().cores(), most),
+                         std::llround(SHORTEST_PIECE_SECONDS * rate));
+}
+
+// The sum of the pieces' progress, written where the front-end follows a single encoder's.
+class ProgressOfPieces {
+ public:
+  ProgressOfPieces(const QString& progress_path, const std::vector<std::unique_ptr<ScratchFile>>& pieces) {
+    // Without it the run goes on, only its progress unseen.
+    if (!open_own_file(total_, progress_path)) total_.close();
+    for (const std::unique_ptr<ScratchFile>& piece : pieces) readers_.emplace_back(piece->path());
+  }
+  void update() {
+    qint64 reached = 0;
+    for (ProgressFileReader& reader : readers_) reached += reader.poll().value_or(0);
+    if (reached == written_ || !total_.isOpen()) return;
+    written_ = reached;
+    total_.write(QStringLiteral("out_time_ms=%1\nprogress=continue\n").arg(reached).toLatin1());
+    total_.flush();
+  }
+
+ private:
+  QFile total_;
+  std::vector<ProgressFileReader> readers_;
+  qint64 written_ = 0;
+};
+
+// Encodes the pieces side by side, as many at a time as the program has cores free, and joins
+// them into the outputs with `join_output_options`; where pieces cannot be had, runs `single`.
+Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, const QStringList& single,
+                                const QStringList& join_output_options, UnfinishedFiles& outputs,
+                                const WorkingFiles& files, const StopToken* stop) {
+  const std::vector<PicturePiece> pieces = pieces_of(job, media, stop);
+  // The pieces take the output's room once more, until they are joined.
+  qint64 available = 0;
+  const std::unique_ptr<SpaceReservation> room =
+      pieces.size() > 1 && job.bytes
+          ? SpaceReservation::take(directory_of(outputs.front()->path()), *job.bytes, &available)
+          : nullptr;
+  if (pieces.size() < 2 || (job.bytes && !room)) return run_encoder(single, outputs, files, stop);
+  UnfinishedFiles piece_files;
+  std::vector<std::unique_ptr<ScratchFile>> progress_files;
+  QStringList piece_paths;
+  QList<QStringList> commands;
+  // A short name, which fits beside any output's; the hidden unfinished name keeps each its own.
+  const QString piece_name =
+      join_path(directory_of(outputs.front()->path()), u"piece"_s + job.settings.output_ext);
+  // Threads of one process wait on each other; pieces side by side, one to a core, do not.
+  CoreShare& cores = CoreShare::of_program();
+  const int threads = std::max(1, cores.cores() / static_cast<int>(pieces.size()));
+  for (const PicturePiece& piece_of_picture : pieces) {
+    Expected<std::unique_ptr<UnfinishedFile>> piece = UnfinishedFile::create(piece_name);
+    if (!piece) return failed(piece.error());
+    Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
+    if (!progress) return failed(progress.error());
+    piece_paths << QFileInfo((*piece)->path()).absoluteFilePath();
+    commands << with_progress_file(piece_command(job, media, piece_of_picture, threads),
+                                   (*progress)->path()) +
+                    QStringList{path_argument((*piece)->path())};
+    piece_files.push_back(std::move(*piece));
+    progress_files.push_back(std::move(*progress));
+  }
+  const std::optional<QByteArray> list = piece_list(piece_paths);
+  if (!list) return run_encoder(single, outputs, files, stop);
+  Expected<std::unique_ptr<ScratchFile>> list_file = ScratchFile::make(QStringLiteral("pieces-"));
+  if (!list_file) return failed(list_file.error());
+  QFile list_writer;
+  if (const Expected<void> opened = open_own_file(list_writer, (*list_file)->path()); !opened)
+    return failed(opened.error());
+  if (list_writer.write(*list) != list->size() || !list_writer.flush()) {
+    return failed(Failure{.what = (*list_file)->path(), .detail = list_writer.errorString()});
+  }
+  // The join's own progress would start again from nothing; the pieces' total stands for it.
+  Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
+  if (!join_progress) return failed(join_progress.error());
+  const QStringList join =
+      with_progress_file(joining_command(job, media, (*list_file)->path()), (*join_progress)->path()) +
+      join_output_options;
+  QFile log;
+  if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
+    return encoder_outcome(opened, join, outputs, files);
+  }
+  ProgressOfPieces progress(files.progress, progress_files);
+  SideBySide side;
+  side.may_start = [&cores](int running) {
+    if (running > 0) return cores.take_free();
+    cores.hold();
+    return true;
+  };
+  side.ended = [&cores] { cores.give_back(); };
+  side.tick = [&progress] { progress.update(); };
+  const Expected<void> encoded = run_tools_side_by_side(commands, log, stop, side);
+  progress.update();
+  if (!encoded) return encoder_outcome(encoded, commands.front(), outputs, files);
+  return encoder_outcome(run_into_log(join, log, outputs, stop), join, outputs, files);
 }
 
 }  // namespace
@@ -387,8 +520,11 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   }
   // From the same decoded frames as the output.
   if (job.proxy_name) arguments += job.proxy->arguments + output_options(written.size() - 1);
-  if (const Expected<void> encoded = run_encoder(arguments, outputs, files, stop); !encoded)
-    return encoded.error();
+  const Expected<void> encoded =
+      may_encode_in_pieces(job, media)
+          ? encode_in_pieces(job, media, arguments, output_options(0), outputs, files, stop)
+          : run_encoder(arguments, outputs, files, stop);
+  if (!encoded) return encoded.error();
   if (const QString filled = filled_gaps_in(files.log, job.command); !filled.isEmpty()) notes << filled;
   const FileState input_after = input_state();
   if (!(input_after == input_before)) {

@@ -312,6 +312,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
       std::tie(command.width, command.height) = std::pair{width, height};
     }
     command.picture_filters = filters;
+    const qsizetype picture_start = command.arguments.size();
     if (!filters.isEmpty()) command.arguments << u"-vf"_s << filters.join(QLatin1Char(','));
     command.frame_rate = timing.frame_rate;
     if (!timing.note.isEmpty()) command.notes << timing.note;
@@ -322,6 +323,7 @@ EncoderCommand encoder_command(const MediaInfo& media, const EncodeSettings& set
     }
     const QStringList colour = colour_options(video);
     command.arguments << colour;
+    command.picture_options = command.arguments.mid(picture_start);
     movflags = movflags_for(colour);
   }
   command.arguments << audio_options(media, !picture_copied, settings.audio_codec)

@@ -37,6 +37,9 @@ struct EncoderCommand {
   QString profile;  // the DNxHR profile or a ProRes one; empty when the video is copied
   // What the frames pass through before they are encoded; a proxy's frames pass through the same.
   QStringList picture_filters;
+  // The part of `arguments` that encodes the picture (its filters, codec, pixel format and colour
+  // tags), which pieces of the picture are encoded with; empty when the picture is copied.
+  QStringList picture_options;
   double bits_per_pixel = 0;      // for the web: what the chosen quality typically spends on a pixel
   QList<qint64> audio_bit_rates;  // for the web: bits per second of each sound track written
   int width = 0;          // of the pictures written, as they are shown

@@ -155,6 +155,17 @@ void RunWorkingFiles::keep_log() {
   child_guardian::forget(encode_path(files_.log));
 }
 
+Expected<std::unique_ptr<ScratchFile>> ScratchFile::make(const QString& name_start) {
+  const Expected<QString> folder = progress_folder();
+  if (!folder) return folder.error();
+  const Expected<QString> path = create_fresh(join_path(*folder, name_start), QString());
+  if (!path) return path.error();
+  child_guardian::remove_on_death(encode_path(*path));
+  return std::unique_ptr<ScratchFile>(new ScratchFile(*path));
+}
+
+ScratchFile::~ScratchFile() { remove_own(path_); }
+
 Expected<void> open_own_file(QFile& file, const QString& path) {
   const int fd = ::open(encode_path(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {

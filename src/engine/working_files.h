@@ -39,6 +39,24 @@ class RunWorkingFiles {
   bool keep_log_ = false;
 };
 
+// A fresh file of this run's own beside the progress files (a piece's progress, the list of the
+// pieces), gone when the object goes, or with the child guardian when the program dies.
+class ScratchFile {
+ public:
+  // Fails with the reason when it cannot be made.
+  static Expected<std::unique_ptr<ScratchFile>> make(const QString& name_start);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  const QString& path() const { return path_; }
+
+ private:
+  explicit ScratchFile(QString path) : path_(std::move(path)) {}
+
+  QString path_;
+};
+
 // Opens a file of this run's own for writing from its start, never through a link; fails with
 // the reason when it cannot.
 Expected<void> open_own_file(QFile& file, const QString& path);

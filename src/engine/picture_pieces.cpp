@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config.h"
+#include "encoder_command.h"
+#include "probes.h"
+#include "system_path.h"
+
+using namespace Qt::StringLiterals;
+
+bool PictureScan::evenly_spaced() const {
+  if (pts.size() < 2) return false;
+  std::vector<qint64> shown = pts;
+  std::sort(shown.begin(), shown.end());
+  const qint64 step = shown[1] - shown[0];
+  if (step <= 0) return false;
+  for (size_t frame = 2; frame < shown.size(); ++frame) {
+    if (shown[frame] - shown[frame - 1] != step) return false;
+  }
+  return true;
+}
+
+bool PictureScan::has_leading_pictures() const {
+  std::optional<qint64> keyframe_pts;
+  for (size_t packet = 0; packet < pts.size(); ++packet) {
+    if (keyframe[packet]) {
+      keyframe_pts = pts[packet];
+    } else if (keyframe_pts && pts[packet] < *keyframe_pts) {
+      return true;
+    }
+  }
+  return false;
+}
+
+QStringList picture_scan_command(const QString& input_path, int stream_position) {
+  return {config::FFPROBE_PATH,
+          u"-v"_s,
+          u"error"_s,
+          u"-select_streams"_s,
+          QStringLiteral("v:%1").arg(stream_position),
+          u"-show_entries"_s,
+          u"stream=time_base:packet=pts,flags"_s,
+          u"-of"_s,
+          u"csv"_s,
+          path_argument(input_path)};
+}
+
+std::optional<PictureScan> parse_picture_scan(const QByteArray& csv) {
+  PictureScan scan;
+  for (const QByteArray& line : csv.split('\n')) {
+    const QList<QByteArray> fields = line.trimmed().split(',');
+    if (fields.first() == "stream" && fields.size() == 2) {
+      const QList<QByteArray> parts = fields[1].split('/');
+      if (parts.size() != 2) return std::nullopt;
+      scan.time_base_num = parts[0].toLongLong();
+      scan.time_base_den = parts[1].toLongLong();
+    } else if (fields.first() == "packet" && fields.size() == 3) {
+      bool number = false;
+      scan.pts.push_back(fields[1].toLongLong(&number));
+      if (!number) return std::nullopt;
+      scan.keyframe.push_back(fields[2].startsWith('K'));
+    }
+  }
+  if (scan.time_base_num <= 0 || scan.time_base_den <= 0 || scan.pts.empty()) return std::nullopt;
+  return scan;
+}
+
+namespace {
+
+// Microseconds, as "-ss" reads a time; rounded down, so that the frame at `ticks` itself is kept.
+QString seconds_argument(qint64 ticks, const PictureScan& scan, qint64 start_microseconds) {
+  const long double exact =
+      static_cast<long double>(ticks) * scan.time_base_num * 1'000'000 / scan.time_base_den;
+  const qint64 microseconds =
+      std::max<qint64>(0, static_cast<qint64>(std::floor(exact)) - start_microseconds);
+  return QStringLiteral("%1.%2")
+      .arg(microseconds / 1'000'000)
+      .arg(microseconds % 1'000'000, 6, 10, QLatin1Char('0'));
+}
+
+struct Keyframe {
+  qint64 frame;  // in showing order
+  qint64 pts;
+};
+
+std::vector<Keyframe> keyframes_of(const PictureScan& scan, const std::vector<qint64>& shown) {
+  std::vector<Keyframe> keyframes;
+  for (size_t packet = 0; packet < scan.pts.size(); ++packet) {
+    if (!scan.keyframe[packet]) continue;
+    const auto at = std::lower_bound(shown.begin(), shown.end(), scan.pts[packet]);
+    keyframes.push_back({at - shown.begin(), scan.pts[packet]});
+  }
+  std::sort(keyframes.begin(), keyframes.end(),
+            [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
+  return keyframes;
+}
+
+}  // namespace
+
+std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
+                                          qint64 shortest_frames) {
+  std::vector<qint64> shown = scan.pts;
+  std::sort(shown.begin(), shown.end());
+  const auto frame_count = static_cast<qint64>(shown.size());
+  const std::vector<Keyframe> keyframes = keyframes_of(scan, shown);
+  // Each cut at the keyframe nearest to an even share, a piece never shorter than the shortest.
+  std::vector<size_t> cuts;
+  qint64 last_cut = 0;
+  for (int share = 1; share < count; ++share) {
+    const qint64 wanted = frame_count * share / count;
+    const auto nearest =
+        std::min_element(keyframes.begin(), keyframes.end(), [wanted](const Keyframe& a, const Keyframe& b) {
+          return std::llabs(a.frame - wanted) < std::llabs(b.frame - wanted);
+        });
+    if (nearest == keyframes.end()) break;
+    if (nearest->frame - last_cut < shortest_frames || frame_count - nearest->frame < shortest_frames)
+      continue;
+    cuts.push_back(static_cast<size_t>(nearest - keyframes.begin()));
+    last_cut = nearest->frame;
+  }
+  if (cuts.empty()) return {PicturePiece{0, frame_count, {}, {}}};
+  const qint64 start_microseconds = std::llround(start_seconds * 1e6);
+  const bool leading = scan.has_leading_pictures();
+  std::vector<PicturePiece> pieces;
+  pieces.push_back({0, keyframes[cuts.front()].frame, {}, {}});
+  for (size_t cut = 0; cut < cuts.size(); ++cut) {
+    const Keyframe& first = keyframes[cuts[cut]];
+    const qint64 end = cut + 1 < cuts.size() ? keyframes[cuts[cut + 1]].frame : frame_count;
+    PicturePiece piece{first.frame, end - first.frame, {}, {}};
+    // The leading pictures of the piece's keyframe belong to the piece before, but those after it
+    // may still lean on the pictures before it: decoding starts a keyframe earlier.
+    const Keyframe& decoded_from = leading && cuts[cut] > 0 ? keyframes[cuts[cut] - 1] : first;
+    piece.seek = seconds_argument(decoded_from.pts, scan, start_microseconds);
+    if (decoded_from.pts != first.pts)
+      piece.lead_in = seconds_argument(first.pts - decoded_from.pts, scan, 0);
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+namespace {
+
+// The filters that change nothing but the frame they are given: a piece starting anywhere gets
+// the same frames out of them.
+bool looks_at_each_frame_alone(const QStringList& filters) {
+  return std::all_of(filters.begin(), filters.end(),
+                     [](const QString& filter) { return filter.startsWith(QLatin1String("scale=")); });
+}
+
+}  // namespace
+
+bool may_encode_in_pieces(const Job& job, const MediaInfo& media) {
+  const EncoderCommand& command = job.command;
+  const VideoStream* picture = media.picture();
+  return job.writes() && job.settings.target != Target::Web && job.settings.plan == Plan::Kind::Converted &&
+         job.settings.output_ext == config::DEFAULT_CONTAINER && !job.proxy && job.names.size() == 1 &&
+         command.further_outputs.isEmpty() && !command.picture_options.isEmpty() &&
+         looks_at_each_frame_alone(command.picture_filters) && picture &&
+         media.duration.value_or(0) >= SHORTEST_SECONDS_IN_PIECES;
+}
+
+QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads) {
+  const QStringList thread_count{u"-threads"_s, QString::number(threads)};
+  QStringList command =
+      QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS + QStringList{u"-y"_s};
+  if (!piece.seek.isEmpty()) command << u"-ss"_s << piece.seek;
+  command << thread_count << u"-i"_s << path_argument(job.input_path) << u"-map"_s
+          << QStringLiteral("0:v:%1").arg(media.picture_position()) << job.command.picture_options << u"-an"_s
+          << u"-sn"_s << u"-dn"_s;
+  if (!piece.lead_in.isEmpty()) command << u"-ss"_s << piece.lead_in;
+  command << u"-frames:v"_s << QString::number(piece.frames) << thread_count << u"-f"_s << u"mov"_s;
+  return command;
+}
+
+QStringList joining_command(const Job& job, const MediaInfo& media, const QString& list_path) {
+  QStringList arguments = job.command.arguments;
+  const QStringList& picture = job.command.picture_options;
+  for (qsizetype at = 0; at + picture.size() <= arguments.size(); ++at) {
+    if (arguments.mid(at, picture.size()) != picture) continue;
+    arguments.remove(at, picture.size());
+    arguments.insert(at, u"copy"_s);
+    arguments.insert(at, u"-c:v"_s);
+    break;
+  }
+  for (qsizetype at = arguments.indexOf(u"-map"_s); at >= 0; at = arguments.indexOf(u"-map"_s))
+    arguments.remove(at, 2);
+  QStringList joined{u"-f"_s, u"concat"_s, u"-safe"_s, u"0"_s, u"-i"_s, list_path, u"-map"_s, u"1:v:0"_s};
+  if (!media.audio.empty()) joined << u"-map"_s << u"0:a"_s;
+  const qsizetype after_input = arguments.indexOf(u"-i"_s) + 2;
+  for (qsizetype index = 0; index < joined.size(); ++index)
+    arguments.insert(after_input + index, joined[index]);
+  return arguments;
+}
+
+std::optional<QByteArray> piece_list(const QStringList& piece_paths) {
+  QByteArray list;
+  for (const QString& path : piece_paths) {
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return std::nullopt;
+    list += "file '" + encode_path(QString(path).replace(u"'"_s, u"'\\''"_s)) + "'\n";
+  }
+  return list;
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "expected.h"
+#include "job.h"
+#include "media_probe.h"
+#include "stop_token.h"
+
+// DNxHR and ProRes code every frame on its own, so a long clip's picture can be encoded as pieces
+// side by side and the pieces joined, without encoding again, into the very file one encoder
+// would have written. A piece starts at one of the input's keyframes and holds an exact count of
+// frames.
+
+// The packets of a picture stream, as they are stored, read from all of it.
+struct PictureScan {
+  qint64 time_base_num = 0;
+  qint64 time_base_den = 0;
+  std::vector<qint64> pts;     // in decoding order
+  std::vector<bool> keyframe;  // beside each pts
+
+  // Every frame follows the one before it by the same step: the frames' times are those of a
+  // count, so pieces laid end to end keep them.
+  bool evenly_spaced() const;
+  // A picture decoded after a keyframe but shown before it (an open group of pictures), which may
+  // lean on the pictures before that keyframe.
+  bool has_leading_pictures() const;
+};
+
+// One piece: frames [first_frame, first_frame + frames) in showing order.
+struct PicturePiece {
+  qint64 first_frame = 0;
+  qint64 frames = 0;
+  // Where the decoder starts, in seconds from the input's start as "-ss" takes it: the piece's
+  // own keyframe, or the one before where leading pictures need their references. Empty for
+  // the input's start.
+  QString seek;
+  // The frames decoded before the piece's first, in seconds, dropped; empty when there are none.
+  QString lead_in;
+};
+
+// ffprobe's command that lists the packets of the picture at `stream_position` among the video
+// streams ("v:N"), and the answer read into a scan; none when the answer is not that.
+QStringList picture_scan_command(const QString& input_path, int stream_position);
+std::optional<PictureScan> parse_picture_scan(const QByteArray& csv);
+
+// The scan cut at keyframes into at most `count` pieces of about the same length, none shorter
+// than `shortest_frames`; `start_seconds` is the input's start, from which "-ss" counts.
+std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
+                                          qint64 shortest_frames);
+
+// A clip encoded in pieces gains only past this length: below it, starting the pieces and joining
+// them costs more than the cores give.
+constexpr double SHORTEST_SECONDS_IN_PIECES = 8;
+// No piece is shorter than this; each costs a start of the encoder and a seek.
+constexpr double SHORTEST_PIECE_SECONDS = 2;
+
+// Whether pieces of `job` joined are the output one encoder writes: a picture that is encoded,
+// at an even pace, through filters that look at each frame alone, into a MOV.
+bool may_encode_in_pieces(const Job& job, const MediaInfo& media);
+
+// The encoder's command for one piece, without its progress file, to be followed by the piece's
+// path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.
+QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads);
+// The command that joins the pieces listed in `list_path` (the concat demuxer's list) into the
+// job's output, the sound encoded from the input as a single run does, the tags and timecode
+// taken from it; to be followed by the output's options and path as the job's command is.
+QStringList joining_command(const Job& job, const MediaInfo& media, const QString& list_path);
+// The list the concat demuxer reads; none when a path holds a line break, which it cannot read.
+std::optional<QByteArray> piece_list(const QStringList& piece_paths);

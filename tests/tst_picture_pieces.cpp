@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <future>
+
+#include "converter.h"
+#include "core_share.h"
+#include "job.h"
+#include "media_probe.h"
+#include "output_names.h"
+#include "picture_pieces.h"
+#include "test_support.h"
+#include "tool_runner.h"
+#include "working_files.h"
+
+using namespace test_support;
+
+namespace {
+
+// A stream's packets as ffprobe lists them: each pts in decoding order, 'K' after a keyframe's.
+QByteArray scan_text(const QString& time_base, const QStringList& packets) {
+  QByteArray text = "stream," + time_base.toLatin1() + "\n";
+  for (const QString& packet : packets) {
+    const bool key = packet.endsWith('K');
+    text += "packet," + QString(packet).remove('K').toLatin1() + (key ? ",K__\n" : ",___\n");
+  }
+  return text;
+}
+
+// `frames` frames `step` apart from `first`, a keyframe every `group`, shown as they are decoded.
+QStringList closed_groups(qint64 frames, qint64 group, qint64 step = 1, qint64 first = 0) {
+  QStringList packets;
+  for (qint64 frame = 0; frame < frames; ++frame) {
+    packets << QString::number(first + frame * step) + (frame % group == 0 ? "K" : "");
+  }
+  return packets;
+}
+
+// Groups of ten whose keyframe, the third shown, is decoded before the two shown ahead of it.
+QStringList open_groups(int groups) {
+  QStringList packets;
+  for (int group = 0; group < groups; ++group) {
+    const int start = group * 10;
+    packets << QString::number(start + 2) + "K" << QString::number(start) << QString::number(start + 1);
+    for (int frame = 3; frame < 10; ++frame) packets << QString::number(start + frame);
+  }
+  return packets;
+}
+
+QByteArray run_output(const QStringList& command) { return must(run_tool(command)).standard_output.toUtf8(); }
+
+// Every packet of every stream, with its times.
+QByteArray packets_of(const QString& path) {
+  return run_output({"ffmpeg", "-v", "error", "-i", path, "-map", "0", "-c", "copy", "-f", "framemd5", "-"});
+}
+
+QByteArray streams_of(const QString& path) {
+  return run_output({"ffprobe", "-v", "error", "-show_streams", path});
+}
+
+QStringList hidden_files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+}  // namespace
+
+class PicturePiecesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir clips_;
+  StopToken never_;
+
+  QString clip(const QString& name) const { return clips_.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=10"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=10"};
+    run_ffmpeg(picture + sound +
+               QStringList{"-c:v", "libx264", "-g", "25", "-bf", "0", "-c:a", "aac", "-timecode",
+                           "01:02:03:04", clip("closed groups.mov")});
+    run_ffmpeg(picture + sound +
+               QStringList{"-c:v", "libx264", "-g", "50", "-bf", "3", "-c:a", "aac", clip("b-frames.mp4")});
+    run_ffmpeg(picture + QStringList{"-c:v", "libx265", "-x265-params",
+                                     "keyint=25:open-gop=1:log-level=error", clip("open groups.mp4")});
+    run_ffmpeg(picture + sound +
+               QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params",
+                           "keyint=25:open-gop=0:log-level=error", "-c:a", "aac", clip("10-bit.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=20", "-c:v", "libx264",
+                "-preset", "ultrafast", "-g", "25", clip("long.mp4")});
+  }
+
+  void scans_are_read_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("even");
+    QTest::addColumn<bool>("leading");
+    QTest::newRow("even") << scan_text("1/25", closed_groups(20, 5)) << true << true << false;
+    QTest::newRow("reordered, even") << scan_text("1/25", {"0K", "2", "1", "3"}) << true << true << false;
+    QTest::newRow("a frame missing") << scan_text("1/25", {"0K", "1", "3", "4"}) << true << false << false;
+    QTest::newRow("a time twice") << scan_text("1/25", {"0K", "1", "1", "2"}) << true << false << false;
+    QTest::newRow("open groups") << scan_text("1/25", open_groups(2)) << true << true << true;
+    QTest::newRow("no time base") << QByteArray("packet,0,K__\n") << false << false << false;
+    QTest::newRow("a packet without a time")
+        << QByteArray("stream,1/25\npacket,N/A,K__\n") << false << false << false;
+  }
+  void scans_are_read() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, read);
+    const std::optional<PictureScan> scan = parse_picture_scan(text);
+    QCOMPARE(scan.has_value(), read);
+    if (!scan) return;
+    QTEST(scan->evenly_spaced(), "even");
+    QTEST(scan->has_leading_pictures(), "leading");
+  }
+
+  void cuts_data() {
+    QTest::addColumn<QByteArray>("scan");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shortest");
+    // "first frames seek lead-in" for each piece.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("halves") << scan_text("1/25", closed_groups(100, 10)) << 0.0 << 2 << 10
+                            << QStringList{"0 50  ", "50 50 2.000000 "};
+    QTest::newRow("at the nearest keyframe") << scan_text("1/25", closed_groups(100, 30)) << 0.0 << 2 << 10
+                                             << QStringList{"0 60  ", "60 40 2.400000 "};
+    QTest::newRow("thirds") << scan_text("1/25", closed_groups(90, 10)) << 0.0 << 3 << 10
+                            << QStringList{"0 30  ", "30 30 1.200000 ", "60 30 2.400000 "};
+    QTest::newRow("too short for two")
+        << scan_text("1/25", closed_groups(40, 10)) << 0.0 << 2 << 25 << QStringList{"0 40  "};
+    QTest::newRow("no keyframe to cut at")
+        << scan_text("1/25", closed_groups(100, 100)) << 0.0 << 4 << 10 << QStringList{"0 100  "};
+    QTest::newRow("counted from the input's start")
+        << scan_text("1/25", closed_groups(100, 10, 1, 100)) << 4.0 << 2 << 10
+        << QStringList{"0 50  ", "50 50 2.000000 "};
+    QTest::newRow("rounded down to a microsecond") << scan_text("1/90000", closed_groups(20, 10, 3003)) << 0.0
+                                                   << 2 << 5 << QStringList{"0 10  ", "10 10 0.333666 "};
+    QTest::newRow("open groups decode from a keyframe earlier")
+        << scan_text("1/25", open_groups(2)) << 0.0 << 2 << 5
+        << QStringList{"0 12  ", "12 8 0.080000 0.400000"};
+  }
+  void cuts() {
+    QFETCH(QByteArray, scan);
+    QFETCH(double, start);
+    QFETCH(int, count);
+    QFETCH(int, shortest);
+    QStringList pieces;
+    for (const PicturePiece& piece :
+         cut_into_pieces(parse_picture_scan(scan).value(), start, count, shortest)) {
+      pieces
+          << QString("%1 %2 %3 %4").arg(piece.first_frame).arg(piece.frames).arg(piece.seek, piece.lead_in);
+    }
+    QTEST(pieces, "pieces");
+  }
+
+  void the_list_quotes_every_name() {
+    QCOMPARE(piece_list({"/a/it's.mov", "/b/c d.mov"}).value(),
+             QByteArray("file '/a/it'\\''s.mov'\nfile '/b/c d.mov'\n"));
+    QVERIFY(!piece_list({"/a/two\nlines.mov"}));
+  }
+
+  // Pieces joined are what one encoder writes: every packet of every track the same, at the
+  // same times, and every stream's tags, the timecode's too.
+  void joined_pieces_are_a_single_pass_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("H.264, closed groups, timecode") << "closed groups.mov";
+    QTest::newRow("H.264, B-frames and an edit list") << "b-frames.mp4";
+    QTest::newRow("HEVC, open groups") << "open groups.mp4";
+    QTest::newRow("HEVC, 10 bits") << "10-bit.mp4";
+  }
+  void joined_pieces_are_a_single_pass() {
+    if (CoreShare::of_program().cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
+    QFETCH(QString, input);
+    QTemporaryDir out;
+    const MediaInfo media = must(probe_input(clip(input), &never_));
+    NameBook book;
+    const Job job = named_job(plan_job(clip(input), media, Target::Free, "medium"), media, out.path(), book);
+    QVERIFY(may_encode_in_pieces(job, media));
+    const QString single = out.filePath("single.mov");
+    must(run_tool(job.command.arguments + QStringList{single}));
+
+    const std::unique_ptr<RunWorkingFiles> working = must(RunWorkingFiles::make(clip(input)));
+    const ConvertedFile converted = must(encode_video(job, media, working->files(), &never_));
+    QFile log(working->files().log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().count(" -frames:v ") >= 2, "encoded in pieces");
+    QCOMPARE(packets_of(converted.path), packets_of(single));
+    QCOMPARE(streams_of(converted.path), streams_of(single));
+    QStringList left{"single.mov", QFileInfo(converted.path).fileName()};
+    left.sort();
+    QCOMPARE(hidden_files(out.path()), left);
+  }
+
+  // A stop while the pieces are encoded ends every one of them and leaves no file behind.
+  void a_stop_leaves_nothing() {
+    if (CoreShare::of_program().cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
+    QTemporaryDir out;
+    const MediaInfo media = must(probe_input(clip("long.mp4"), &never_));
+    NameBook book;
+    const Job job =
+        named_job(plan_job(clip("long.mp4"), media, Target::Free, "medium"), media, out.path(), book);
+    const std::unique_ptr<RunWorkingFiles> working = must(RunWorkingFiles::make(clip("long.mp4")));
+    StopToken stop;
+    std::future<Expected<ConvertedFile>> encoded =
+        std::async(std::launch::async, [&] { return encode_video(job, media, working->files(), &stop); });
+    const auto pieces_written = [&out] {
+      const QStringList pieces =
+          QDir(out.path()).entryList({".piece.unfinished-*"}, QDir::Files | QDir::Hidden);
+      return pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [&out](const QString& piece) {
+               return QFileInfo(out.filePath(piece)).size() > 0;
+             });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pieces_written(), 60000);
+    stop.request_stop();
+    const Expected<ConvertedFile> result = encoded.get();
+    QVERIFY(!result);
+    QCOMPARE(result.error().kind, FailureKind::Stopped);
+    QCOMPARE(hidden_files(out.path()), QStringList());
+  }
+};
+
+QTEST_GUILESS_MAIN(PicturePiecesTest)
+#include "tst_picture_pieces.moc"
