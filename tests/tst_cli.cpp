@@ -124,6 +124,14 @@ class TestCli : public QObject {
     }
   }
 
+  // An encoder has written into an unfinished file of the folder.
+  static bool written_into(const QString& folder) {
+    const QStringList files = unfinished_files(folder);
+    return std::any_of(files.begin(), files.end(), [&folder](const QString& file) {
+      return QFileInfo(QDir(folder).filePath(file)).size() > 0;
+    });
+  }
+
   static QString summary_of(const QString& standard_error) {
     return standard_error.mid(standard_error.lastIndexOf("\nSummary:\n") + 1);
   }
@@ -597,7 +605,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && unfinished_files(out.path()).size() == 1, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && written_into(out.path()), 120000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));
@@ -689,20 +697,19 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-o", out.path(), clip(LONG_CLIP)}, out.path());
     const auto cli = static_cast<pid_t>(process.processId());
-    // The encoder is the one process besides the command line that names the clip.
-    const auto encoder = [cli] {
+    // The encoders are the processes besides the command line that name the clip: one, or the
+    // pieces of the clip side by side, writing by now.
+    const auto encoders = [cli] {
       QList<pid_t> found = processes_with(LONG_CLIP);
       found.removeAll(cli);
-      return found.size() == 1 ? found.first() : 0;
+      return found;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(encoder() != 0 && unfinished_files(out.path()).size() == 1 &&
-                                 QFileInfo(out.filePath(unfinished_files(out.path()).first())).size() > 0,
-                             30000);
-    const pid_t held = encoder();
+    QTRY_VERIFY_WITH_TIMEOUT(!encoders().isEmpty() && written_into(out.path()), 30000);
+    const QList<pid_t> held = encoders();
     ::kill(cli, SIGTSTP);
-    QTRY_VERIFY_WITH_TIMEOUT(process_held(held) && process_held(cli), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(held.begin(), held.end(), process_held) && process_held(cli), 30000);
     ::kill(cli, SIGCONT);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_held(held), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(held.begin(), held.end(), process_held), 30000);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     const QString output = out.filePath(QString(LONG_CLIP).replace(".mp4", "_DR_compatible.mov"));
@@ -717,12 +724,21 @@ class TestCli : public QObject {
     QProcess process;
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP)}, out.path());
-    // Both encoders writing: each unfinished file is known to the guardian by then.
+    // Both runs encoding, each output and every piece of a clip encoded in pieces known to the
+    // guardian by the time its encoder writes.
     const auto both_writing = [&out] {
       const QStringList files = unfinished_files(out.path());
-      return files.size() == 2 && std::all_of(files.begin(), files.end(), [&out](const QString& file) {
+      const auto named = [&files](const QString& clip) {
+        return !files.filter(QFileInfo(clip).completeBaseName() + "_DR_compatible.unfinished-").isEmpty();
+      };
+      const QStringList pieces = files.filter(".piece.unfinished-");
+      return named(LONG_CLIP) && named(OTHER_LONG_CLIP) &&
+             std::all_of(
+                 pieces.begin(), pieces.end(),
+                 [&out](const QString& piece) { return QFileInfo(out.filePath(piece)).size() > 0; }) &&
+             std::count_if(files.begin(), files.end(), [&out](const QString& file) {
                return QFileInfo(out.filePath(file)).size() > 0;
-             });
+             }) >= 2;
     };
     QTRY_VERIFY_WITH_TIMEOUT(both_writing(), 30000);
     QCOMPARE(::kill(-static_cast<pid_t>(process.processId()), SIGKILL), 0);

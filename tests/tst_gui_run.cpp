@@ -1627,19 +1627,24 @@ class TestGuiRun : public QObject {
     choose(clip(LONG_CLIP), "", out_->path());
     QVERIFY(!gui_->pause_button->isEnabled());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    // The encoder is the one process that names the output folder.
-    QTRY_VERIFY_WITH_TIMEOUT(processes_with(out_->path()).size() == 1, 30000);
-    const pid_t encoder = processes_with(out_->path()).first();
+    // The encoders are the processes that name the output folder: one, or the pieces of the
+    // clip side by side.
+    QTRY_VERIFY_WITH_TIMEOUT(!processes_with(out_->path()).isEmpty(), 30000);
+    const QList<pid_t> encoders = processes_with(out_->path());
+    const auto all_held = [&encoders] { return std::all_of(encoders.begin(), encoders.end(), process_held); };
+    const auto none_held = [&encoders] {
+      return std::none_of(encoders.begin(), encoders.end(), process_held);
+    };
     const QString converting = gui_->status_var();
     QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), QStringLiteral("Paused"));
     QCOMPARE(gui_->pause_button->text(), QStringLiteral("Resume"));
-    QTRY_VERIFY_WITH_TIMEOUT(process_held(encoder), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(all_held(), 30000);
     QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), converting);
-    QTRY_VERIFY_WITH_TIMEOUT(!process_held(encoder), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(none_held(), 30000);
     QTest::mouseClick(gui_->pause_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(process_held(encoder), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(all_held(), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();
     QCOMPARE(gui_->status_var(), QStringLiteral("Conversion cancelled."));
