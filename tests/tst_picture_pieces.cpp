@@ -6,13 +6,13 @@
 #include <future>
 
 #include "converter.h"
-#include "core_share.h"
 #include "job.h"
 #include "media_probe.h"
 #include "output_names.h"
 #include "picture_pieces.h"
 #include "test_support.h"
 #include "tool_runner.h"
+#include "usable_cores.h"
 #include "working_files.h"
 
 using namespace test_support;
@@ -171,7 +171,7 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("HEVC, 10 bits") << "10-bit.mp4";
   }
   void joined_pieces_are_a_single_pass() {
-    if (CoreShare::of_program().cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
+    if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
     QFETCH(QString, input);
     QTemporaryDir out;
     const MediaInfo media = must(probe_input(clip(input), &never_));
@@ -195,7 +195,7 @@ class PicturePiecesTest : public QObject {
 
   // A stop while the pieces are encoded ends every one of them and leaves no file behind.
   void a_stop_leaves_nothing() {
-    if (CoreShare::of_program().cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
+    if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
     QTemporaryDir out;
     const MediaInfo media = must(probe_input(clip("long.mp4"), &never_));
     NameBook book;

@@ -141,35 +141,31 @@ class TestToolRunner : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(::kill(grandchild, 0) != 0, 30000);
   }
 
-  // Side by side: as many at a time as the caller lets start, a pause holds every one, a stop
-  // ends every one and starts no other, and each that started is told ended once.
+  // Side by side: a pause holds every one, a stop ends every one, and the caller hears of
+  // them meanwhile.
   void side_by_side_runs_are_held_and_stopped_together() {
     TemporaryWorkingDirectory cwd;
     StopToken stop;
     QList<QStringList> commands;
-    for (int piece = 1; piece <= 3; ++piece) {
+    for (int piece = 1; piece <= 2; ++piece) {
       commands << QStringList{
           "sh", "-c", QString("echo $$ > pid%1.new && mv pid%1.new pid%1; exec sleep 300").arg(piece)};
     }
-    std::atomic<int> ended = 0;
-    SideBySide side;
-    side.may_start = [](int running) { return running < 2; };
-    side.ended = [&ended] { ++ended; };
+    std::atomic<int> ticks = 0;
     QFile log("log");
     QVERIFY(log.open(QIODevice::WriteOnly));
     Expected<void> ran;
-    std::thread runner([&] { ran = run_tools_side_by_side(commands, log, &stop, side); });
+    std::thread runner([&] { ran = run_tools_side_by_side(commands, log, &stop, [&ticks] { ++ticks; }); });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("pid1") && QFile::exists("pid2"), 30000);
     const QList<pid_t> pids{read_text("pid1").trimmed().toInt(), read_text("pid2").trimmed().toInt()};
     stop.set_paused(true);
     QTRY_VERIFY_WITH_TIMEOUT(process_held(pids[0]) && process_held(pids[1]), 30000);
     stop.set_paused(false);
     QTRY_VERIFY_WITH_TIMEOUT(!process_held(pids[0]) && !process_held(pids[1]), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 30000);
     stop.request_stop();
     runner.join();
     QVERIFY(!ran && ran.error().stopped());
-    QCOMPARE(ended.load(), 2);
-    QVERIFY(!QFile::exists("pid3"));
     for (const pid_t pid : pids) QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 30000);
   }
 
@@ -181,7 +177,7 @@ class TestToolRunner : public QObject {
     const Expected<void> ran =
         run_tools_side_by_side({{"sh", "-c", "echo $$ > pid.new && mv pid.new pid; exec sleep 300"},
                                 {"sh", "-c", "while [ ! -e pid ]; do sleep 0.01; done; exit 3"}},
-                               log, nullptr, SideBySide{});
+                               log, nullptr, [] {});
     QVERIFY(!ran);
     QCOMPARE(ran.error().exit_status, 3);
     const pid_t sleeper = read_text("pid").trimmed().toInt();

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "core_share.h"
 #include "descriptor.h"
 #include "diagnostics.h"
 #include "early_writeback.h"
@@ -25,6 +24,7 @@
 #include "source_identity.h"
 #include "system_path.h"
 #include "unfinished_file.h"
+#include "usable_cores.h"
 
 using namespace Qt::StringLiterals;
 
@@ -295,7 +295,6 @@ Expected<void> open_log(QFile& log, const WorkingFiles& files, const QList<QStri
 Expected<void> run_into_log(const QStringList& command, QFile& log, const UnfinishedFiles& outputs,
                             const StopToken* stop) {
   const EarlyWriteback writeback(outputs.front()->path());
-  const HeldCore core;
   return run_tool(command, log, stop);
 }
 
@@ -359,7 +358,7 @@ std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, cons
   if (!scan || !scan->evenly_spaced()) return {};
   const double rate = scan->pts.size() / std::max(picture.duration, media.duration.value_or(0));
   const int most = static_cast<int>(media.duration.value_or(0) / SHORTEST_PIECE_SECONDS);
-  return cut_into_pieces(*scan, media.start_time, std::min(CoreShare::of_program().cores(), most),
+  return cut_into_pieces(*scan, media.start_time, std::min(usable_cores(), most),
                          std::llround(SHORTEST_PIECE_SECONDS * rate));
 }
 
@@ -386,7 +385,7 @@ class ProgressOfPieces {
   qint64 written_ = 0;
 };
 
-// Encodes the pieces side by side, as many at a time as the program has cores free, and joins
+// Encodes the pieces side by side, all at once, and joins
 // them into the outputs with `join_output_options`; where pieces cannot be had, runs `single`.
 Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, const QStringList& single,
                                 const QStringList& join_output_options, UnfinishedFiles& outputs,
@@ -407,8 +406,7 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, const QS
   const QString piece_name =
       join_path(directory_of(outputs.front()->path()), u"piece"_s + job.settings.output_ext);
   // Threads of one process wait on each other; pieces side by side, one to a core, do not.
-  CoreShare& cores = CoreShare::of_program();
-  const int threads = std::max(1, cores.cores() / static_cast<int>(pieces.size()));
+  const int threads = std::max(1, usable_cores() / static_cast<int>(pieces.size()));
   for (const PicturePiece& piece_of_picture : pieces) {
     Expected<std::unique_ptr<UnfinishedFile>> piece = UnfinishedFile::create(piece_name);
     if (!piece) return failed(piece.error());
@@ -442,15 +440,8 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, const QS
     return encoder_outcome(opened, join, outputs, files);
   }
   ProgressOfPieces progress(files.progress, progress_files);
-  SideBySide side;
-  side.may_start = [&cores](int running) {
-    if (running > 0) return cores.take_free();
-    cores.hold();
-    return true;
-  };
-  side.ended = [&cores] { cores.give_back(); };
-  side.tick = [&progress] { progress.update(); };
-  const Expected<void> encoded = run_tools_side_by_side(commands, log, stop, side);
+  const Expected<void> encoded =
+      run_tools_side_by_side(commands, log, stop, [&progress] { progress.update(); });
   progress.update();
   if (!encoded) return encoder_outcome(encoded, commands.front(), outputs, files);
   return encoder_outcome(run_into_log(join, log, outputs, stop), join, outputs, files);

@@ -282,66 +282,39 @@ Expected<ToolOutput> run_child(const QStringList& command, int output_fd, const 
   return (*child)->result();
 }
 
-// The children under way, each ended and told of when it goes.
-class RunningChildren {
- public:
-  explicit RunningChildren(const SideBySide& side) : side_(side) {}
-  ~RunningChildren() {
-    while (!children_.empty()) end(children_.size() - 1);
-  }
-  RunningChildren(const RunningChildren&) = delete;
-  RunningChildren& operator=(const RunningChildren&) = delete;
-
-  std::vector<std::unique_ptr<Child>>& children() { return children_; }
-  void add(std::unique_ptr<Child> child) { children_.push_back(std::move(child)); }
-  // Stops the child when it still runs.
-  void end(size_t index) {
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    side_.ended();
-  }
-
- private:
-  const SideBySide& side_;
-  std::vector<std::unique_ptr<Child>> children_;
-};
-
 }  // namespace
 
 Expected<void> run_tools_side_by_side(const QList<QStringList>& commands, QFile& output_file,
-                                      const StopToken* stop, const SideBySide& side) {
+                                      const StopToken* stop, const std::function<void()>& tick) {
   if (!output_file.isOpen()) return Failure{.what = QStringLiteral("Output file is not open")};
-  if (commands.isEmpty()) return {};
   output_file.flush();
-  RunningChildren running(side);
-  qsizetype next = 0;
-  for (;;) {
+  // Those still running are stopped when they go.
+  std::vector<std::unique_ptr<Child>> running;
+  for (const QStringList& command : commands) {
+    if (stop && stop->stop_requested()) return stopped(command);
+    Expected<std::unique_ptr<Child>> child = Child::start(command, output_file.handle());
+    if (!child) return child.error();
+    running.push_back(std::move(*child));
+  }
+  while (!running.empty()) {
     if (stop && stop->stop_requested()) return stopped(commands.first());
     const bool paused = stop && stop->paused();
-    while (!paused && next < commands.size() && side.may_start(static_cast<int>(running.children().size()))) {
-      Expected<std::unique_ptr<Child>> child = Child::start(commands[next++], output_file.handle());
-      if (!child) {
-        side.ended();
-        return child.error();
-      }
-      running.add(std::move(*child));
-    }
     std::vector<pollfd> fds;
-    for (size_t index = running.children().size(); index-- > 0;) {
-      Child& child = *running.children()[index];
-      child.step();
-      if (child.finished()) {
-        const Expected<ToolOutput> result = child.result();
-        running.end(index);
-        if (!result) return result.error();
+    for (auto child = running.begin(); child != running.end();) {
+      (*child)->step();
+      if ((*child)->finished()) {
+        if (Expected<ToolOutput> result = (*child)->result(); !result) return result.error();
+        child = running.erase(child);
         continue;
       }
-      child.hold(paused);
-      child.add_pollfds(fds);
+      (*child)->hold(paused);
+      (*child)->add_pollfds(fds);
+      ++child;
     }
-    if (running.children().empty() && next == commands.size()) return {};
-    side.tick();
-    ::poll(fds.data(), fds.size(), STOP_POLL_MS);
+    tick();
+    if (!running.empty()) ::poll(fds.data(), fds.size(), STOP_POLL_MS);
   }
+  return {};
 }
 
 Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop) {

@@ -26,20 +26,11 @@ Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop 
 // Sends standard output and standard error of the child into an open file.
 Expected<void> run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
 
-// What run_tools_side_by_side asks and tells as it goes.
-struct SideBySide {
-  // Whether one more may start beside the `running` ones; asked before each start, the first too.
-  std::function<bool(int running)> may_start = [](int) { return true; };
-  // Once for each that started, when it has ended in whatever way.
-  std::function<void()> ended = [] {};
-  // At every poll, a few times a second.
-  std::function<void()> tick = [] {};
-};
-// Runs the commands as run_tool does, side by side as far as `side` lets them start, in their
-// order, each writing into `output_file`. The first that fails ends the others, and its failure
-// is the answer; a pause holds them all and starts none.
+// Runs the commands as run_tool does, all at once, each writing into `output_file`, and calls
+// `tick` a few times a second meanwhile. The first that fails ends the others, and its failure
+// is the answer; a pause holds them all.
 Expected<void> run_tools_side_by_side(const QList<QStringList>& commands, QFile& output_file,
-                                      const StopToken* stop, const SideBySide& side);
+                                      const StopToken* stop, const std::function<void()>& tick);
 
 // Starts command[0] (looked up as run_tool does) in a process group of its own, watched by the
 // child guardian, with the given descriptors as its standard input (the null device when
