@@ -93,23 +93,24 @@ class PicturePiecesTest : public QObject {
 
   void scans_are_read_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("frames");  // -1: not read
     QTest::addColumn<bool>("even");
     QTest::addColumn<bool>("leading");
-    QTest::newRow("even") << scan_text("1/25", closed_groups(20, 5)) << true << true << false;
-    QTest::newRow("reordered, even") << scan_text("1/25", {"0K", "2", "1", "3"}) << true << true << false;
-    QTest::newRow("a frame missing") << scan_text("1/25", {"0K", "1", "3", "4"}) << true << false << false;
-    QTest::newRow("a time twice") << scan_text("1/25", {"0K", "1", "1", "2"}) << true << false << false;
-    QTest::newRow("open groups") << scan_text("1/25", open_groups(2)) << true << true << true;
-    QTest::newRow("no time base") << QByteArray("packet,0,K__\n") << false << false << false;
-    QTest::newRow("a packet without a time")
-        << QByteArray("stream,1/25\npacket,N/A,K__\n") << false << false << false;
+    QTest::newRow("even") << scan_text("1/25", closed_groups(20, 5)) << 20 << true << false;
+    QTest::newRow("reordered, even") << scan_text("1/25", {"0K", "2", "1", "3"}) << 4 << true << false;
+    QTest::newRow("a frame missing") << scan_text("1/25", {"0K", "1", "3", "4"}) << 4 << false << false;
+    QTest::newRow("a time twice") << scan_text("1/25", {"0K", "1", "1", "2"}) << 4 << false << false;
+    QTest::newRow("open groups") << scan_text("1/25", open_groups(2)) << 20 << true << true;
+    QTest::newRow("frames an edit list leaves out")
+        << QByteArray("stream,1/25\npacket,-2,KD\npacket,-1,_D\npacket,0,K_\npacket,1,__\n") << 2 << true << false;
+    QTest::newRow("no time base") << QByteArray("packet,0,K__\n") << -1 << false << false;
+    QTest::newRow("a packet without a time") << QByteArray("stream,1/25\npacket,N/A,K__\n") << -1 << false << false;
   }
   void scans_are_read() {
     QFETCH(QByteArray, text);
-    QFETCH(bool, read);
+    QFETCH(int, frames);
     const std::optional<PictureScan> scan = parse_picture_scan(text);
-    QCOMPARE(scan.has_value(), read);
+    QCOMPARE(scan ? static_cast<int>(scan->pts.size()) : -1, frames);
     if (!scan) return;
     QTEST(scan->evenly_spaced(), "even");
     QTEST(scan->has_leading_pictures(), "leading");

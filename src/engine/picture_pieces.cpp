@@ -58,6 +58,8 @@ std::optional<PictureScan> parse_picture_scan(const QByteArray& csv) {
       scan.time_base_num = parts[0].toLongLong();
       scan.time_base_den = parts[1].toLongLong();
     } else if (fields.first() == "packet" && fields.size() == 3) {
+      // Packets that an edit list leaves out are decoded but never shown: they are no frames.
+      if (fields[2].contains('D')) continue;
       bool number = false;
       scan.pts.push_back(fields[1].toLongLong(&number));
       if (!number) return std::nullopt;
