@@ -75,8 +75,8 @@ class PicturePiecesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=10"};
-    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=10"};
+    const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=20"};
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=20"};
     run_ffmpeg(picture + sound +
                QStringList{"-c:v", "libx264", "-g", "25", "-bf", "0", "-c:a", "aac", "-timecode",
                            "01:02:03:04", clip("closed groups.mov")});
@@ -87,6 +87,14 @@ class PicturePiecesTest : public QObject {
     run_ffmpeg(picture + sound +
                QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params",
                            "keyint=25:open-gop=0:log-level=error", "-c:a", "aac", clip("10-bit.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=10", "-c:v", "libx264", "-g",
+                "25", clip("ten seconds.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=20", "-vf",
+                "tinterlace=mode=interleave_top,setfield=tff", "-c:v", "libx264", "-flags", "+ilme+ildct",
+                "-x264-params", "tff=1", clip("interlaced.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=20", "-vf",
+                "select='not(between(n,100,110))'", "-fps_mode", "passthrough", "-c:v", "libx264",
+                clip("frames missing.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=20", "-c:v", "libx264",
                 "-preset", "ultrafast", "-g", "25", clip("long.mp4")});
   }
@@ -156,6 +164,36 @@ class PicturePiecesTest : public QObject {
     QTEST(pieces, "pieces");
   }
 
+  // Only frames that stand alone, encoded at an even pace into a MOV, are cut; a clip too short
+  // to gain on the machine's cores is encoded by one encoder.
+  void what_is_cut_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<ProxySize>("proxy");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("20 s on two cores") << "closed groups.mov" << Target::Free << ProxySize::None << 2 << true;
+    QTest::newRow("on one core") << "closed groups.mov" << Target::Free << ProxySize::None << 1 << false;
+    QTest::newRow("10 s on two cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 2 << false;
+    QTest::newRow("10 s on eight cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 8 << true;
+    QTest::newRow("picture copied") << "closed groups.mov" << Target::Studio << ProxySize::None << 2 << false;
+    QTest::newRow("for the web") << "closed groups.mov" << Target::Web << ProxySize::None << 2 << false;
+    QTest::newRow("with a proxy") << "closed groups.mov" << Target::Free << ProxySize::Half << 2 << false;
+    QTest::newRow("deinterlaced") << "interlaced.mp4" << Target::Free << ProxySize::None << 2 << false;
+    QTest::newRow("frames missing") << "frames missing.mp4" << Target::Free << ProxySize::None << 2 << false;
+  }
+  void what_is_cut() {
+    QFETCH(QString, input);
+    QFETCH(Target, target);
+    QFETCH(ProxySize, proxy);
+    QFETCH(int, cores);
+    QTemporaryDir out;
+    const MediaInfo media = must(probe_input(clip(input), &never_));
+    NameBook book;
+    const Job job = named_job(plan_job(clip(input), media, target, "medium", proxy), media, out.path(), book);
+    QTEST(may_encode_in_pieces(job, media, cores), "cut");
+  }
+
   void the_list_quotes_every_name() {
     QCOMPARE(piece_list({"/a/it's.mov", "/b/c d.mov"}).value(),
              QByteArray("file '/a/it'\\''s.mov'\nfile '/b/c d.mov'\n"));
@@ -178,7 +216,7 @@ class PicturePiecesTest : public QObject {
     const MediaInfo media = must(probe_input(clip(input), &never_));
     NameBook book;
     const Job job = named_job(plan_job(clip(input), media, Target::Free, "medium"), media, out.path(), book);
-    QVERIFY(may_encode_in_pieces(job, media));
+    QVERIFY(may_encode_in_pieces(job, media, usable_cores()));
     const QString single = out.filePath("single.mov");
     must(run_tool(job.command.arguments + QStringList{single}));
 

@@ -512,7 +512,7 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   // From the same decoded frames as the output.
   if (job.proxy_name) arguments += job.proxy->arguments + output_options(written.size() - 1);
   const Expected<void> encoded =
-      may_encode_in_pieces(job, media)
+      may_encode_in_pieces(job, media, usable_cores())
           ? encode_in_pieces(job, media, arguments, output_options(0), outputs, files, stop)
           : run_encoder(arguments, outputs, files, stop);
   if (!encoded) return encoded.error();

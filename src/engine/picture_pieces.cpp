@@ -154,14 +154,19 @@ bool looks_at_each_frame_alone(const QStringList& filters) {
 
 }  // namespace
 
-bool may_encode_in_pieces(const Job& job, const MediaInfo& media) {
+double shortest_seconds_in_pieces(int cores) {
+  constexpr int MANY_CORES = 8;
+  return cores >= MANY_CORES ? 8 : 20;
+}
+
+bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
   const EncoderCommand& command = job.command;
   const VideoStream* picture = media.picture();
   return job.writes() && job.settings.target != Target::Web && job.settings.plan == Plan::Kind::Converted &&
          job.settings.output_ext == config::DEFAULT_CONTAINER && !job.proxy && job.names.size() == 1 &&
          command.further_outputs.isEmpty() && !command.picture_options.isEmpty() &&
-         looks_at_each_frame_alone(command.picture_filters) && picture &&
-         media.duration.value_or(0) >= SHORTEST_SECONDS_IN_PIECES;
+         looks_at_each_frame_alone(command.picture_filters) && picture && cores > 1 &&
+         media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
 }
 
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads) {

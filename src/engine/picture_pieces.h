@@ -54,15 +54,18 @@ std::optional<PictureScan> parse_picture_scan(const QByteArray& csv);
 std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
                                           qint64 shortest_frames);
 
-// A clip encoded in pieces gains only past this length: below it, starting the pieces and joining
-// them costs more than the cores give.
-constexpr double SHORTEST_SECONDS_IN_PIECES = 8;
+// The shortest clip that gains from pieces on `cores` cores. Scanning the input and joining the
+// pieces cost about a third of a second of 1080p whatever the length; on eight cores a single
+// encoder leaves half of them idle and 8 s gain 10%, on two or four it keeps nearly all busy and
+// the pieces gain only from 20 s on.
+double shortest_seconds_in_pieces(int cores);
 // No piece is shorter than this; each costs a start of the encoder and a seek.
 constexpr double SHORTEST_PIECE_SECONDS = 2;
 
-// Whether pieces of `job` joined are the output one encoder writes: a picture that is encoded,
-// at an even pace, through filters that look at each frame alone, into a MOV.
-bool may_encode_in_pieces(const Job& job, const MediaInfo& media);
+// Whether pieces of `job` joined are the output one encoder writes, and gain on `cores` cores: a
+// picture that is encoded, at an even pace, through filters that look at each frame alone, into
+// a MOV, long enough.
+bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
 
 // The encoder's command for one piece, without its progress file, to be followed by the piece's
 // path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.
