@@ -20,7 +20,8 @@ class TestToolRunner : public QObject {
   // a forgotten one makes room again.
   void a_full_guardian_says_what_it_cannot_hold() {
     QList<QByteArray> held;
-    for (int i = 0; i <= 64; ++i) held << "/nonexistent/guarded-" + QByteArray::number(i);
+    for (int i = 0; i <= child_guardian::MOST_FILES; ++i)
+      held << "/nonexistent/guarded-" + QByteArray::number(i);
     const QByteArray left_out = held.last();
     {
       CapturedOutput output;

@@ -28,7 +28,6 @@ struct Texts {
 };
 
 constexpr int MAX_GROUPS = 1024;
-constexpr int MAX_FILES = 64;
 constexpr int PATH_BYTES = 4096;  // the longest path Linux takes, its NUL included
 int write_end = -1;
 
@@ -55,7 +54,7 @@ struct Removal {
 
 // The guardian's own copy of these tables is the one that counts; here they are never touched.
 pid_t groups[MAX_GROUPS];
-Removal removals[MAX_FILES];
+Removal removals[child_guardian::MOST_FILES];
 
 // What `ps` shows for the guardian: its short name, and in place of its command line, words that
 // say what it is, so that nobody takes it for a second copy of the program and kills it.
@@ -278,7 +277,7 @@ class RemovalCount {
  public:
   bool add(const QByteArray& key) {
     std::lock_guard held(lock_);
-    if (keys_.size() >= MAX_FILES && !keys_.contains(key)) return false;
+    if (keys_.size() >= child_guardian::MOST_FILES && !keys_.contains(key)) return false;
     keys_.insert(key);
     return true;
   }

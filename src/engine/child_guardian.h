@@ -19,9 +19,12 @@ void prepare();
 // All are cheap and safe from any thread.
 void watch(pid_t process_group);
 void unwatch(pid_t process_group);
+// How many files the guardian holds at a time, all kinds together: a clip encoded in pieces has
+// two for each core (the piece and its progress), and a few jobs run at a time.
+constexpr int MOST_FILES = 256;
 // A file that is of no use once the program has died, however it died (a log of an unfinished
-// run): the guardian removes it then, unless it was forgotten first. At most 64 at a time, all
-// kinds together; one more is said on standard error and left unguarded.
+// run): the guardian removes it then, unless it was forgotten first. At most MOST_FILES at a
+// time; one more is said on standard error and left unguarded.
 void remove_on_death(const QByteArray& absolute_path);
 // Likewise, the file `name` in the folder held open by `folder_fd`, found in that folder wherever
 // it has been moved meanwhile (an unfinished output). The guardian holds its own descriptor of the
