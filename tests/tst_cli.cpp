@@ -605,7 +605,7 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "1", "-q", "archive", "-o", out.path(), clip(LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP) && written_into(out.path()), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP) && written_into(out.path()), 120000);
     ::kill(static_cast<pid_t>(process.processId()), signal_number);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == exit_code, qPrintable(told(finished)));

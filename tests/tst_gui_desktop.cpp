@@ -288,7 +288,7 @@ class TestGuiDesktop : public QObject {
     gui_->when_done_menu->setCurrentText(choice);
     convert({clip(cancel ? LONG_CLIP : "short.mp4")});
     if (cancel) {
-      QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+      QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP), 30000);
       QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     }
     wait_for_run_end();

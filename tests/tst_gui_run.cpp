@@ -480,7 +480,7 @@ class TestGuiRun : public QObject {
   void controls_rest_while_running() {
     choose(clip(LONG_CLIP), "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP), 30000);
     for (QWidget* control : std::initializer_list<QWidget*>{
              gui_->browse_button, gui_->watch_button, gui_->url_entry, gui_->quality_menu, gui_->proxies_box,
              gui_->cookies_menu, gui_->output_dir_button, gui_->convert_button}) {
@@ -508,7 +508,7 @@ class TestGuiRun : public QObject {
     QCOMPARE(box_texts(dialogs::take_shown_boxes()),
              QStringList{"question|Video Converter|A conversion is running. Stop it?"});
     QVERIFY(gui_->cancel_button->isEnabled());
-    QVERIFY(process_running_with(LONG_CLIP));
+    QVERIFY(encoder_running_with(LONG_CLIP));
     dialogs::set_next_answer(true);
     QTest::keyClick(gui_.get(), Qt::Key_Escape);
     wait_for_status("Conversion cancelled.");
@@ -1456,7 +1456,7 @@ class TestGuiRun : public QObject {
       QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     }
     if (before == "converted") wait_for_run_end();
-    if (before == "converting") QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    if (before == "converting") QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP), 30000);
     gui_->add_files(clips(handed_over));
     if (before == "converting") {
       QCOMPARE(chosen(), clips(chosen_after));
@@ -1608,7 +1608,7 @@ class TestGuiRun : public QObject {
     gui_->quality_menu->setCurrentText("archive");
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     const QString output = out_->filePath(LONG_OUTPUT);
-    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty() && process_running_with(LONG_CLIP),
+    QTRY_VERIFY_WITH_TIMEOUT(!unfinished_files(out_->path()).isEmpty() && encoder_running_with(LONG_CLIP),
                              30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QCOMPARE(gui_->status_var(), QStringLiteral("Cancellation requested..."));
@@ -1679,7 +1679,7 @@ class TestGuiRun : public QObject {
   void convert_after_cancel_starts_afresh() {
     choose(clip(LONG_CLIP), "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP), 30000);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     QVERIFY(!gui_->convert_button->isEnabled());
     wait_for_run_end();
@@ -1731,7 +1731,7 @@ class TestGuiRun : public QObject {
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
     QTimer close_when_encoding;
     connect(&close_when_encoding, &QTimer::timeout, this, [this] {
-      if (process_running_with(LONG_CLIP)) gui_->close();
+      if (encoder_running_with(LONG_CLIP)) gui_->close();
     });
     close_when_encoding.start(50);
     dialogs::set_next_answer(true);
@@ -1748,11 +1748,11 @@ class TestGuiRun : public QObject {
   void close_during_a_run_can_be_refused() {
     choose(clip(LONG_CLIP), "", out_->path());
     QTest::mouseClick(gui_->convert_button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(process_running_with(LONG_CLIP), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder_running_with(LONG_CLIP), 30000);
     dialogs::set_next_answer(false);
     QVERIFY(!gui_->close());
     QVERIFY(gui_->isVisible());
-    QVERIFY(process_running_with(LONG_CLIP));
+    QVERIFY(encoder_running_with(LONG_CLIP));
     QCOMPARE(dialogs::take_shown_boxes().size(), 1);
     QTest::mouseClick(gui_->cancel_button, Qt::LeftButton);
     wait_for_run_end();

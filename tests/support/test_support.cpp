@@ -439,6 +439,14 @@ bool poll_until(const std::function<bool()>& condition, std::chrono::millisecond
 
 bool process_running_with(const QString& text) { return !processes_with(text).isEmpty(); }
 
+bool encoder_running_with(const QString& text) {
+  const QList<pid_t> found = processes_with(text);
+  return std::any_of(found.begin(), found.end(), [](pid_t pid) {
+    QFile cmdline(QString("/proc/%1/cmdline").arg(pid));
+    return cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("-progress");
+  });
+}
+
 bool process_held(pid_t pid) {
   QFile stat(QString("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return false;

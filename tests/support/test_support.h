@@ -165,6 +165,9 @@ bool poll_until(const std::function<bool()>& condition,
                 std::chrono::milliseconds limit = std::chrono::milliseconds(120000));
 // True while the process is held still by SIGSTOP.
 bool process_held(pid_t pid);
+// An encoder that names `text` runs: an ffmpeg reporting its progress, not a short look at a file
+// that names it too (the scan of a clip's keyframes).
+bool encoder_running_with(const QString& text);
 
 // Points the user's QSettings at an empty folder of its own while alive, so that a test starts as
 // a first launch and never reads or writes the machine's own choices; the desktop's Videos folder
