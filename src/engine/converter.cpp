@@ -346,10 +346,11 @@ Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs,
   return encoder_outcome(run_logged(command, outputs, files, stop), command, outputs, files);
 }
 
-// The job's picture cut at the input's keyframes into a piece for each core this program has,
-// none shorter than a few seconds; a single piece where the frames are not evenly spaced, or the
-// input cannot be scanned.
-std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, const StopToken* stop) {
+// The job's picture cut at the input's keyframes into a piece for each of `cores`, none shorter
+// than a few seconds; a single piece where the frames are not evenly spaced, or the input cannot
+// be scanned.
+std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, int cores,
+                                    const StopToken* stop) {
   const VideoStream& picture = *media.picture();
   const Expected<ToolOutput> listed =
       run_tool(picture_scan_command(job.input_path, media.picture_position()), stop);
@@ -358,8 +359,26 @@ std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, cons
   if (!scan || !scan->evenly_spaced()) return {};
   const double rate = scan->pts.size() / std::max(picture.duration, media.duration.value_or(0));
   const int most = static_cast<int>(media.duration.value_or(0) / SHORTEST_PIECE_SECONDS);
-  return cut_into_pieces(*scan, media.start_time, std::min(usable_cores(), most),
+  return cut_into_pieces(*scan, media.start_time, std::min(cores, most),
                          std::llround(SHORTEST_PIECE_SECONDS * rate));
+}
+
+// The concat demuxer's list of the pieces, in a file of the run's own; none where a path holds
+// a line break, which the list cannot.
+Expected<std::unique_ptr<ScratchFile>> listed_pieces(const UnfinishedFiles& pieces) {
+  QStringList paths;
+  for (const std::unique_ptr<UnfinishedFile>& piece : pieces)
+    paths << QFileInfo(piece->path()).absoluteFilePath();
+  const std::optional<QByteArray> list = piece_list(paths);
+  if (!list) return std::unique_ptr<ScratchFile>();
+  Expected<std::unique_ptr<ScratchFile>> file = ScratchFile::make(QStringLiteral("pieces-"));
+  if (!file) return file;
+  QFile writer;
+  if (const Expected<void> opened = open_own_file(writer, (*file)->path()); !opened) return opened.error();
+  if (writer.write(*list) != list->size() || !writer.flush()) {
+    return Failure{.what = (*file)->path(), .detail = writer.errorString()};
+  }
+  return file;
 }
 
 // The sum of the pieces' progress, written where the front-end follows a single encoder's.
@@ -385,50 +404,44 @@ class ProgressOfPieces {
   qint64 written_ = 0;
 };
 
-// Encodes the pieces side by side, all at once, and joins
-// them into the outputs with `join_output_options`; where pieces cannot be had, runs `single`.
-Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, const QStringList& single,
+// Encodes the pieces side by side, all at once, one to each of `cores`, and joins them into the
+// outputs with `join_output_options`; where pieces cannot be had, runs `single`.
+Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int cores, const QStringList& single,
                                 const QStringList& join_output_options, UnfinishedFiles& outputs,
                                 const WorkingFiles& files, const StopToken* stop) {
-  const std::vector<PicturePiece> pieces = pieces_of(job, media, stop);
   // The pieces take the output's room once more, until they are joined.
   qint64 available = 0;
-  const std::unique_ptr<SpaceReservation> room =
-      pieces.size() > 1 && job.bytes
-          ? SpaceReservation::take(directory_of(outputs.front()->path()), *job.bytes, &available)
-          : nullptr;
-  if (pieces.size() < 2 || (job.bytes && !room)) return run_encoder(single, outputs, files, stop);
+  std::unique_ptr<SpaceReservation> room =
+      job.bytes ? SpaceReservation::take(directory_of(outputs.front()->path()), *job.bytes, &available)
+                : nullptr;
+  if (job.bytes && !room) return run_encoder(single, outputs, files, stop);
+  const std::vector<PicturePiece> pieces = pieces_of(job, media, cores, stop);
+  if (pieces.size() < 2) {
+    room.reset();
+    return run_encoder(single, outputs, files, stop);
+  }
   UnfinishedFiles piece_files;
   std::vector<std::unique_ptr<ScratchFile>> progress_files;
-  QStringList piece_paths;
   QList<QStringList> commands;
   // A short name, which fits beside any output's; the hidden unfinished name keeps each its own.
   const QString piece_name =
       join_path(directory_of(outputs.front()->path()), u"piece"_s + job.settings.output_ext);
   // Threads of one process wait on each other; pieces side by side, one to a core, do not.
-  const int threads = std::max(1, usable_cores() / static_cast<int>(pieces.size()));
+  const int threads = std::max(1, cores / static_cast<int>(pieces.size()));
   for (const PicturePiece& piece_of_picture : pieces) {
     Expected<std::unique_ptr<UnfinishedFile>> piece = UnfinishedFile::create(piece_name);
     if (!piece) return failed(piece.error());
     Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
     if (!progress) return failed(progress.error());
-    piece_paths << QFileInfo((*piece)->path()).absoluteFilePath();
     commands << with_progress_file(piece_command(job, media, piece_of_picture, threads),
                                    (*progress)->path()) +
                     QStringList{path_argument((*piece)->path())};
     piece_files.push_back(std::move(*piece));
     progress_files.push_back(std::move(*progress));
   }
-  const std::optional<QByteArray> list = piece_list(piece_paths);
-  if (!list) return run_encoder(single, outputs, files, stop);
-  Expected<std::unique_ptr<ScratchFile>> list_file = ScratchFile::make(QStringLiteral("pieces-"));
+  const Expected<std::unique_ptr<ScratchFile>> list_file = listed_pieces(piece_files);
   if (!list_file) return failed(list_file.error());
-  QFile list_writer;
-  if (const Expected<void> opened = open_own_file(list_writer, (*list_file)->path()); !opened)
-    return failed(opened.error());
-  if (list_writer.write(*list) != list->size() || !list_writer.flush()) {
-    return failed(Failure{.what = (*list_file)->path(), .detail = list_writer.errorString()});
-  }
+  if (!*list_file) return run_encoder(single, outputs, files, stop);
   // The join's own progress would start again from nothing; the pieces' total stands for it.
   Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
   if (!join_progress) return failed(join_progress.error());
@@ -511,9 +524,10 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   }
   // From the same decoded frames as the output.
   if (job.proxy_name) arguments += job.proxy->arguments + output_options(written.size() - 1);
+  const int cores = usable_cores();
   const Expected<void> encoded =
-      may_encode_in_pieces(job, media, usable_cores())
-          ? encode_in_pieces(job, media, arguments, output_options(0), outputs, files, stop)
+      may_encode_in_pieces(job, media, cores)
+          ? encode_in_pieces(job, media, cores, arguments, output_options(0), outputs, files, stop)
           : run_encoder(arguments, outputs, files, stop);
   if (!encoded) return encoded.error();
   if (const QString filled = filled_gaps_in(files.log, job.command); !filled.isEmpty()) notes << filled;

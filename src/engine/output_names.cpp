@@ -75,9 +75,8 @@ OutputName proxy_name_of(const OutputName& output) {
   return {beside(output.first_path), beside(output.path), output.shortened};
 }
 
-std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo& media,
-                                     const QString& output_dir, const EncodeSettings& settings,
-                                     NameBook& book) {
+std::vector<OutputName> name_outputs(const QString& input_path, const MediaInfo& media, const QString& output_dir,
+                                     const EncodeSettings& settings, NameBook& book) {
   const auto say_taken = [](const QString& taken, const QString& next) {
     print_warning(Texts::tr("Warning: Output file '%1' already exists. Trying '%2'.").arg(taken, next));
   };

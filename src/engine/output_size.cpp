@@ -19,20 +19,15 @@ struct Texts {
 };
 
 // Read off the encoder's output at 1920x1080 and 3840x2160, the same at both. ProRes varies with
-// the picture, so its figure is Apple's target rate for 4444 (330 Mb/s at 1080p29.97).
+// the picture, so its figures are Apple's target rates at 1080p29.97: 330 Mb/s for 4444, 45 Mb/s
+// for 422 Proxy.
 struct ProfileBlockSize {
   const char* profile;
   double bytes_per_block;
 };
 constexpr ProfileBlockSize BLOCK_SIZES[] = {
-    {"dnxhr_lb", 23.09},
-    {"dnxhr_sq", 74.29},
-    {"dnxhr_hq", 112.44},
-    {"dnxhr_hqx", 112.44},
-    {"dnxhr_444", 224.88},
-    {"prores_4444", 168.6},
-    // Apple's target rate for 422 Proxy, 45 Mb/s at 1080p29.97.
-    {"prores_proxy", 23.0},
+    {"dnxhr_lb", 23.09},   {"dnxhr_sq", 74.29},    {"dnxhr_hq", 112.44},   {"dnxhr_hqx", 112.44},
+    {"dnxhr_444", 224.88}, {"prores_4444", 168.6}, {"prores_proxy", 23.0},
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;

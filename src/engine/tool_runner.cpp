@@ -186,11 +186,14 @@ class Child {
     stopped_ = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
+  // Reaped, and ended otherwise than by exiting with status 0.
+  bool failed() const { return reaped_ && (stopped_ || WIFSIGNALED(status_) || WEXITSTATUS(status_) != 0); }
+
   Expected<ToolOutput> result() const {
     // What a child prints may name files, which must stay the very names the system holds.
     ToolOutput output{decode_path(streams_[0].bytes), decode_path(streams_[1].bytes)};
     if (stopped_) return stopped(command_);
-    if (!WIFSIGNALED(status_) && WEXITSTATUS(status_) == 0) return output;
+    if (!failed()) return output;
     const bool killed = WIFSIGNALED(status_);
     const QString what = killed ? Texts::tr("Command '%1' died with signal %2.")
                                       .arg(describe_command(command_), QString::number(WTERMSIG(status_)))
@@ -257,29 +260,50 @@ class Child {
   Descriptor exit_fd_;
 };
 
-// Waits until the child has been reaped, or stops it when asked.
-void wait_for(Child& child, const StopToken* stop) {
+using Children = std::vector<std::unique_ptr<Child>>;
+
+// Waits until every child has been reaped or one has failed, or stops them all when asked;
+// `tick` at every poll. Those left running when one failed are stopped as they go.
+void wait_for(const Children& children, const StopToken* stop, const std::function<void()>& tick) {
   for (;;) {
-    child.step();
-    if (child.finished()) return;
+    std::vector<Child*> running;
+    for (const std::unique_ptr<Child>& child : children) {
+      if (!child->finished()) child->step();
+      if (child->failed()) return;
+      if (!child->finished()) running.push_back(child.get());
+    }
+    if (running.empty()) return;
     if (stop && stop->stop_requested()) {
-      child.stop();
+      for (Child* child : running) child->stop();
       return;
     }
     // A pause takes effect, and ends, within one poll.
-    child.hold(stop && stop->paused());
     std::vector<pollfd> fds;
-    child.add_pollfds(fds);
+    for (Child* child : running) {
+      child->hold(stop && stop->paused());
+      child->add_pollfds(fds);
+    }
+    tick();
     ::poll(fds.data(), fds.size(), STOP_POLL_MS);
   }
+}
+
+// The first failure among the children, which a stop makes of each it ended.
+Expected<void> first_failure(const Children& children) {
+  for (const std::unique_ptr<Child>& child : children) {
+    if (child->failed()) return child->result().error();
+  }
+  return {};
 }
 
 Expected<ToolOutput> run_child(const QStringList& command, int output_fd, const StopToken* stop) {
   if (stop && stop->stop_requested()) return stopped(command);
   Expected<std::unique_ptr<Child>> child = Child::start(command, output_fd);
   if (!child) return child.error();
-  wait_for(**child, stop);
-  return (*child)->result();
+  Children children;
+  children.push_back(std::move(*child));
+  wait_for(children, stop, [] {});
+  return children.front()->result();
 }
 
 }  // namespace
@@ -288,33 +312,15 @@ Expected<void> run_tools_side_by_side(const QList<QStringList>& commands, QFile&
                                       const StopToken* stop, const std::function<void()>& tick) {
   if (!output_file.isOpen()) return Failure{.what = QStringLiteral("Output file is not open")};
   output_file.flush();
-  // Those still running are stopped when they go.
-  std::vector<std::unique_ptr<Child>> running;
+  Children children;
   for (const QStringList& command : commands) {
     if (stop && stop->stop_requested()) return stopped(command);
     Expected<std::unique_ptr<Child>> child = Child::start(command, output_file.handle());
     if (!child) return child.error();
-    running.push_back(std::move(*child));
+    children.push_back(std::move(*child));
   }
-  while (!running.empty()) {
-    if (stop && stop->stop_requested()) return stopped(commands.first());
-    const bool paused = stop && stop->paused();
-    std::vector<pollfd> fds;
-    for (auto child = running.begin(); child != running.end();) {
-      (*child)->step();
-      if ((*child)->finished()) {
-        if (Expected<ToolOutput> result = (*child)->result(); !result) return result.error();
-        child = running.erase(child);
-        continue;
-      }
-      (*child)->hold(paused);
-      (*child)->add_pollfds(fds);
-      ++child;
-    }
-    tick();
-    if (!running.empty()) ::poll(fds.data(), fds.size(), STOP_POLL_MS);
-  }
-  return {};
+  wait_for(children, stop, tick);
+  return first_failure(children);
 }
 
 Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop) {

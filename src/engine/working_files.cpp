@@ -132,21 +132,19 @@ Expected<std::unique_ptr<RunWorkingFiles>> RunWorkingFiles::make(const QString& 
       create_fresh(join_path(*logs, QStringLiteral("%1-%2-").arg(stem, time)), QStringLiteral(".log"));
   if (!log) return log.error();
   child_guardian::remove_on_death(encode_path(*log));
-  const Expected<QString> progress_in = progress_folder();
-  const Expected<QString> progress =
-      progress_in ? create_fresh(join_path(*progress_in, QStringLiteral("progress-")), QString())
-                  : progress_in;
+  Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("progress-"));
   if (!progress) {
     remove_own(*log);
     return progress.error();
   }
-  child_guardian::remove_on_death(encode_path(*progress));
   prune_logs(*logs);
-  return std::unique_ptr<RunWorkingFiles>(new RunWorkingFiles(WorkingFiles{*log, *progress}));
+  return std::unique_ptr<RunWorkingFiles>(new RunWorkingFiles(*log, std::move(*progress)));
 }
 
+RunWorkingFiles::RunWorkingFiles(const QString& log, std::unique_ptr<ScratchFile> progress)
+    : progress_(std::move(progress)), files_{log, progress_->path()} {}
+
 RunWorkingFiles::~RunWorkingFiles() {
-  remove_own(files_.progress);
   if (!keep_log_) remove_own(files_.log);
 }
 

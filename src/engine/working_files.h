@@ -14,6 +14,24 @@ struct WorkingFiles {
   QString progress;
 };
 
+// A fresh file of a run's own beside the progress files (a run's progress, a piece's, the list of
+// the pieces), gone when the object goes, or with the child guardian when the program dies.
+class ScratchFile {
+ public:
+  // Fails with the reason when it cannot be made.
+  static Expected<std::unique_ptr<ScratchFile>> make(const QString& name_start);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  const QString& path() const { return path_; }
+
+ private:
+  explicit ScratchFile(QString path) : path_(std::move(path)) {}
+
+  QString path_;
+};
+
 // A run's working files, made fresh (never through a link, never over a file that is there) in
 // folders only this user may enter, and never in the current folder, which may be anybody's:
 // the log in "$XDG_STATE_HOME/video-converter/logs", named after the input and the time; the
@@ -33,28 +51,11 @@ class RunWorkingFiles {
   void keep_log();
 
  private:
-  explicit RunWorkingFiles(WorkingFiles files) : files_(std::move(files)) {}
+  RunWorkingFiles(const QString& log, std::unique_ptr<ScratchFile> progress);
 
+  std::unique_ptr<ScratchFile> progress_;
   WorkingFiles files_;
   bool keep_log_ = false;
-};
-
-// A fresh file of this run's own beside the progress files (a piece's progress, the list of the
-// pieces), gone when the object goes, or with the child guardian when the program dies.
-class ScratchFile {
- public:
-  // Fails with the reason when it cannot be made.
-  static Expected<std::unique_ptr<ScratchFile>> make(const QString& name_start);
-  ~ScratchFile();
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-
-  const QString& path() const { return path_; }
-
- private:
-  explicit ScratchFile(QString path) : path_(std::move(path)) {}
-
-  QString path_;
 };
 
 // Opens a file of this run's own for writing from its start, never through a link; fails with
