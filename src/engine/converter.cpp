@@ -279,8 +279,8 @@ Failure report_stop(UnfinishedFiles& outputs) {
 // Opens the encoder's log with the commands it is about to run, so that whoever reads the log of
 // a failure can run the same again. A log that cannot take even that could not tell why the
 // encoder failed.
-Expected<void> open_log(QFile& log, const WorkingFiles& files, const QList<QStringList>& commands) {
-  if (const Expected<void> opened = open_own_file(log, files.log); !opened) return opened;
+Expected<void> open_log(OwnFile& log, const WorkingFiles& files, const QList<QStringList>& commands) {
+  if (const Expected<void> opened = log.open_own(files.log); !opened) return opened;
   for (const QStringList& command : commands) {
     if (log.write(encode_path(shell_command_line(command)) + '\n') < 0) break;
   }
@@ -301,7 +301,7 @@ Expected<void> run_into_log(const QStringList& command, QFile& log, const Unfini
 // Writes the command into the log and runs it, the log taking what the encoder says.
 Expected<void> run_logged(const QStringList& command, const UnfinishedFiles& outputs,
                           const WorkingFiles& files, const StopToken* stop) {
-  QFile log;
+  OwnFile log;
   if (const Expected<void> opened = open_log(log, files, {command}); !opened) return opened;
   return run_into_log(command, log, outputs, stop);
 }
@@ -373,8 +373,8 @@ Expected<std::unique_ptr<ScratchFile>> listed_pieces(const UnfinishedFiles& piec
   if (!list) return std::unique_ptr<ScratchFile>();
   Expected<std::unique_ptr<ScratchFile>> file = ScratchFile::make(QStringLiteral("pieces-"));
   if (!file) return file;
-  QFile writer;
-  if (const Expected<void> opened = open_own_file(writer, (*file)->path()); !opened) return opened.error();
+  OwnFile writer;
+  if (const Expected<void> opened = writer.open_own((*file)->path()); !opened) return opened.error();
   if (writer.write(*list) != list->size() || !writer.flush()) {
     return Failure{.what = (*file)->path(), .detail = writer.errorString()};
   }
@@ -386,7 +386,7 @@ class ProgressOfPieces {
  public:
   ProgressOfPieces(const QString& progress_path, const std::vector<std::unique_ptr<ScratchFile>>& pieces) {
     // Without it the run goes on, only its progress unseen.
-    if (!open_own_file(total_, progress_path)) total_.close();
+    if (!total_.open_own(progress_path)) total_.close();
     for (const std::unique_ptr<ScratchFile>& piece : pieces) readers_.emplace_back(piece->path());
   }
   void update() {
@@ -399,7 +399,7 @@ class ProgressOfPieces {
   }
 
  private:
-  QFile total_;
+  OwnFile total_;
   std::vector<ProgressFileReader> readers_;
   qint64 written_ = 0;
 };
@@ -448,7 +448,7 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
   const QStringList join =
       with_progress_file(joining_command(job, media, (*list_file)->path()), (*join_progress)->path()) +
       join_output_options;
-  QFile log;
+  OwnFile log;
   if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
     return encoder_outcome(opened, join, outputs, files);
   }

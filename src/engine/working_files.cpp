@@ -164,9 +164,14 @@ Expected<std::unique_ptr<ScratchFile>> ScratchFile::make(const QString& name_sta
 
 ScratchFile::~ScratchFile() { remove_own(path_); }
 
-Expected<void> open_own_file(QFile& file, const QString& path) {
-  const int fd = ::open(encode_path(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+OwnFile::~OwnFile() {
+  close();
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+Expected<void> OwnFile::open_own(const QString& path) {
+  descriptor_ = ::open(encode_path(path).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor_ < 0 || !open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
     return Failure{.what = path, .detail = error_text()};
   }
   return {};

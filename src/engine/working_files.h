@@ -58,9 +58,21 @@ class RunWorkingFiles {
   bool keep_log_ = false;
 };
 
-// Opens a file of this run's own for writing from its start, never through a link; fails with
-// the reason when it cannot.
-Expected<void> open_own_file(QFile& file, const QString& path);
+// A file of this run's own, written from its start and never opened through a link. Its
+// descriptor is closed here rather than inside Qt: a thread sanitizer, which cannot see into Qt,
+// would take another thread's next open of the same number for a race.
+class OwnFile : public QFile {
+ public:
+  OwnFile() = default;
+  ~OwnFile() override;
+  OwnFile(const OwnFile&) = delete;
+  OwnFile& operator=(const OwnFile&) = delete;
+  // Fails with the reason when it cannot be opened.
+  Expected<void> open_own(const QString& path);
+
+ private:
+  int descriptor_ = -1;
+};
 
 // "$XDG_STATE_HOME/video-converter", a folder only this user may enter, made when missing.
 // Fails with the reason when it cannot be.
