@@ -232,6 +232,36 @@ class PicturePiecesTest : public QObject {
     QCOMPARE(hidden_files(out.path()), left);
   }
 
+  // Beside other runs, an encoder of frames that stand alone takes its share of the cores and
+  // writes the same frames; one that looks across frames keeps its own threads.
+  void an_encoder_beside_others_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("shares");
+    QTest::newRow("deinterlaced") << "interlaced.mp4" << Target::Free << true;
+    QTest::newRow("frames missing") << "frames missing.mp4" << Target::Free << true;
+    QTest::newRow("for the web") << "interlaced.mp4" << Target::Web << false;
+  }
+  void an_encoder_beside_others() {
+    QFETCH(QString, input);
+    QFETCH(Target, target);
+    QTemporaryDir out;
+    const MediaInfo media = must(probe_input(clip(input), &never_));
+    NameBook book;
+    const Job job = named_job(plan_job(clip(input), media, target, "medium"), media, out.path(), book);
+    QVERIFY(!may_encode_in_pieces(job, media, usable_cores()));
+    const QString single = out.filePath("single.mov");
+    must(run_tool(job.command.arguments + QStringList{single}));
+
+    const std::unique_ptr<RunWorkingFiles> working = must(RunWorkingFiles::make(clip(input)));
+    const ConvertedFile converted = must(encode_video(job, media, working->files(), &never_, 2));
+    QFile log(working->files().log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString threads = QString(" -threads %1 ").arg(std::max(1, usable_cores() / 2));
+    QTEST(QString::fromUtf8(log.readAll()).count(threads) == 2, "shares");
+    QCOMPARE(packets_of(converted.path), packets_of(single));
+  }
+
   // A stop while the pieces are encoded ends every one of them and leaves no file behind.
   void a_stop_leaves_nothing() {
     if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");

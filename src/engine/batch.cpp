@@ -101,6 +101,8 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
   NameBook names;
+  const int at_once = static_cast<int>(std::min(workers, requests.size()));
+  for (RunRequest& request : requests) request.side_by_side = at_once;
   if (requests.size() > 1) probe_ahead(requests, workers, stop);
   find_earlier(requests, stop);
   if (requests.size() > 1) {

@@ -36,8 +36,8 @@ bool proxy_made_earlier(const Job& job) {
   return made && source && made->source.same_content(*source);
 }
 
-Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, RunSteps& steps,
-                                      const StopToken& stop) {
+Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, int side_by_side,
+                                      RunSteps& steps, const StopToken& stop) {
   const std::optional<Plan>& plan = job.plan;
   if (plan) print_note(QStringLiteral("%1: %2").arg(job.input_path, plan->reason));
   // The file to import is the input itself, and a proxy of it, when asked for, the only one written.
@@ -51,7 +51,7 @@ Expected<ConvertedFile> convert_local(const Job& job, const MediaInfo& media, Ru
   const Expected<std::unique_ptr<RunWorkingFiles>> working = RunWorkingFiles::make(job.input_path);
   if (!working) return working.error();
   steps.encoding(media.duration, (*working)->files().progress);
-  Expected<ConvertedFile> converted = encode_video(job, media, (*working)->files(), &stop);
+  Expected<ConvertedFile> converted = encode_video(job, media, (*working)->files(), &stop, side_by_side);
   if (!converted && !converted.error().log_path.isEmpty()) (*working)->keep_log();
   return converted;
 }
@@ -60,7 +60,7 @@ Expected<ConvertedFile> convert_probed(const RunRequest& request, const QString&
                                        const MediaInfo& media, RunSteps& steps, const StopToken& stop) {
   NameBook alone;
   const Job job = job_of_run(request, input_path, media, request.name_book ? *request.name_book : alone);
-  return convert_local(job, media, steps, stop);
+  return convert_local(job, media, request.side_by_side, steps, stop);
 }
 
 // A download that did not convert is removed, unless it holds a video a person may still want:
@@ -98,7 +98,7 @@ Expected<ConvertedFile> with_proxy_of_earlier_output(const RunRequest& request, 
   const Job job = plan_job(earlier.path, *output, request.target, request.quality, request.proxy);
   if (!job.proxy_name) return earlier;
   steps.converting();
-  const Expected<ConvertedFile> proxy = convert_local(job, *output, steps, stop);
+  const Expected<ConvertedFile> proxy = convert_local(job, *output, request.side_by_side, steps, stop);
   if (!proxy) return proxy.error();
   earlier.proxy_path = proxy->proxy_path;
   return earlier;

@@ -40,6 +40,8 @@ struct RunRequest {
   const EarlierOutputs* earlier_outputs = nullptr;
   // A proxy is written beside each output, from the same decode.
   ProxySize proxy = ProxySize::None;
+  // How many runs of the batch, this one among them, share the cores.
+  int side_by_side = 1;
 };
 
 // What a front-end shows between the steps of a run; called on the run's own thread, in order.

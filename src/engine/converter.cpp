@@ -474,7 +474,7 @@ Expected<QStringList> encoder_log_tail(const QString& path, int count) {
 }
 
 Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, const WorkingFiles& files,
-                                     const StopToken* stop) {
+                                     const StopToken* stop, int side_by_side) {
   const QString& input_file_path = job.input_path;
   const std::vector<OutputName>& names = job.names;
   if (!writes_sound_files(media, job.settings)) {
@@ -517,18 +517,21 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     return provenance_options(provenance, written[output].path) +
            QStringList{path_argument(outputs[output]->path())};
   };
+  const int cores = usable_cores();
+  const bool in_pieces = may_encode_in_pieces(job, media, cores);
   QStringList arguments = with_progress_file(job.command.arguments, files.progress);
+  if (!in_pieces && side_by_side > 1 && encodes_frames_alone(job)) {
+    arguments = with_threads(arguments, threads_of_each(cores, side_by_side));
+  }
   if (!names.empty()) arguments += output_options(0);
   for (qsizetype further = 0; further < job.command.further_outputs.size(); ++further) {
     arguments += job.command.further_outputs[further] + output_options(static_cast<size_t>(further) + 1);
   }
   // From the same decoded frames as the output.
   if (job.proxy_name) arguments += job.proxy->arguments + output_options(written.size() - 1);
-  const int cores = usable_cores();
   const Expected<void> encoded =
-      may_encode_in_pieces(job, media, cores)
-          ? encode_in_pieces(job, media, cores, arguments, output_options(0), outputs, files, stop)
-          : run_encoder(arguments, outputs, files, stop);
+      in_pieces ? encode_in_pieces(job, media, cores, arguments, output_options(0), outputs, files, stop)
+                : run_encoder(arguments, outputs, files, stop);
   if (!encoded) return encoded.error();
   if (const QString filled = filled_gaps_in(files.log, job.command); !filled.isEmpty()) notes << filled;
   const FileState input_after = input_state();

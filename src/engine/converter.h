@@ -27,9 +27,10 @@ struct ConvertedFile {
 // The conversion of a probed input, as a run does it: returns the output, or the failure with
 // its reason (a stop fails as stopped). ffmpeg writes to an unfinished file of this
 // run's own, which gets the output's name only once ffmpeg has succeeded and the file is on
-// disk; a failed or stopped run removes it. `job` is named.
+// disk; a failed or stopped run removes it. `job` is named. `side_by_side` runs, this one among
+// them, share the cores.
 Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, const WorkingFiles& files,
-                                     const StopToken* stop);
+                                     const StopToken* stop, int side_by_side = 1);
 
 // The last `count` lines of an encoder log that are not blank, trimmed. ffmpeg ends its status
 // updates with "\r", so those count as line breaks too. Fails when it cannot be read.

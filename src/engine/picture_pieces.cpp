@@ -159,27 +159,34 @@ double shortest_seconds_in_pieces(int cores) {
   return cores >= MANY_CORES ? 8 : 20;
 }
 
-bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
-  const EncoderCommand& command = job.command;
-  const VideoStream* picture = media.picture();
+bool encodes_frames_alone(const Job& job) {
   return job.writes() && job.settings.target != Target::Web && job.settings.plan == Plan::Kind::Converted &&
          job.settings.output_ext == config::DEFAULT_CONTAINER && !job.proxy && job.names.size() == 1 &&
-         command.further_outputs.isEmpty() && !command.picture_options.isEmpty() &&
-         looks_at_each_frame_alone(command.picture_filters) && picture && cores > 1 &&
-         media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
+         job.command.further_outputs.isEmpty() && !job.command.picture_options.isEmpty();
+}
+
+bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
+  return encodes_frames_alone(job) && looks_at_each_frame_alone(job.command.picture_filters) &&
+         media.picture() && cores > 1 && media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
+}
+
+QStringList with_threads(QStringList command, int threads) {
+  const qsizetype input = command.indexOf(u"-i"_s);
+  command.insert(input, QString::number(threads));
+  command.insert(input, u"-threads"_s);
+  return command << u"-threads"_s << QString::number(threads);
 }
 
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads) {
-  const QStringList thread_count{u"-threads"_s, QString::number(threads)};
   QStringList command =
       QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS + QStringList{u"-y"_s};
   if (!piece.seek.isEmpty()) command << u"-ss"_s << piece.seek;
-  command << thread_count << u"-i"_s << path_argument(job.input_path) << u"-map"_s
+  command << u"-i"_s << path_argument(job.input_path) << u"-map"_s
           << QStringLiteral("0:v:%1").arg(media.picture_position()) << job.command.picture_options << u"-an"_s
           << u"-sn"_s << u"-dn"_s;
   if (!piece.lead_in.isEmpty()) command << u"-ss"_s << piece.lead_in;
-  command << u"-frames:v"_s << QString::number(piece.frames) << thread_count << u"-f"_s << u"mov"_s;
-  return command;
+  command << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << u"mov"_s;
+  return with_threads(command, threads);
 }
 
 QStringList joining_command(const Job& job, const MediaInfo& media, const QString& list_path) {

@@ -62,10 +62,16 @@ double shortest_seconds_in_pieces(int cores);
 // No piece is shorter than this; each costs a start of the encoder and a seek.
 constexpr double SHORTEST_PIECE_SECONDS = 2;
 
+// Whether `job` encodes its picture into a MOV frame by frame, each frame alone, and writes
+// nothing else: any number of encoders, or of threads in one, write the same frames.
+bool encodes_frames_alone(const Job& job);
 // Whether pieces of `job` joined are the output one encoder writes, and gain on `cores` cores: a
-// picture that is encoded, at an even pace, through filters that look at each frame alone, into
-// a MOV, long enough.
+// picture encoded frame by frame, at an even pace, through filters that look at each frame
+// alone, long enough.
 bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
+// `command` with its decoder and encoder each taking `threads` threads: before its input, and at
+// its end, before the output's options and path that follow.
+QStringList with_threads(QStringList command, int threads);
 
 // The encoder's command for one piece, without its progress file, to be followed by the piece's
 // path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.

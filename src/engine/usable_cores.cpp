@@ -12,3 +12,5 @@ int usable_cores() {
   if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
   return std::max(1U, std::thread::hardware_concurrency());
 }
+
+int threads_of_each(int cores, int side_by_side) { return std::max(1, cores / std::max(1, side_by_side)); }
