@@ -101,8 +101,6 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
   NameBook names;
-  const int at_once = static_cast<int>(std::min(workers, requests.size()));
-  for (RunRequest& request : requests) request.side_by_side = at_once;
   if (requests.size() > 1) probe_ahead(requests, workers, stop);
   find_earlier(requests, stop);
   if (requests.size() > 1) {
@@ -117,6 +115,8 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
     stop.wait_while_paused();
     if (stop.stop_requested()) return;
     const size_t index = order[position];
+    // The last run to start soon runs alone, and keeps every core busy then.
+    requests[index].side_by_side = static_cast<int>(std::min(workers, requests.size() - position));
     RunSteps& run_steps = steps.run_started(static_cast<int>(index));
     results[index] = perform_run(requests[index], run_steps, stop);
     steps.run_finished(static_cast<int>(index), results[index]);
