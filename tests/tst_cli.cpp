@@ -729,7 +729,9 @@ class TestCli : public QObject {
     const auto both_writing = [&out] {
       const QStringList files = unfinished_files(out.path());
       const auto named = [&files](const QString& clip) {
-        return !files.filter(QFileInfo(clip).completeBaseName() + "_DR_compatible.unfinished-").isEmpty();
+        const QString start = "." + QFileInfo(clip).completeBaseName() + "_DR_compatible.unfinished-";
+        return std::any_of(files.begin(), files.end(),
+                           [&start](const QString& file) { return file.startsWith(start); });
       };
       const QStringList pieces = files.filter(".piece.unfinished-");
       return named(LONG_CLIP) && named(OTHER_LONG_CLIP) &&
