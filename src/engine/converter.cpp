@@ -427,7 +427,7 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
   const QString piece_name =
       join_path(directory_of(outputs.front()->path()), u"piece"_s + job.settings.output_ext);
   // Threads of one process wait on each other; pieces side by side, one to a core, do not.
-  const int threads = std::max(1, cores / static_cast<int>(pieces.size()));
+  const int threads = threads_of_each(cores, static_cast<int>(pieces.size()));
   for (const PicturePiece& piece_of_picture : pieces) {
     Expected<std::unique_ptr<UnfinishedFile>> piece = UnfinishedFile::create(piece_name);
     if (!piece) return failed(piece.error());

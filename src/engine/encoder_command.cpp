@@ -266,6 +266,13 @@ QStringList with_progress_file(QStringList arguments, const QString& progress_pa
   return arguments;
 }
 
+QStringList with_threads(QStringList arguments, int threads) {
+  const qsizetype input = arguments.indexOf(u"-i"_s);
+  arguments.insert(input, u"-threads"_s);
+  arguments.insert(input + 1, QString::number(threads));
+  return arguments << u"-threads"_s << QString::number(threads);
+}
+
 EncodeSettings encode_settings(Plan::Kind plan, Target target, const QString& quality_level) {
   EncodeSettings settings;
   settings.plan = plan;

@@ -88,6 +88,9 @@ EncoderCommand run_command(const MediaInfo& media, const EncodeSettings& setting
 QStringList encoder_start(const QString& input_path);
 // `arguments` with the encoder reporting its progress into `progress_path`.
 QStringList with_progress_file(QStringList arguments, const QString& progress_path);
+// `arguments` with the decoder and the encoder each taking `threads` threads: before the input,
+// and at the end, before the output's options and path that follow.
+QStringList with_threads(QStringList arguments, int threads);
 
 // The colour tags the picture carries, or BT.601's for standard definition that says nothing,
 // written out so that the output keeps them.

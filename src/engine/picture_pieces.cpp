@@ -11,10 +11,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+std::vector<qint64> in_showing_order(std::vector<qint64> pts) {
+  std::sort(pts.begin(), pts.end());
+  return pts;
+}
+
+}  // namespace
+
 bool PictureScan::evenly_spaced() const {
   if (pts.size() < 2) return false;
-  std::vector<qint64> shown = pts;
-  std::sort(shown.begin(), shown.end());
+  const std::vector<qint64> shown = in_showing_order(pts);
   const qint64 step = shown[1] - shown[0];
   if (step <= 0) return false;
   for (size_t frame = 2; frame < shown.size(); ++frame) {
@@ -104,8 +112,7 @@ std::vector<Keyframe> keyframes_of(const PictureScan& scan, const std::vector<qi
 
 std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
                                           qint64 shortest_frames) {
-  std::vector<qint64> shown = scan.pts;
-  std::sort(shown.begin(), shown.end());
+  const std::vector<qint64> shown = in_showing_order(scan.pts);
   const auto frame_count = static_cast<qint64>(shown.size());
   const std::vector<Keyframe> keyframes = keyframes_of(scan, shown);
   // Each cut at the keyframe nearest to an even share, a piece never shorter than the shortest.
@@ -170,20 +177,15 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
          media.picture() && cores > 1 && media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
 }
 
-QStringList with_threads(QStringList command, int threads) {
-  const qsizetype input = command.indexOf(u"-i"_s);
-  command.insert(input, QString::number(threads));
-  command.insert(input, u"-threads"_s);
-  return command << u"-threads"_s << QString::number(threads);
-}
-
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads) {
-  QStringList command =
-      QStringList{config::FFMPEG_PATH} + config::FFMPEG_GLOBAL_OPTIONS + QStringList{u"-y"_s};
-  if (!piece.seek.isEmpty()) command << u"-ss"_s << piece.seek;
-  command << u"-i"_s << path_argument(job.input_path) << u"-map"_s
-          << QStringLiteral("0:v:%1").arg(media.picture_position()) << job.command.picture_options << u"-an"_s
-          << u"-sn"_s << u"-dn"_s;
+  QStringList command = encoder_start(job.input_path);
+  if (!piece.seek.isEmpty()) {
+    const qsizetype input = command.indexOf(u"-i"_s);
+    command.insert(input, u"-ss"_s);
+    command.insert(input + 1, piece.seek);
+  }
+  command << u"-map"_s << QStringLiteral("0:v:%1").arg(media.picture_position())
+          << job.command.picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
   if (!piece.lead_in.isEmpty()) command << u"-ss"_s << piece.lead_in;
   command << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << u"mov"_s;
   return with_threads(command, threads);

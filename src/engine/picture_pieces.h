@@ -69,9 +69,6 @@ bool encodes_frames_alone(const Job& job);
 // picture encoded frame by frame, at an even pace, through filters that look at each frame
 // alone, long enough.
 bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
-// `command` with its decoder and encoder each taking `threads` threads: before its input, and at
-// its end, before the output's options and path that follow.
-QStringList with_threads(QStringList command, int threads);
 
 // The encoder's command for one piece, without its progress file, to be followed by the piece's
 // path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.

@@ -63,10 +63,7 @@ class RunWorkingFiles {
 // would take another thread's next open of the same number for a race.
 class OwnFile : public QFile {
  public:
-  OwnFile() = default;
   ~OwnFile() override;
-  OwnFile(const OwnFile&) = delete;
-  OwnFile& operator=(const OwnFile&) = delete;
   // Fails with the reason when it cannot be opened.
   Expected<void> open_own(const QString& path);
 
