@@ -266,10 +266,11 @@ class TestProbes : public QObject {
   }
 
   // Probes a clip with a helper, in the current folder, that starts on the file and never answers;
-  // once it has started, `meanwhile` runs on another thread with the helper's path, and ends with
-  // a stop. True when the probe ended as stopped.
+  // once it has been asked for the file, `meanwhile` runs on another thread with the helper's
+  // path, and ends with a stop. True when the probe ended as stopped. (A run paused before the
+  // helper is asked asks nothing until it goes on, and holds no helper.)
   bool probe_stopped_while_helper_reads(const std::function<void(StopToken&, const QString&)>& meanwhile) {
-    write_script("stuck-helper", "touch started\nsleep 600\n");
+    write_script("stuck-helper", "head -c 1 >/dev/null\ntouch started\nsleep 600\n");
     const QString helper = QDir::current().filePath("stuck-helper");
     const EnvironmentVariable chosen(PROBE_HELPER_VARIABLE, QFile::encodeName(helper));
     const CapturedOutput output;
