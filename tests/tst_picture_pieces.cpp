@@ -10,6 +10,7 @@
 #include "media_probe.h"
 #include "output_names.h"
 #include "picture_pieces.h"
+#include "probe_helper.h"
 #include "test_support.h"
 #include "tool_runner.h"
 #include "usable_cores.h"
@@ -95,6 +96,9 @@ class PicturePiecesTest : public QObject {
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=20", "-vf",
                 "select='not(between(n,100,110))'", "-fps_mode", "passthrough", "-c:v", "libx264",
                 clip("frames missing.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=2", "-f", "lavfi", "-i",
+                "testsrc2=size=256x144:rate=30:duration=3", "-map", "0", "-map", "1", "-c:v", "libx264", "-g",
+                "10", clip("two pictures.mkv")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=20", "-c:v", "libx264",
                 "-preset", "ultrafast", "-g", "25", clip("long.mp4")});
   }
@@ -122,6 +126,36 @@ class PicturePiecesTest : public QObject {
     if (!scan) return;
     QTEST(scan->evenly_spaced(), "even");
     QTEST(scan->has_leading_pictures(), "leading");
+  }
+
+  // The probe helper lists a stream's packets as ffprobe does, whatever their order or flags.
+  void the_helper_scans_as_ffprobe_does_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("position");
+    QTest::newRow("closed groups") << "closed groups.mov" << 0;
+    QTest::newRow("B-frames and an edit list") << "b-frames.mp4" << 0;
+    QTest::newRow("HEVC, open groups") << "open groups.mp4" << 0;
+    QTest::newRow("frames missing") << "frames missing.mp4" << 0;
+    QTest::newRow("the second picture") << "two pictures.mkv" << 1;
+  }
+  void the_helper_scans_as_ffprobe_does() {
+    QFETCH(QString, input);
+    QFETCH(int, position);
+    const HelperAnswer answer = must(ask_probe_helper_for_pictures(clip(input), position, &never_)).value();
+    QCOMPARE(answer.error, QString());
+    const PictureScan helper = parse_picture_scan(answer.text).value();
+    const PictureScan ffprobe =
+        parse_picture_scan(run_output(picture_scan_command(clip(input), position))).value();
+    QCOMPARE(helper.pts, ffprobe.pts);
+    QCOMPARE(helper.keyframe, ffprobe.keyframe);
+    QCOMPARE(QString("%1/%2").arg(helper.time_base_num).arg(helper.time_base_den),
+             QString("%1/%2").arg(ffprobe.time_base_num).arg(ffprobe.time_base_den));
+  }
+  void the_helper_tells_what_it_cannot_scan() {
+    const HelperAnswer answer =
+        must(ask_probe_helper_for_pictures(clip("closed groups.mov"), 1, &never_)).value();
+    QVERIFY(answer.text.isEmpty());
+    QVERIFY(!answer.error.isEmpty());
   }
 
   void cuts_data() {

@@ -17,6 +17,7 @@
 #include "output_naming.h"
 #include "output_size.h"
 #include "picture_pieces.h"
+#include "probe_helper.h"
 #include "probes.h"
 #include "progress_reader.h"
 #include "run_failure.h"
@@ -346,16 +347,31 @@ Expected<void> run_encoder(const QStringList& command, UnfinishedFiles& outputs,
   return encoder_outcome(run_logged(command, outputs, files, stop), command, outputs, files);
 }
 
+// Every packet of the picture, as `picture_scan_command` lists them: from a probe helper where
+// there is one, else from ffprobe; nothing where the input cannot be read.
+std::optional<QByteArray> picture_listing(const QString& input_path, int stream_position,
+                                          const StopToken* stop) {
+  const Expected<std::optional<HelperAnswer>> asked =
+      ask_probe_helper_for_pictures(input_path, stream_position, stop);
+  if (!asked) return std::nullopt;
+  if (const std::optional<HelperAnswer>& answer = *asked) {
+    if (!answer->error.isEmpty()) return std::nullopt;
+    return answer->text;
+  }
+  const Expected<ToolOutput> listed = run_tool(picture_scan_command(input_path, stream_position), stop);
+  if (!listed) return std::nullopt;
+  return listed->standard_output.toUtf8();
+}
+
 // The job's picture cut at the input's keyframes into a piece for each of `cores`, none shorter
 // than a few seconds; a single piece where the frames are not evenly spaced, or the input cannot
 // be scanned.
 std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, int cores,
                                     const StopToken* stop) {
   const VideoStream& picture = *media.picture();
-  const Expected<ToolOutput> listed =
-      run_tool(picture_scan_command(job.input_path, media.picture_position()), stop);
+  const std::optional<QByteArray> listed = picture_listing(job.input_path, media.picture_position(), stop);
   if (!listed) return {};
-  const std::optional<PictureScan> scan = parse_picture_scan(listed->standard_output.toUtf8());
+  const std::optional<PictureScan> scan = parse_picture_scan(*listed);
   if (!scan || !scan->evenly_spaced()) return {};
   const double rate = scan->pts.size() / std::max(picture.duration, media.duration.value_or(0));
   const int most = static_cast<int>(media.duration.value_or(0) / SHORTEST_PIECE_SECONDS);

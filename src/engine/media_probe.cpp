@@ -370,7 +370,7 @@ Expected<QByteArray> probe_answer(const QString& input_file_path, const StopToke
       return Failure{.what = without_file_name(probe_failure_reason(answer->error), input_file_path)};
     }
     // As ffprobe's output is read: bytes that are not UTF-8 in a tag must not break the JSON.
-    return decode_path(answer->json).toUtf8();
+    return decode_path(answer->text).toUtf8();
   }
   const Expected<ToolOutput> output = run_tool(media_probe_command(input_file_path), stop);
   if (!output) return output.error();

@@ -95,10 +95,8 @@ class Helper {
 
   // The answer; nothing when the helper has died. A helper that does not answer in time is stuck,
   // and its answer says so. Fails only when stopped.
-  Expected<std::optional<HelperAnswer>> ask(const QString& path, const StopToken* stop) {
-    // The helper lives on while this program changes its current folder.
-    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path);
-    const QByteArray request = encode_path(absolute) + '\0';
+  Expected<std::optional<HelperAnswer>> ask(const QByteArray& question, const StopToken* stop) {
+    const QByteArray request = question + '\0';
     // A paused run reads no new file.
     if (stop) stop->wait_while_paused();
     for (qsizetype sent = 0; sent < request.size();) {
@@ -187,20 +185,34 @@ IdleHelpers& idle_helpers() {
   return *helpers;
 }
 
-}  // namespace
-
-Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop) {
+Expected<std::optional<HelperAnswer>> ask_a_helper(const QByteArray& question, const StopToken* stop) {
   const QString program = helper_program();
   if (program.isEmpty()) return std::optional<HelperAnswer>();
   // A helper kept from before may have died meanwhile; a fresh one is asked once more.
   std::unique_ptr<Helper> helper = idle_helpers().take(program);
   Expected<std::optional<HelperAnswer>> answer =
-      helper ? helper->ask(path, stop) : std::optional<HelperAnswer>();
+      helper ? helper->ask(question, stop) : std::optional<HelperAnswer>();
   if (answer && !*answer) {
     helper = Helper::start(program);
     if (!helper) return std::optional<HelperAnswer>();
-    answer = helper->ask(path, stop);
+    answer = helper->ask(question, stop);
   }
   if (answer && *answer && !helper->stuck()) idle_helpers().give_back(std::move(helper));
   return answer;
+}
+
+// The helper lives on while this program changes its current folder.
+QByteArray absolute_path_of(const QString& path) {
+  return encode_path(path.startsWith(QLatin1Char('/')) ? path : join_path(QDir::currentPath(), path));
+}
+
+}  // namespace
+
+Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop) {
+  return ask_a_helper(absolute_path_of(path), stop);
+}
+
+Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QString& path, int stream_position,
+                                                                    const StopToken* stop) {
+  return ask_a_helper("pictures:" + QByteArray::number(stream_position) + ':' + absolute_path_of(path), stop);
 }

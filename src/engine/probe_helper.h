@@ -8,10 +8,10 @@
 #include "expected.h"
 #include "stop_token.h"
 
-// What the probe helper answered for one file: ffprobe's JSON for the entries the program reads,
-// or ffprobe's words for why it could not read the file.
+// What the probe helper answered for one file: what ffprobe prints for the entries the program
+// asks for, or ffprobe's words for why it could not read the file.
 struct HelperAnswer {
-  QByteArray json;
+  QByteArray text;
   QString error;
 };
 
@@ -23,3 +23,8 @@ struct HelperAnswer {
 // else the one this build made. A paused `stop` holds the helper still, and starts no new file.
 // Fails only when stopped; the helper under way is killed then.
 Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop);
+
+// The same for the listing of every packet of the file's video stream at `stream_position`, as
+// `picture_scan_command` lists them.
+Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QString& path, int stream_position,
+                                                                    const StopToken* stop);

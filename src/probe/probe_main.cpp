@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The probe helper: one long-lived process that reads a file path at a time on standard input,
-// each ended by a NUL byte, and answers each with a JSON document ended by a NUL byte, shaped as
-// ffprobe's JSON output for the entries the program asks ffprobe for, or {"error": "..."} with
-// ffprobe's words for a file it cannot read. Starting ffprobe costs a tenth of a second of
-// loading libraries for every input; this process loads them once.
+// The probe helper: one long-lived process that reads a question at a time on standard input,
+// each ended by a NUL byte, and answers each with a text ended by a NUL byte. A question that is
+// a file's path is answered with a JSON document shaped as ffprobe's JSON output for the entries
+// the program asks ffprobe for; "pictures:N:PATH" with the CSV that ffprobe prints for the time
+// base and each packet's pts and flags of the file's Nth video stream. A file it cannot read is
+// answered with {"error": "..."} and ffprobe's words. Starting ffprobe costs a tenth of a second
+// of loading libraries for every question; this process loads them once.
 //
 // Usage: video-converter-probe PACKET_SECONDS
 //   PACKET_SECONDS: how many seconds of packets (their stream, pts and dts) each answer lists.
@@ -26,9 +28,11 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -254,18 +258,21 @@ std::string error_answer(const std::string& reason) {
   return out;
 }
 
-std::string media_answer(const std::string& url, double packet_seconds) {
-  AVFormatContext* format = nullptr;
+// Opens the file and finds its streams as ffprobe does; an error code (the file closed) or 0.
+int open_as_ffprobe_does(const std::string& url, AVFormatContext** format) {
   AVDictionary* options = nullptr;
   av_dict_set(&options, "scan_all_pmts", "1", 0);
-  int error = avformat_open_input(&format, url.c_str(), nullptr, &options);
+  int error = avformat_open_input(format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
-  if (error < 0) return error_answer(error_text(error));
-  error = avformat_find_stream_info(format, nullptr);
-  if (error < 0) {
-    avformat_close_input(&format);
-    return error_answer(error_text(error));
-  }
+  if (error < 0) return error;
+  error = avformat_find_stream_info(*format, nullptr);
+  if (error < 0) avformat_close_input(format);
+  return std::min(error, 0);
+}
+
+std::string media_answer(const std::string& url, double packet_seconds) {
+  AVFormatContext* format = nullptr;
+  if (const int error = open_as_ffprobe_does(url, &format); error < 0) return error_answer(error_text(error));
   std::string out;
   {
     JsonObject document(out);
@@ -292,18 +299,71 @@ std::string media_answer(const std::string& url, double packet_seconds) {
   return out;
 }
 
+std::string timestamp(int64_t value) { return value == AV_NOPTS_VALUE ? "N/A" : std::to_string(value); }
+
+// Every packet of the Nth video stream, as "-select_streams v:N -show_entries
+// stream=time_base:packet=pts,flags -of csv" prints them.
+std::string pictures_answer(const std::string& url, int position) {
+  AVFormatContext* format = nullptr;
+  if (const int error = open_as_ffprobe_does(url, &format); error < 0) return error_answer(error_text(error));
+  const AVStream* chosen = nullptr;
+  int videos = 0;
+  for (unsigned index = 0; index < format->nb_streams; ++index) {
+    AVStream* stream = format->streams[index];
+    const bool is_chosen = stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && videos++ == position;
+    if (is_chosen) {
+      chosen = stream;
+    } else {
+      // Only the chosen stream's packets are read from the file.
+      stream->discard = AVDISCARD_ALL;
+    }
+  }
+  if (!chosen) {
+    avformat_close_input(&format);
+    return error_answer("no such video stream");
+  }
+  std::string out;
+  AVPacket* packet = av_packet_alloc();
+  while (av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == chosen->index) {
+      out += "packet," + timestamp(packet->pts) + ',' + ((packet->flags & AV_PKT_FLAG_KEY) ? 'K' : '_') +
+             ((packet->flags & AV_PKT_FLAG_DISCARD) ? 'D' : '_') + '\n';
+    }
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  out += "stream," + rational(chosen->time_base) + '\n';
+  avformat_close_input(&format);
+  return out;
+}
+
 // The name may have become a named pipe or a device since the program looked at it: it is opened
 // without waiting, read only when it is a regular file, and then through this very descriptor.
-std::string answer_for(const std::string& path, double packet_seconds) {
+std::string answer_for(const std::string& path,
+                       const std::function<std::string(const std::string& url)>& read) {
   logged_errors.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return error_answer(std::strerror(errno));
   struct stat status {};
   const std::string answer = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
-                                 ? media_answer("file:/proc/self/fd/" + std::to_string(fd), packet_seconds)
+                                 ? read("file:/proc/self/fd/" + std::to_string(fd))
                                  : error_answer("not a regular file");
   ::close(fd);
   return answer;
+}
+
+// "pictures:N:PATH" asks for the pictures of the Nth video stream, any other question is a path.
+std::string answer_to(const std::string& question, double packet_seconds) {
+  constexpr std::string_view PICTURES = "pictures:";
+  if (question.compare(0, PICTURES.size(), PICTURES) == 0) {
+    const size_t path_start = question.find(':', PICTURES.size());
+    if (path_start == std::string::npos) return error_answer("no path in the question");
+    const int position = std::atoi(question.c_str() + PICTURES.size());
+    return answer_for(question.substr(path_start + 1),
+                      [position](const std::string& url) { return pictures_answer(url, position); });
+  }
+  return answer_for(question,
+                    [packet_seconds](const std::string& url) { return media_answer(url, packet_seconds); });
 }
 
 }  // namespace
@@ -315,9 +375,9 @@ int main(int argc, char** argv) {
   }
   const double packet_seconds = std::strtod(argv[1], nullptr);
   av_log_set_callback(keep_error_lines);
-  std::string path;
-  while (std::getline(std::cin, path, '\0')) {
-    const std::string answer = answer_for(path, packet_seconds);
+  std::string question;
+  while (std::getline(std::cin, question, '\0')) {
+    const std::string answer = answer_to(question, packet_seconds);
     std::cout.write(answer.data(), static_cast<std::streamsize>(answer.size()));
     std::cout.put('\0');
     std::cout.flush();
