@@ -32,6 +32,15 @@ const QString BOTH_CONVERTED = " (H.264 video, AAC audio: the free edition reads
 const QString VIDEO_CONVERTED = " (H.264 video: the free edition does not read it; converted)";
 const QString OTHER_LONG_CLIP = "other-long-cli-" + PID + ".mp4";
 
+// Whether the run converting `clip` is writing its output into `folder`: a clip encoded in pieces
+// has pieces beside it.
+bool has_unfinished_output(const QString& folder, const QString& clip) {
+  const QString start = "." + QFileInfo(clip).completeBaseName() + "_DR_compatible.unfinished-";
+  const QStringList files = unfinished_files(folder);
+  return std::any_of(files.begin(), files.end(),
+                     [&start](const QString& file) { return file.startsWith(start); });
+}
+
 // The child of `parent` whose short name is `name`, or 0.
 pid_t child_named(pid_t parent, const QByteArray& name) {
   for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
@@ -626,7 +635,9 @@ class TestCli : public QObject {
     QProcess process;
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")},
           out.path());
-    QTRY_VERIFY_WITH_TIMEOUT(unfinished_files(out.path()).size() == 2, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        has_unfinished_output(out.path(), LONG_CLIP) && has_unfinished_output(out.path(), OTHER_LONG_CLIP),
+        120000);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     const Finished finished = finish(process);
     QVERIFY2(finished.exit_code == 130, qPrintable(told(finished)));
@@ -728,13 +739,9 @@ class TestCli : public QObject {
     // guardian by the time its encoder writes.
     const auto both_writing = [&out] {
       const QStringList files = unfinished_files(out.path());
-      const auto named = [&files](const QString& clip) {
-        const QString start = "." + QFileInfo(clip).completeBaseName() + "_DR_compatible.unfinished-";
-        return std::any_of(files.begin(), files.end(),
-                           [&start](const QString& file) { return file.startsWith(start); });
-      };
       const QStringList pieces = files.filter(".piece.unfinished-");
-      return named(LONG_CLIP) && named(OTHER_LONG_CLIP) &&
+      return has_unfinished_output(out.path(), LONG_CLIP) &&
+             has_unfinished_output(out.path(), OTHER_LONG_CLIP) &&
              std::all_of(
                  pieces.begin(), pieces.end(),
                  [&out](const QString& piece) { return QFileInfo(out.filePath(piece)).size() > 0; }) &&

@@ -230,7 +230,7 @@ class PicturePiecesTest : public QObject {
 
   void the_list_quotes_every_name() {
     QCOMPARE(piece_list({"/a/it's.mov", "/b/c d.mov"}).value(),
-             QByteArray("file '/a/it'\\''s.mov'\nfile '/b/c d.mov'\n"));
+             QByteArray("file 'file:/a/it'\\''s.mov'\nfile 'file:/b/c d.mov'\n"));
     QVERIFY(!piece_list({"/a/two\nlines.mov"}));
   }
 

@@ -142,8 +142,8 @@ class TestToolRunner : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(::kill(grandchild, 0) != 0, 30000);
   }
 
-  // Side by side: a pause holds every one, a stop ends every one, and the caller hears of
-  // them meanwhile.
+  // Side by side: a pause holds every one, the follower too, a stop ends every one, and the
+  // caller hears of them meanwhile.
   void side_by_side_runs_are_held_and_stopped_together() {
     TemporaryWorkingDirectory cwd;
     StopToken stop;
@@ -156,7 +156,9 @@ class TestToolRunner : public QObject {
     QFile log("log");
     QVERIFY(log.open(QIODevice::WriteOnly));
     Expected<void> ran;
-    std::thread runner([&] { ran = run_tools_side_by_side(commands, log, &stop, [&ticks] { ++ticks; }); });
+    std::thread runner([&] {
+      ran = run_tools_with_follower({commands[0]}, commands[1], "", log, &stop, [&ticks] { ++ticks; });
+    });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("pid1") && QFile::exists("pid2"), 30000);
     const QList<pid_t> pids{read_text("pid1").trimmed().toInt(), read_text("pid2").trimmed().toInt()};
     stop.set_paused(true);
@@ -170,19 +172,56 @@ class TestToolRunner : public QObject {
     for (const pid_t pid : pids) QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 30000);
   }
 
-  // The first that fails ends the others, and its failure is the answer.
-  void a_failure_side_by_side_ends_the_others() {
+  // The follower runs while those it follows do, and reads its input once they are done.
+  void a_follower_reads_once_the_others_are_done() {
     TemporaryWorkingDirectory cwd;
     QFile log("log");
     QVERIFY(log.open(QIODevice::WriteOnly));
-    const Expected<void> ran =
-        run_tools_side_by_side({{"sh", "-c", "echo $$ > pid.new && mv pid.new pid; exec sleep 300"},
-                                {"sh", "-c", "while [ ! -e pid ]; do sleep 0.01; done; exit 3"}},
-                               log, nullptr, [] {});
+    const QByteArray input = QByteArray("file 'a'\n").repeated(100000);
+    const Expected<void> ran = run_tools_with_follower(
+        {{"sh", "-c", "while [ ! -e follower-started ]; do sleep 0.01; done; touch done1"},
+         {"sh", "-c", "while [ ! -e follower-started ]; do sleep 0.01; done; touch done2"}},
+        {"sh", "-c", "touch follower-started; cat > got; test -e done1 && test -e done2"}, input, log,
+        nullptr, [] {});
+    QVERIFY2(ran, qPrintable(ran ? QString() : ran.error().reason()));
+    QCOMPARE(read_text("got").toUtf8(), input);
+  }
+
+  // The first that fails ends the others, follower or followed, and its failure is the answer.
+  void a_failure_side_by_side_ends_the_others_data() {
+    QTest::addColumn<QStringList>("followed");
+    QTest::addColumn<QStringList>("follower");
+    const QStringList sleeper{"sh", "-c", "echo $$ > pid.new && mv pid.new pid; exec sleep 300"};
+    const QStringList failing{"sh", "-c", "while [ ! -e pid ]; do sleep 0.01; done; exit 3"};
+    QTest::newRow("the follower fails") << sleeper << failing;
+    QTest::newRow("a followed one fails") << failing << sleeper;
+  }
+  void a_failure_side_by_side_ends_the_others() {
+    QFETCH(QStringList, followed);
+    QFETCH(QStringList, follower);
+    TemporaryWorkingDirectory cwd;
+    QFile log("log");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    const Expected<void> ran = run_tools_with_follower({followed}, follower, "input", log, nullptr, [] {});
     QVERIFY(!ran);
     QCOMPARE(ran.error().exit_status, 3);
     const pid_t sleeper = read_text("pid").trimmed().toInt();
     QTRY_VERIFY_WITH_TIMEOUT(::kill(sleeper, 0) != 0, 30000);
+  }
+
+  // A follower that ends before it could be given its input did not do its work.
+  void a_follower_gone_before_its_input_has_failed() {
+    TemporaryWorkingDirectory cwd;
+    QFile log("log");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    const Expected<void> ran = run_tools_with_follower(
+        {{"sh", "-c",
+          "while [ ! -e pid ]; do sleep 0.01; done; while kill -0 $(cat pid) 2>/dev/null; do sleep 0.01; "
+          "done"}},
+        {"sh", "-c", "echo $$ > pid.new && mv pid.new pid"}, "input", log, nullptr, [] {});
+    QVERIFY(!ran);
+    QVERIFY2(ran.error().reason().contains("ended before it was given its input"),
+             qPrintable(ran.error().reason()));
   }
 
   void stop_after_exit_is_harmless() {

@@ -379,22 +379,13 @@ std::vector<PicturePiece> pieces_of(const Job& job, const MediaInfo& media, int 
                          std::llround(SHORTEST_PIECE_SECONDS * rate));
 }
 
-// The concat demuxer's list of the pieces, in a file of the run's own; none where a path holds
-// a line break, which the list cannot.
-Expected<std::unique_ptr<ScratchFile>> listed_pieces(const UnfinishedFiles& pieces) {
+// The concat demuxer's list of the pieces; none where a path holds a line break, which the list
+// cannot.
+std::optional<QByteArray> listed_pieces(const UnfinishedFiles& pieces) {
   QStringList paths;
   for (const std::unique_ptr<UnfinishedFile>& piece : pieces)
     paths << QFileInfo(piece->path()).absoluteFilePath();
-  const std::optional<QByteArray> list = piece_list(paths);
-  if (!list) return std::unique_ptr<ScratchFile>();
-  Expected<std::unique_ptr<ScratchFile>> file = ScratchFile::make(QStringLiteral("pieces-"));
-  if (!file) return file;
-  OwnFile writer;
-  if (const Expected<void> opened = writer.open_own((*file)->path()); !opened) return opened.error();
-  if (writer.write(*list) != list->size() || !writer.flush()) {
-    return Failure{.what = (*file)->path(), .detail = writer.errorString()};
-  }
-  return file;
+  return piece_list(paths);
 }
 
 // The sum of the pieces' progress, written where the front-end follows a single encoder's.
@@ -455,25 +446,24 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
     piece_files.push_back(std::move(*piece));
     progress_files.push_back(std::move(*progress));
   }
-  const Expected<std::unique_ptr<ScratchFile>> list_file = listed_pieces(piece_files);
-  if (!list_file) return failed(list_file.error());
-  if (!*list_file) return run_encoder(single, outputs, files, stop);
+  const std::optional<QByteArray> list = listed_pieces(piece_files);
+  if (!list) return run_encoder(single, outputs, files, stop);
   // The join's own progress would start again from nothing; the pieces' total stands for it.
   Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
   if (!join_progress) return failed(join_progress.error());
   const QStringList join =
-      with_progress_file(joining_command(job, media, (*list_file)->path()), (*join_progress)->path()) +
-      join_output_options;
+      with_progress_file(joining_command(job, media), (*join_progress)->path()) + join_output_options;
   OwnFile log;
   if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
     return encoder_outcome(opened, join, outputs, files);
   }
   ProgressOfPieces progress(files.progress, progress_files);
+  const EarlyWriteback writeback(outputs.front()->path());
+  // The join starts with the pieces, and is given their list once they are done.
   const Expected<void> encoded =
-      run_tools_side_by_side(commands, log, stop, [&progress] { progress.update(); });
+      run_tools_with_follower(commands, join, *list, log, stop, [&progress] { progress.update(); });
   progress.update();
-  if (!encoded) return encoder_outcome(encoded, commands.front(), outputs, files);
-  return encoder_outcome(run_into_log(join, log, outputs, stop), join, outputs, files);
+  return encoder_outcome(encoded, join, outputs, files);
 }
 
 }  // namespace

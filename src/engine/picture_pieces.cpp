@@ -191,7 +191,7 @@ QStringList piece_command(const Job& job, const MediaInfo& media, const PictureP
   return with_threads(command, threads);
 }
 
-QStringList joining_command(const Job& job, const MediaInfo& media, const QString& list_path) {
+QStringList joining_command(const Job& job, const MediaInfo& media) {
   QStringList arguments = job.command.arguments;
   const QStringList& picture = job.command.picture_options;
   for (qsizetype at = 0; at + picture.size() <= arguments.size(); ++at) {
@@ -203,7 +203,17 @@ QStringList joining_command(const Job& job, const MediaInfo& media, const QStrin
   }
   for (qsizetype at = arguments.indexOf(u"-map"_s); at >= 0; at = arguments.indexOf(u"-map"_s))
     arguments.remove(at, 2);
-  QStringList joined{u"-f"_s, u"concat"_s, u"-safe"_s, u"0"_s, u"-i"_s, list_path, u"-map"_s, u"1:v:0"_s};
+  // Read from a pipe, the list may name files only.
+  QStringList joined{u"-protocol_whitelist"_s,
+                     u"pipe,file"_s,
+                     u"-f"_s,
+                     u"concat"_s,
+                     u"-safe"_s,
+                     u"0"_s,
+                     u"-i"_s,
+                     u"pipe:0"_s,
+                     u"-map"_s,
+                     u"1:v:0"_s};
   if (!media.audio.empty()) joined << u"-map"_s << u"0:a"_s;
   const qsizetype after_input = arguments.indexOf(u"-i"_s) + 2;
   for (qsizetype index = 0; index < joined.size(); ++index)
@@ -215,7 +225,8 @@ std::optional<QByteArray> piece_list(const QStringList& piece_paths) {
   QByteArray list;
   for (const QString& path : piece_paths) {
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) return std::nullopt;
-    list += "file '" + encode_path(QString(path).replace(u"'"_s, u"'\\''"_s)) + "'\n";
+    // A path alone would be taken as relative to the list's own name, "pipe:0".
+    list += "file 'file:" + encode_path(QString(path).replace(u"'"_s, u"'\\''"_s)) + "'\n";
   }
   return list;
 }

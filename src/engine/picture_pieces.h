@@ -73,9 +73,10 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
 // The encoder's command for one piece, without its progress file, to be followed by the piece's
 // path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads);
-// The command that joins the pieces listed in `list_path` (the concat demuxer's list) into the
-// job's output, the sound encoded from the input as a single run does, the tags and timecode
-// taken from it; to be followed by the output's options and path as the job's command is.
-QStringList joining_command(const Job& job, const MediaInfo& media, const QString& list_path);
-// The list the concat demuxer reads; none when a path holds a line break, which it cannot read.
+// The command that joins the pieces into the job's output, the sound encoded from the input as a
+// single run does, the tags and timecode taken from it; to be followed by the output's options
+// and path as the job's command is. It reads the pieces' `piece_list` on its standard input.
+QStringList joining_command(const Job& job, const MediaInfo& media);
+// The list the concat demuxer reads, of paths it reads as they are; none when a path holds a line
+// break, which it cannot read.
 std::optional<QByteArray> piece_list(const QStringList& piece_paths);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -118,8 +120,10 @@ namespace {
 // in a process full of threads, and watched by the child guardian until it has been reaped.
 class Child {
  public:
-  // output_fd < 0: standard output and standard error are captured.
-  static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd) {
+  // output_fd < 0: standard output and standard error are captured. input_fd < 0: the null
+  // device is its standard input.
+  static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd,
+                                                int input_fd = -1) {
     std::unique_ptr<Child> child(new Child(command));
     if (output_fd < 0) {
       Expected<Pipe> out_pipe = open_pipe();
@@ -133,7 +137,7 @@ class Child {
       child->streams_[0].fd = std::move(out_pipe->read_end);
       child->streams_[1].fd = std::move(err_pipe->read_end);
     } else {
-      const Expected<pid_t> pid = spawn_in_own_group(command, -1, output_fd, output_fd);
+      const Expected<pid_t> pid = spawn_in_own_group(command, input_fd, output_fd, output_fd);
       if (!pid) return pid.error();
       child->started(*pid);
     }
@@ -308,19 +312,86 @@ Expected<ToolOutput> run_child(const QStringList& command, int output_fd, const 
 
 }  // namespace
 
-Expected<void> run_tools_side_by_side(const QList<QStringList>& commands, QFile& output_file,
-                                      const StopToken* stop, const std::function<void()>& tick) {
+namespace {
+
+// What a follower is to read once those it follows are done, handed over a bit at a time as the
+// socket takes it, so that a follower held still by a pause holds nothing up.
+class Handover {
+ public:
+  Handover(Descriptor socket, QByteArray input) : socket_(std::move(socket)), input_(std::move(input)) {}
+
+  // Hands over what the socket takes; the socket is closed once all has gone, or the follower
+  // has stopped reading.
+  void go_on() {
+    while (socket_.get() >= 0) {
+      if (sent_ == input_.size()) {
+        socket_.reset();
+        handed_over_ = true;
+        return;
+      }
+      const ssize_t done = ::send(socket_.get(), input_.constData() + sent_, input_.size() - sent_,
+                                  MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (done <= 0) {
+        socket_.reset();
+        return;
+      }
+      sent_ += done;
+    }
+  }
+  bool handed_over() const { return handed_over_; }
+
+ private:
+  Descriptor socket_;
+  QByteArray input_;
+  qsizetype sent_ = 0;
+  bool handed_over_ = false;
+};
+
+}  // namespace
+
+Expected<void> run_tools_with_follower(const QList<QStringList>& commands, const QStringList& follower,
+                                       const QByteArray& follower_input, QFile& output_file,
+                                       const StopToken* stop, const std::function<void()>& tick) {
   if (!output_file.isOpen()) return Failure{.what = QStringLiteral("Output file is not open")};
   output_file.flush();
-  Children children;
-  for (const QStringList& command : commands) {
-    if (stop && stop->stop_requested()) return stopped(command);
-    Expected<std::unique_ptr<Child>> child = Child::start(command, output_file.handle());
-    if (!child) return child.error();
-    children.push_back(std::move(*child));
+  int ends[2];
+  // A socket rather than a pipe: handing over to a follower that has died fails instead of
+  // raising SIGPIPE.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    return Failure{.what =
+                       QStringLiteral("socketpair: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
   }
-  wait_for(children, stop, tick);
-  return first_failure(children);
+  Handover handover{Descriptor(ends[0]), follower_input};
+  Children children;
+  {
+    const Descriptor follower_end(ends[1]);
+    for (const QStringList& command : commands + QList<QStringList>{follower}) {
+      if (stop && stop->stop_requested()) return stopped(command);
+      const bool is_follower = children.size() == static_cast<size_t>(commands.size());
+      Expected<std::unique_ptr<Child>> child =
+          Child::start(command, output_file.handle(), is_follower ? follower_end.get() : -1);
+      if (!child) return child.error();
+      children.push_back(std::move(*child));
+    }
+  }
+  const auto followed_done = [&children] {
+    return std::all_of(children.begin(), children.end() - 1, [](const std::unique_ptr<Child>& child) {
+      return child->finished() && !child->failed();
+    });
+  };
+  wait_for(children, stop, [&] {
+    if (followed_done()) handover.go_on();
+    tick();
+  });
+  if (const Expected<void> failure = first_failure(children); !failure) return failure;
+  if (!handover.handed_over()) {
+    return Failure{
+        .what =
+            Texts::tr("Command '%1' ended before it was given its input.").arg(describe_command(follower))};
+  }
+  return {};
 }
 
 Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop) {

@@ -26,11 +26,15 @@ Expected<ToolOutput> run_tool(const QStringList& command, const StopToken* stop 
 // Sends standard output and standard error of the child into an open file.
 Expected<void> run_tool(const QStringList& command, QFile& output_file, const StopToken* stop = nullptr);
 
-// Runs the commands as run_tool does, all at once, each writing into `output_file`, and calls
-// `tick` a few times a second meanwhile. The first that fails ends the others, and its failure
-// is the answer; a pause holds them all.
-Expected<void> run_tools_side_by_side(const QList<QStringList>& commands, QFile& output_file,
-                                      const StopToken* stop, const std::function<void()>& tick);
+// Runs `commands` as run_tool does, all at once, each writing into `output_file`, and beside them,
+// from the start, `follower`, whose standard input gives it `follower_input` once every one of
+// `commands` has succeeded: by then it has loaded its program and opened what else it reads.
+// Calls `tick` a few times a second meanwhile. The first that fails ends the others, and its
+// failure is the answer; a follower that ends before it has been given all of its input has
+// failed. A pause holds them all.
+Expected<void> run_tools_with_follower(const QList<QStringList>& commands, const QStringList& follower,
+                                       const QByteArray& follower_input, QFile& output_file,
+                                       const StopToken* stop, const std::function<void()>& tick);
 
 // Starts command[0] (looked up as run_tool does) in a process group of its own, watched by the
 // child guardian, with the given descriptors as its standard input (the null device when
