@@ -1831,6 +1831,10 @@ Um es neu zu erstellen, wählen Sie „Erneut konvertieren“ im Menü seiner Ze
         <source>Command '%1' returned non-zero exit status %2.</source>
         <translation>Befehl '%1' endete mit dem Status %2.</translation>
     </message>
+    <message>
+        <source>Command '%1' ended before it was given its input.</source>
+        <translation>Befehl '%1' endete, bevor er seine Eingabe erhielt.</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedFile</name>

@@ -1831,6 +1831,10 @@ Para hacerlo de nuevo, elija «Convertir de nuevo» en el menú de su fila.</tra
         <source>Command '%1' returned non-zero exit status %2.</source>
         <translation>La orden '%1' terminó con el estado de salida %2.</translation>
     </message>
+    <message>
+        <source>Command '%1' ended before it was given its input.</source>
+        <translation>La orden '%1' terminó antes de recibir su entrada.</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedFile</name>

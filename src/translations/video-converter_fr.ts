@@ -1831,6 +1831,10 @@ Pour le refaire, choisissez «&#xa0;Convertir à nouveau&#xa0;» dans le menu de
         <source>Command '%1' returned non-zero exit status %2.</source>
         <translation>La commande «&#xa0;%1&#xa0;» a renvoyé le code de sortie %2.</translation>
     </message>
+    <message>
+        <source>Command '%1' ended before it was given its input.</source>
+        <translation>La commande «&#xa0;%1&#xa0;» s'est terminée avant d'avoir reçu son entrée.</translation>
+    </message>
 </context>
 <context>
     <name>UnfinishedFile</name>
