@@ -204,16 +204,8 @@ QStringList joining_command(const Job& job, const MediaInfo& media) {
   for (qsizetype at = arguments.indexOf(u"-map"_s); at >= 0; at = arguments.indexOf(u"-map"_s))
     arguments.remove(at, 2);
   // Read from a pipe, the list may name files only.
-  QStringList joined{u"-protocol_whitelist"_s,
-                     u"pipe,file"_s,
-                     u"-f"_s,
-                     u"concat"_s,
-                     u"-safe"_s,
-                     u"0"_s,
-                     u"-i"_s,
-                     u"pipe:0"_s,
-                     u"-map"_s,
-                     u"1:v:0"_s};
+  QStringList joined{u"-protocol_whitelist"_s, u"pipe,file"_s, u"-f"_s, u"concat"_s, u"-safe"_s, u"0"_s};
+  joined << u"-i"_s << u"pipe:0"_s << u"-map"_s << u"1:v:0"_s;
   if (!media.audio.empty()) joined << u"-map"_s << u"0:a"_s;
   const qsizetype after_input = arguments.indexOf(u"-i"_s) + 2;
   for (qsizetype index = 0; index < joined.size(); ++index)
