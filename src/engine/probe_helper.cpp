@@ -32,6 +32,8 @@ constexpr int STOP_POLL_MS = 50;
 // not answered by then is held by something that will not end (a device, a hung mount).
 constexpr int ANSWER_DEADLINE_S = 60;
 
+enum class Answering { WithinDeadline, HoweverLong };
+
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(ProbeHelper)
 };
@@ -93,9 +95,10 @@ class Helper {
 
   const QString& program() const { return program_; }
 
-  // The answer; nothing when the helper has died. A helper that does not answer in time is stuck,
-  // and its answer says so. Fails only when stopped.
-  Expected<std::optional<HelperAnswer>> ask(const QByteArray& question, const StopToken* stop) {
+  // The answer; nothing when the helper has died. A helper that does not answer in time, where
+  // it has one, is stuck, and its answer says so. Fails only when stopped.
+  Expected<std::optional<HelperAnswer>> ask(const QByteArray& question, Answering answering,
+                                            const StopToken* stop) {
     const QByteArray request = question + '\0';
     // A paused run reads no new file.
     if (stop) stop->wait_while_paused();
@@ -105,7 +108,9 @@ class Helper {
       if (done <= 0) return std::optional<HelperAnswer>();
       sent += done;
     }
-    QDeadlineTimer deadline{std::chrono::seconds(ANSWER_DEADLINE_S)};
+    QDeadlineTimer deadline = answering == Answering::WithinDeadline
+                                  ? QDeadlineTimer(std::chrono::seconds(ANSWER_DEADLINE_S))
+                                  : QDeadlineTimer(QDeadlineTimer::Forever);
     std::chrono::nanoseconds left_when_held{};
     bool held = false;
     QByteArray answer;
@@ -118,8 +123,11 @@ class Helper {
         // A paused run holds the helper as it holds the encoders; time held is no time taken to
         // answer.
         ::kill(-pid_, paused ? SIGSTOP : SIGCONT);
-        if (paused) left_when_held = deadline.remainingTimeAsDuration();
-        else deadline.setRemainingTime(left_when_held);
+        if (paused) {
+          left_when_held = deadline.remainingTimeAsDuration();
+        } else if (!deadline.isForever()) {
+          deadline.setRemainingTime(left_when_held);
+        }
         held = paused;
       }
       if (held) {
@@ -185,17 +193,18 @@ IdleHelpers& idle_helpers() {
   return *helpers;
 }
 
-Expected<std::optional<HelperAnswer>> ask_a_helper(const QByteArray& question, const StopToken* stop) {
+Expected<std::optional<HelperAnswer>> ask_a_helper(const QByteArray& question, Answering answering,
+                                                   const StopToken* stop) {
   const QString program = helper_program();
   if (program.isEmpty()) return std::optional<HelperAnswer>();
   // A helper kept from before may have died meanwhile; a fresh one is asked once more.
   std::unique_ptr<Helper> helper = idle_helpers().take(program);
   Expected<std::optional<HelperAnswer>> answer =
-      helper ? helper->ask(question, stop) : std::optional<HelperAnswer>();
+      helper ? helper->ask(question, answering, stop) : std::optional<HelperAnswer>();
   if (answer && !*answer) {
     helper = Helper::start(program);
     if (!helper) return std::optional<HelperAnswer>();
-    answer = helper->ask(question, stop);
+    answer = helper->ask(question, answering, stop);
   }
   if (answer && *answer && !helper->stuck()) idle_helpers().give_back(std::move(helper));
   return answer;
@@ -209,10 +218,13 @@ QByteArray absolute_path_of(const QString& path) {
 }  // namespace
 
 Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop) {
-  return ask_a_helper(absolute_path_of(path), stop);
+  return ask_a_helper(absolute_path_of(path), Answering::WithinDeadline, stop);
 }
 
 Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QString& path, int stream_position,
                                                                     const StopToken* stop) {
-  return ask_a_helper("pictures:" + QByteArray::number(stream_position) + ':' + absolute_path_of(path), stop);
+  // The whole file is read, which for hours of footage on a slow disk takes what it takes; a file
+  // already probed is no device that never answers.
+  return ask_a_helper("pictures:" + QByteArray::number(stream_position) + ':' + absolute_path_of(path),
+                      Answering::HoweverLong, stop);
 }

@@ -25,6 +25,6 @@ struct HelperAnswer {
 Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, const StopToken* stop);
 
 // The same for the listing of every packet of the file's video stream at `stream_position`, as
-// `picture_scan_command` lists them.
+// `picture_scan_command` lists them; however long reading the whole file takes.
 Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QString& path, int stream_position,
                                                                     const StopToken* stop);
