@@ -292,19 +292,13 @@ Expected<void> open_log(OwnFile& log, const WorkingFiles& files, const QList<QSt
   return {};
 }
 
-// Runs the command that writes `outputs`, the open log taking what the encoder says.
-Expected<void> run_into_log(const QStringList& command, QFile& log, const UnfinishedFiles& outputs,
-                            const StopToken* stop) {
-  const EarlyWriteback writeback(outputs.front()->path());
-  return run_tool(command, log, stop);
-}
-
 // Writes the command into the log and runs it, the log taking what the encoder says.
 Expected<void> run_logged(const QStringList& command, const UnfinishedFiles& outputs,
                           const WorkingFiles& files, const StopToken* stop) {
   OwnFile log;
   if (const Expected<void> opened = open_log(log, files, {command}); !opened) return opened;
-  return run_into_log(command, log, outputs, stop);
+  const EarlyWriteback writeback(outputs.front()->path());
+  return run_tool(command, log, stop);
 }
 
 // How the encoder ended, as the run tells it: a failure removes what it left, and says why in a

@@ -310,10 +310,6 @@ Expected<ToolOutput> run_child(const QStringList& command, int output_fd, const 
   return children.front()->result();
 }
 
-}  // namespace
-
-namespace {
-
 // What a follower is to read once those it follows are done, handed over a bit at a time as the
 // socket takes it, so that a follower held still by a pause holds nothing up.
 class Handover {

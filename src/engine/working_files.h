@@ -14,8 +14,8 @@ struct WorkingFiles {
   QString progress;
 };
 
-// A fresh file of a run's own beside the progress files (a run's progress, a piece's, the list of
-// the pieces), gone when the object goes, or with the child guardian when the program dies.
+// A fresh file of a run's own beside the progress files (a run's progress, a piece's, the
+// join's), gone when the object goes, or with the child guardian when the program dies.
 class ScratchFile {
  public:
   // Fails with the reason when it cannot be made.
