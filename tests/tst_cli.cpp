@@ -302,6 +302,39 @@ class TestCli : public QObject {
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 7);
   }
 
+  // An input changed while the batch is busy with another is tagged as it is when its turn comes,
+  // not as it was when the batch began: the next run knows its output.
+  void an_input_changed_before_its_turn_is_known_as_it_became() {
+    QTemporaryDir shoot;
+    QTemporaryDir out;
+    const QString first = shoot.filePath("first.mp4");
+    const QString second = shoot.filePath("second.mp4");
+    QVERIFY(QFile::copy(clip("with sound.mp4"), first));
+    QVERIFY(QFile::copy(clip("silent.mp4"), second));
+    const QStringList arguments{"-j", "1", "-o", out.path(), first, second};
+    {
+      qputenv("REAL_FFMPEG", QStandardPaths::findExecutable("ffmpeg").toLocal8Bit());
+      StubPath stubs;
+      stubs.add("ffmpeg", "ffmpeg-waits-for-go");
+      qputenv("GO_FILE", QFile::encodeName(out.filePath("go")));
+      QProcess process;
+      start(process, arguments, out.path());
+      qunsetenv("REAL_FFMPEG");
+      qunsetenv("GO_FILE");
+      QTRY_VERIFY_WITH_TIMEOUT(has_unfinished_output(out.path(), first), 30000);
+      QVERIFY(QFile::remove(second));
+      QVERIFY(QFile::copy(clip("tall.mp4"), second));
+      write_text(out.filePath("go"), "");
+      const Finished finished = finish(process);
+      QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
+    }
+    const QStringList outputs = QDir(out.path()).entryList(QDir::Files);
+    const Finished again = run(arguments, out.path());
+    QVERIFY2(again.exit_code == 0, qPrintable(told(again)));
+    QCOMPARE(again.standard_error.count(": already converted: "), 2);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), outputs);
+  }
+
   // The outputs a run wrote into the folder of its inputs are no inputs of the next run.
   void a_folder_converted_into_itself_twice() {
     QTemporaryDir shoot;

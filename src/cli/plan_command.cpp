@@ -48,7 +48,8 @@ bool print_plans(const CliChoices& choices) {
     const MediaInfo& media = *probed;
     request.input_path = input;
     request.probed = ProbedInput{media, state_of(input)};
-    if (const std::optional<QString> output = earlier_output_of(request, earlier)) {
+    find_earlier_output(request, earlier);
+    if (const std::optional<QString>& output = request.earlier_output) {
       print_result(Texts::tr("%1: converted earlier: %2").arg(input, *output));
       continue;
     }

@@ -49,12 +49,12 @@ void find_earlier(std::vector<RunRequest>& requests, const StopToken& stop) {
   for (RunRequest& request : requests) {
     if (request.again || !request.url.isEmpty()) continue;
     if (request.earlier_outputs) {
-      request.earlier_output = earlier_output_of(request, *request.earlier_outputs);
+      find_earlier_output(request, *request.earlier_outputs);
       continue;
     }
     auto [place, added] = by_folder.try_emplace(request.output_dir);
     if (added) place->second = EarlierOutputs::in(request.output_dir, &stop);
-    request.earlier_output = earlier_output_of(request, place->second);
+    find_earlier_output(request, place->second);
   }
 }
 

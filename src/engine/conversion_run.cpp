@@ -134,16 +134,22 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
 Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book) {
   Job job = request.job ? *request.job
                         : plan_job(input_path, media, request.target, request.quality, request.proxy);
+  if (input_path == request.input_path) job.source = request.identity;
   if (!job.names.empty() || !job.writes()) return job;
   return named_job(std::move(job), media, request.output_dir, book);
 }
 
-std::optional<QString> earlier_output_of(const RunRequest& request, const EarlierOutputs& earlier) {
-  if (request.again || !request.url.isEmpty()) return std::nullopt;
-  if (request.probed && provenance_from_tag(request.probed->media.provenance_tag)) return request.input_path;
-  const Expected<SourceIdentity> identity = identity_of(request.input_path);
-  if (!identity) return std::nullopt;  // the run says why it cannot be read
-  return earlier.made_from(*identity, request.target);
+void find_earlier_output(RunRequest& request, const EarlierOutputs& earlier) {
+  request.earlier_output.reset();
+  if (request.again || !request.url.isEmpty()) return;
+  if (request.probed && provenance_from_tag(request.probed->media.provenance_tag)) {
+    request.earlier_output = request.input_path;
+    return;
+  }
+  Expected<IdentityAsRead> read = read_identity(request.input_path);
+  if (!read) return;  // the run says why it cannot be read
+  request.identity = std::move(*read);
+  request.earlier_output = earlier.made_from(request.identity->identity, request.target);
 }
 
 bool RunEnd::ready_as_it_was() const {

@@ -35,6 +35,9 @@ struct RunRequest {
   // What an earlier run made of the input, found before the batch named its outputs: the run
   // writes nothing then.
   std::optional<QString> earlier_output = std::nullopt;
+  // The input's identity, read when its earlier output was looked for: the run's outputs carry it
+  // while the file is as it was then.
+  std::optional<IdentityAsRead> identity = std::nullopt;
   // What output_dir holds, as a caller that keeps it over many batches read it just now; the
   // batch reads the folder itself when there is none.
   const EarlierOutputs* earlier_outputs = nullptr;
@@ -95,10 +98,11 @@ struct RunEnd {
 // with the request, else one planned now; named from `book` unless it was named ahead.
 Job job_of_run(const RunRequest& request, const QString& input_path, const MediaInfo& media, NameBook& book);
 
-// The output an earlier run made of the request's input for its target: one of `earlier`, or the
-// input itself when it is such an output, which is never converted as a new input. None when
-// the request asks to convert again, and for an address.
-std::optional<QString> earlier_output_of(const RunRequest& request, const EarlierOutputs& earlier);
+// Sets the request's `earlier_output`, the output an earlier run made of its input for its target:
+// one of `earlier`, or the input itself when it is such an output, which is never converted as a
+// new input; and the `identity` read to find it. None when the request asks to convert again, and
+// for an address.
+void find_earlier_output(RunRequest& request, const EarlierOutputs& earlier);
 
 // A run from start to end. A stop requested through `stop` ends the step under way (probe,
 // download or encoder) and gives Stopped, unless the output was already complete.

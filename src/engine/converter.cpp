@@ -492,7 +492,8 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     print_error(QStringLiteral("Warning: No audio stream found or parsed. Output will be video-only."));
   }
   // Each output says what it was made from, so that a later run does not make it again.
-  const Expected<SourceIdentity> source = identity_of(input_file_path);
+  const Expected<SourceIdentity> source =
+      job.source && job.source->state == input_before ? job.source->identity : identity_of(input_file_path);
   if (!source) return source.error();
   const Provenance provenance{*source, job.settings.target, job.settings.quality_level};
   const Expected<std::unique_ptr<SpaceReservation>> space =

@@ -10,6 +10,7 @@
 #include "media_probe.h"
 #include "output_names.h"
 #include "plan.h"
+#include "source_identity.h"
 
 // What one input becomes, decided once from its probe, the target and the quality before
 // anything is written: the queue's row, the plan listing, the space check and the run all read
@@ -31,6 +32,9 @@ struct Job {
   std::optional<qint64> bytes{};
   // Of that, the proxy's.
   std::optional<qint64> proxy_bytes{};
+  // The input's identity, as read before the job was made; read again unless the file is still
+  // as it was then.
+  std::optional<IdentityAsRead> source{};
 
   // Whether the job writes anything: the input has a plan, and does not import as it is.
   bool writes() const;

@@ -45,7 +45,7 @@ Expected<QByteArray> read_at(int fd, qint64 offset, qint64 count, const QString&
 
 }  // namespace
 
-Expected<SourceIdentity> identity_of(const QString& path) {
+Expected<IdentityAsRead> read_identity(const QString& path) {
   const Descriptor file(::open(encode_path(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0)
     return Failure{.what = Texts::tr("Could not read"), .file = path, .detail = error_text()};
@@ -67,7 +67,13 @@ Expected<SourceIdentity> identity_of(const QString& path) {
     hash.addData(*tail);
   }
   identity.digest = QString::fromLatin1(hash.result().toHex());
-  return identity;
+  return IdentityAsRead{identity, state};
+}
+
+Expected<SourceIdentity> identity_of(const QString& path) {
+  Expected<IdentityAsRead> read = read_identity(path);
+  if (!read) return read.error();
+  return read->identity;
 }
 
 QString provenance_tag(const Provenance& provenance) {

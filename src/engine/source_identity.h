@@ -24,7 +24,15 @@ struct SourceIdentity {
   }
 };
 
+// An input's identity, and the state its file was in when it was read: it holds for as long as
+// the file stays in that state.
+struct IdentityAsRead {
+  SourceIdentity identity;
+  FileState state;
+};
+
 // Reads at most two MiB of the file.
+Expected<IdentityAsRead> read_identity(const QString& path);
 Expected<SourceIdentity> identity_of(const QString& path);
 
 // What an output was made from and for, kept inside the output as a tag that a copy keeps.
