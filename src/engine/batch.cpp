@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "diagnostics.h"
+#include "probe_helper.h"
 #include "run_failure.h"
 #include "tool_runner.h"
 
@@ -101,6 +102,10 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
   NameBook names;
+  // The first probe then need not wait for the helper to load its libraries.
+  if (std::any_of(requests.begin(), requests.end(),
+                  [](const RunRequest& request) { return request.url.isEmpty(); }))
+    start_probe_helper_ahead();
   if (requests.size() > 1) probe_ahead(requests, workers, stop);
   find_earlier(requests, stop);
   if (requests.size() > 1) {

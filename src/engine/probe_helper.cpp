@@ -176,6 +176,12 @@ class IdleHelpers {
     }
     return nullptr;
   }
+  bool has(const QString& program) {
+    std::lock_guard hold(lock_);
+    return std::any_of(idle_.begin(), idle_.end(), [&program](const std::unique_ptr<Helper>& helper) {
+      return helper->program() == program;
+    });
+  }
   void give_back(std::unique_ptr<Helper> helper) {
     std::lock_guard hold(lock_);
     if (idle_.size() < static_cast<size_t>(QThread::idealThreadCount())) idle_.push_back(std::move(helper));
@@ -227,4 +233,10 @@ Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QStrin
   // already probed is no device that never answers.
   return ask_a_helper("pictures:" + QByteArray::number(stream_position) + ':' + absolute_path_of(path),
                       Answering::HoweverLong, stop);
+}
+
+void start_probe_helper_ahead() {
+  const QString program = helper_program();
+  if (program.isEmpty() || idle_helpers().has(program)) return;
+  if (std::unique_ptr<Helper> helper = Helper::start(program)) idle_helpers().give_back(std::move(helper));
 }

@@ -28,3 +28,7 @@ Expected<std::optional<HelperAnswer>> ask_probe_helper(const QString& path, cons
 // `picture_scan_command` lists them; however long reading the whole file takes.
 Expected<std::optional<HelperAnswer>> ask_probe_helper_for_pictures(const QString& path, int stream_position,
                                                                     const StopToken* stop);
+
+// Starts a probe helper that waits for the first file, so that its start overlaps whatever comes
+// before the first question. Nothing where there is no helper, or one waits already.
+void start_probe_helper_ahead();
