@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "descriptor.h"
@@ -267,6 +268,16 @@ QString remove_all(UnfinishedFiles& outputs) {
   return removed.join(QStringLiteral(", "));
 }
 
+// Removes the files side by side: a large file's pages take a while to give back, and the
+// pieces of one encode give theirs back together in the time of one.
+void remove_side_by_side(UnfinishedFiles& files) {
+  std::vector<std::thread> removals;
+  for (std::unique_ptr<UnfinishedFile>& file : files)
+    removals.emplace_back([gone = std::move(file)]() mutable { gone.reset(); });
+  for (std::thread& removal : removals) removal.join();
+  files.clear();
+}
+
 Failure report_stop(UnfinishedFiles& outputs) {
   const QString removed = remove_all(outputs);
   if (!removed.isEmpty()) {
@@ -457,6 +468,7 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
   const Expected<void> encoded =
       run_tools_with_follower(commands, join, *list, log, stop, [&progress] { progress.update(); });
   progress.update();
+  remove_side_by_side(piece_files);
   return encoder_outcome(encoded, join, outputs, files);
 }
 
