@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "system_path.h"
 #include "test_support.h"
 #include "tool_runner.h"
+#include "unfinished_file.h"
 
 using namespace test_support;
 
@@ -54,6 +57,13 @@ struct PausingSteps : BatchSteps, RunSteps {
   void converting() override {}
   void encoding(std::optional<double>, const QString&) override {}
 };
+
+// The room the file takes on the disk, set aside or written.
+qint64 taken_on_disk(const QString& path) {
+  struct stat status {};
+  if (::stat(encode_path(path).constData(), &status) != 0) qFatal("cannot look at %s", qPrintable(path));
+  return qint64{status.st_blocks} * 512;
+}
 
 }  // namespace
 
@@ -800,6 +810,27 @@ class TestConverter : public QObject {
     const qint64 written = QFileInfo(converted.path).size();
     QVERIFY2(std::abs(estimate - written) < written / 20,
              qPrintable(QString("%1 / %2").arg(estimate).arg(written)));
+    QVERIFY2(taken_on_disk(converted.path) < written + 64 * 1024,
+             qPrintable(QString("%1 taken for %2").arg(taken_on_disk(converted.path)).arg(written)));
+  }
+
+  // Room set aside for an output and not written is given back as the output is finished, before
+  // it is dated like its input.
+  void room_set_aside_and_not_written_is_given_back() {
+    QTemporaryDir out;
+    const QString final_path = out.filePath("clip.mov");
+    const std::unique_ptr<UnfinishedFile> file = must(UnfinishedFile::create(final_path));
+    if (!file->set_aside(8 * 1024 * 1024)) QSKIP("This file system sets no room aside.");
+    QFile encoded(file->path());
+    // As the encoder writes it: without cutting the file first.
+    QVERIFY(encoded.open(QIODevice::ReadWrite));
+    QCOMPARE(encoded.write(QByteArray(1000, 'x')), 1000);
+    encoded.close();
+    const timespec shot{1'600'000'000, 0};
+    QCOMPARE(must(file->finish(final_path, final_path, final_path, shot)), final_path);
+    QCOMPARE(QFileInfo(final_path).size(), 1000);
+    QVERIFY2(taken_on_disk(final_path) <= 64 * 1024, qPrintable(QString::number(taken_on_disk(final_path))));
+    QCOMPARE(QFileInfo(final_path).lastModified().toSecsSinceEpoch(), shot.tv_sec);
   }
 
   void taken_names_count_upwards() {

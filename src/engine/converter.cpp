@@ -463,10 +463,11 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
     return encoder_outcome(opened, join, outputs, files);
   }
   ProgressOfPieces progress(files.progress, progress_files);
-  const EarlyWriteback writeback(outputs.front()->path());
   // The join starts with the pieces, and is given their list once they are done.
-  const Expected<void> encoded =
-      run_tools_with_follower(commands, join, *list, log, stop, [&progress] { progress.update(); });
+  const Expected<void> encoded = [&] {
+    const EarlyWriteback writeback(outputs.front()->path());
+    return run_tools_with_follower(commands, join, *list, log, stop, [&progress] { progress.update(); });
+  }();
   progress.update();
   remove_side_by_side(piece_files);
   return encoder_outcome(encoded, join, outputs, files);
@@ -526,9 +527,13 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     outputs.push_back(std::move(*output));
   }
   if (*space) (*space)->fill_with(outputs.front()->path());
+  const bool set_aside = job.bytes && job.command.further_outputs.isEmpty() && !names.empty() &&
+                         outputs.front()->set_aside(*job.bytes - job.proxy_bytes.value_or(0));
   const auto output_options = [&](size_t output) {
-    return provenance_options(provenance, written[output].path) +
-           QStringList{path_argument(outputs[output]->path())};
+    QStringList options = provenance_options(provenance, written[output].path);
+    // Opening the file would otherwise cut off the room set aside for it.
+    if (output == 0 && set_aside) options << u"-truncate"_s << u"0"_s;
+    return options + QStringList{path_argument(outputs[output]->path())};
   };
   const int cores = usable_cores();
   const bool in_pieces = may_encode_in_pieces(job, media, cores);

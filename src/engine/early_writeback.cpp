@@ -29,5 +29,8 @@ EarlyWriteback::~EarlyWriteback() {
     thread_.request_stop();
     thread_.join();
   }
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // What was written since the last time goes to the disk while the run ends.
+  ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  ::close(fd_);
 }

@@ -7,8 +7,9 @@
 #include <thread>
 
 // While it lives, starts the writing back to disk of what has been written to a file so far,
-// once a second, without waiting for it. A file that must be on disk before it gets its name
-// then waits at the end for the last moments only, not for gigabytes of an hour of footage.
+// once a second, without waiting for it, and once more as it ends. A file that must be on disk
+// before it gets its name then waits at the end for the last moments only, not for gigabytes of
+// an hour of footage.
 class EarlyWriteback {
  public:
   explicit EarlyWriteback(const QString& path);

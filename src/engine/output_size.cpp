@@ -97,9 +97,11 @@ struct SpaceReservation::Entry {
 
   qint64 still_needed() const {
     struct stat status {};
-    const qint64 written =
-        file.isEmpty() || ::stat(encode_path(file).constData(), &status) != 0 ? 0 : status.st_size;
-    return std::max<qint64>(0, bytes - written);
+    if (file.isEmpty() || ::stat(encode_path(file).constData(), &status) != 0) return bytes;
+    // Room set aside for the file is taken, though not yet written.
+    constexpr qint64 BLOCK_BYTES = 512;
+    const qint64 taken = std::max<qint64>(status.st_size, qint64{status.st_blocks} * BLOCK_BYTES);
+    return std::max<qint64>(0, bytes - taken);
   }
 };
 

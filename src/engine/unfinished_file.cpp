@@ -191,9 +191,13 @@ void UnfinishedFile::release_lock() {
 
 Expected<QString> UnfinishedFile::finish(const QString& final_path, const QString& first_path,
                                          const QString& dated_like, const timespec& modified) {
+  // Before the dating: cutting the file dates it now.
+  const Expected<void> given_back = give_back_unwritten();
   date_like(folder_fd_, name_, path_, dated_like, modified);
   Expected<QString> named = Failure{};
-  if (const Expected<void> flushed = flush_to_disk(folder_fd_, name_); !flushed) {
+  if (!given_back) {
+    named = given_back.error();
+  } else if (const Expected<void> flushed = flush_to_disk(folder_fd_, name_); !flushed) {
     named = flushed.error();
   } else {
     named = move_to_free_name(name_, last_component(final_path), last_component(first_path), folder_fd_);
@@ -214,6 +218,25 @@ Expected<QString> UnfinishedFile::finish(const QString& final_path, const QStrin
   release_lock();
   const QString folder_now = path_of(folder_fd_, folder_);
   return join_path(folder_now == opened_at_ ? folder_ : folder_now, *named);
+}
+
+bool UnfinishedFile::set_aside(qint64 bytes) {
+  struct stat status {};
+  if (bytes <= 0 || ::fstat(lock_fd_, &status) != 0 || status.st_size != 0) return false;
+  set_aside_ = ::fallocate(lock_fd_, FALLOC_FL_KEEP_SIZE, 0, bytes) == 0;
+  return set_aside_;
+}
+
+Expected<void> UnfinishedFile::give_back_unwritten() {
+  if (!set_aside_) return {};
+  struct stat status {};
+  // Cut down from past the end: every file system gives back what lies beyond the end then,
+  // however it keeps room set aside.
+  if (::fstat(lock_fd_, &status) != 0 || ::ftruncate(lock_fd_, status.st_size + 1) != 0 ||
+      ::ftruncate(lock_fd_, status.st_size) != 0) {
+    return Failure{.what = error_text()};
+  }
+  return {};
 }
 
 bool UnfinishedFile::remove() {

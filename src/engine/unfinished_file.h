@@ -35,9 +35,15 @@ class UnfinishedFile {
   // Removes the file now; false when there was none left to remove, or it could not be removed.
   bool remove();
 
+  // Sets aside `bytes` on the disk for what is about to be written, so that writing finds its room
+  // at once rather than as it goes; false where the file is not empty or its file system sets
+  // nothing aside. Whatever is not written is given back as the file is finished.
+  bool set_aside(qint64 bytes);
+
  private:
   UnfinishedFile(QString folder, int folder_fd, QString name, int lock_fd);
   void release_lock();
+  Expected<void> give_back_unwritten();
 
   // The folder is held open from the start, so that the file is found, named and removed in it
   // even when the folder is renamed meanwhile.
@@ -47,4 +53,5 @@ class UnfinishedFile {
   QString opened_at_;  // the folder's absolute path when it was opened
   QString name_;
   QString path_;
+  bool set_aside_ = false;
 };
