@@ -547,10 +547,10 @@ class TestConverter : public QObject {
         first_line.startsWith("ffmpeg -hide_banner -loglevel level+verbose -y -progress " + working_files().progress + " -i '" +
                               input + "' -map 0:v:0 -map 0:a -map_metadata 0 -c:v dnxhd"),
         qPrintable(first_line));
-    QVERIFY2(QRegularExpression(
-                 " -movflags use_metadata_tags\\+write_colr -metadata 'video_converter_source=\\{.*\\}' '?" +
-                 QRegularExpression::escape(out.path()) +
-                 "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
+    QVERIFY2(QRegularExpression(" -movflags use_metadata_tags\\+write_colr -truncate 0 -metadata "
+                                "'video_converter_source=\\{.*\\}' '?" +
+                                QRegularExpression::escape(out.path()) +
+                                "/\\.two tracks_DR_compatible\\.unfinished-\\w{6}\\.mov'?$")
                  .match(first_line)
                  .hasMatch(),
              qPrintable(first_line));
@@ -732,7 +732,7 @@ class TestConverter : public QObject {
     QCOMPARE(arguments.mid(0, arguments.size() - 3),
              QStringList({stubs.directory() + "/ffmpeg", "-hide_banner", "-loglevel", "level+verbose", "-y",
                           "-progress", working_files().progress, "-i", input}) +
-                 choices);
+                 choices + QStringList({"-truncate", "0"}));
     // Last before the output, what it is made from.
     QCOMPARE(arguments.value(arguments.size() - 3), "-metadata");
     QVERIFY(arguments.value(arguments.size() - 2).startsWith("video_converter_source={\"made_by\":"));

@@ -530,10 +530,11 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
   const bool set_aside = job.bytes && job.command.further_outputs.isEmpty() && !names.empty() &&
                          outputs.front()->set_aside(*job.bytes - job.proxy_bytes.value_or(0));
   const auto output_options = [&](size_t output) {
-    QStringList options = provenance_options(provenance, written[output].path);
     // Opening the file would otherwise cut off the room set aside for it.
-    if (output == 0 && set_aside) options << u"-truncate"_s << u"0"_s;
-    return options + QStringList{path_argument(outputs[output]->path())};
+    const QStringList writing =
+        output == 0 && set_aside ? QStringList{u"-truncate"_s, u"0"_s} : QStringList{};
+    return writing + provenance_options(provenance, written[output].path) +
+           QStringList{path_argument(outputs[output]->path())};
   };
   const int cores = usable_cores();
   const bool in_pieces = may_encode_in_pieces(job, media, cores);
