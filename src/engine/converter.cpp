@@ -445,9 +445,10 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
     if (!piece) return failed(piece.error());
     Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
     if (!progress) return failed(progress.error());
+    // Never kept: a file cut as it is opened is hurried to the disk as it is closed.
     commands << with_progress_file(piece_command(job, media, piece_of_picture, threads),
                                    (*progress)->path()) +
-                    QStringList{path_argument((*piece)->path())};
+                    QStringList{u"-truncate"_s, u"0"_s, path_argument((*piece)->path())};
     piece_files.push_back(std::move(*piece));
     progress_files.push_back(std::move(*progress));
   }
