@@ -2,6 +2,7 @@
 #include "early_writeback.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -10,16 +11,28 @@
 #include "system_path.h"
 
 namespace {
-constexpr std::chrono::seconds INTERVAL{1};
-}
+// Often enough to follow a join that writes gigabytes in moments; a look costs a stat.
+constexpr std::chrono::milliseconds LOOK_INTERVAL{20};
+// Each start of writing back takes what has grown by this much, or what a second has added.
+constexpr off_t GROWTH_BYTES = 16 * 1024 * 1024;
+constexpr std::chrono::seconds LONGEST_WAIT{1};
+}  // namespace
 
 EarlyWriteback::EarlyWriteback(const QString& path)
     : fd_(::open(encode_path(path).constData(), O_RDONLY | O_CLOEXEC)) {
   if (fd_ < 0) return;  // nothing to hurry; the flush at the end still waits for it all
   thread_ = std::jthread([this](std::stop_token stop) {
     std::unique_lock lock(lock_);
-    while (!wake_.wait_for(lock, stop, INTERVAL, [] { return false; }) && !stop.stop_requested()) {
+    off_t started_at = 0;
+    auto last_start = std::chrono::steady_clock::now();
+    while (!wake_.wait_for(lock, stop, LOOK_INTERVAL, [] { return false; }) && !stop.stop_requested()) {
+      struct stat status {};
+      if (::fstat(fd_, &status) != 0 || status.st_size == started_at) continue;
+      const auto now = std::chrono::steady_clock::now();
+      if (status.st_size - started_at < GROWTH_BYTES && now - last_start < LONGEST_WAIT) continue;
       ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+      started_at = status.st_size;
+      last_start = now;
     }
   });
 }
