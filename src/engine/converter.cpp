@@ -527,9 +527,10 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
     if (!output) return failed(output.error());
     outputs.push_back(std::move(*output));
   }
-  if (*space) (*space)->fill_with(outputs.front()->path());
-  const bool set_aside = job.bytes && job.command.further_outputs.isEmpty() && !names.empty() &&
-                         outputs.front()->set_aside(*job.bytes - job.proxy_bytes.value_or(0));
+  const bool set_aside = *space && (*space)->fill_with(outputs.front()->path(), [&] {
+    return job.bytes && job.command.further_outputs.isEmpty() && !names.empty() &&
+           outputs.front()->set_aside(*job.bytes - job.proxy_bytes.value_or(0));
+  });
   const auto output_options = [&](size_t output) {
     // Opening the file would otherwise cut off the room set aside for it.
     const QStringList writing =

@@ -144,9 +144,11 @@ SpaceReservation::~SpaceReservation() {
   reservations.remove_if([this](const Entry& entry) { return &entry == entry_; });
 }
 
-void SpaceReservation::fill_with(const QString& file) {
+bool SpaceReservation::fill_with(const QString& file, const std::function<bool()>& set_aside) {
   std::lock_guard lock(reservations_lock);
   entry_->file = file;
+  // Half set aside, the room would be counted as free and as taken alike.
+  return set_aside();
 }
 
 QString format_size(qint64 bytes) {

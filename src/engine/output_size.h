@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "encoder_command.h"
 #include "media_probe.h"
@@ -31,8 +32,9 @@ class SpaceReservation {
   SpaceReservation(const SpaceReservation&) = delete;
   SpaceReservation& operator=(const SpaceReservation&) = delete;
 
-  // The file whose growth uses the reservation up.
-  void fill_with(const QString& file);
+  // The file whose growth uses the reservation up. `set_aside`, which takes the room for the file
+  // at once, runs where no other job counts the free space meanwhile; its answer is returned.
+  bool fill_with(const QString& file, const std::function<bool()>& set_aside);
 
   struct Entry;
 
