@@ -268,6 +268,10 @@ QString remove_all(UnfinishedFiles& outputs) {
   return removed.join(QStringLiteral(", "));
 }
 
+// Writes into the file as it is: ffmpeg otherwise cuts it off as it opens it, which gives back
+// the room set aside for it and has the file system hurry the file to the disk as it is closed.
+const QStringList WRITTEN_WITHOUT_CUTTING{u"-truncate"_s, u"0"_s};
+
 // Removes the files side by side: a large file's pages take a while to give back, and the
 // pieces of one encode give theirs back together in the time of one.
 void remove_side_by_side(UnfinishedFiles& files) {
@@ -445,10 +449,10 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
     if (!piece) return failed(piece.error());
     Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
     if (!progress) return failed(progress.error());
-    // Never kept: a file cut as it is opened is hurried to the disk as it is closed.
+    // Never kept, so never to be hurried to the disk.
     commands << with_progress_file(piece_command(job, media, piece_of_picture, threads),
                                    (*progress)->path()) +
-                    QStringList{u"-truncate"_s, u"0"_s, path_argument((*piece)->path())};
+                    WRITTEN_WITHOUT_CUTTING + QStringList{path_argument((*piece)->path())};
     piece_files.push_back(std::move(*piece));
     progress_files.push_back(std::move(*progress));
   }
@@ -532,9 +536,7 @@ Expected<ConvertedFile> encode_video(const Job& job, const MediaInfo& media, con
            outputs.front()->set_aside(*job.bytes - job.proxy_bytes.value_or(0));
   });
   const auto output_options = [&](size_t output) {
-    // Opening the file would otherwise cut off the room set aside for it.
-    const QStringList writing =
-        output == 0 && set_aside ? QStringList{u"-truncate"_s, u"0"_s} : QStringList{};
+    const QStringList writing = output == 0 && set_aside ? WRITTEN_WITHOUT_CUTTING : QStringList{};
     return writing + provenance_options(provenance, written[output].path) +
            QStringList{path_argument(outputs[output]->path())};
   };
