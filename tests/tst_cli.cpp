@@ -329,6 +329,8 @@ class TestCli : public QObject {
       QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     }
     const QStringList outputs = QDir(out.path()).entryList(QDir::Files);
+    // Named as it was named ahead: no earlier output holds that name.
+    QVERIFY2(outputs.contains("second_DR_compatible.mov"), qPrintable(outputs.join(", ")));
     const Finished again = run(arguments, out.path());
     QVERIFY2(again.exit_code == 0, qPrintable(told(again)));
     QCOMPARE(again.standard_error.count(": already converted: "), 2);

@@ -126,6 +126,7 @@ Expected<ConvertedFile> convert(const RunRequest& request, RunSteps& steps, cons
   if (!media) return media.error();
   RunRequest afresh = request;
   afresh.job.reset();  // planned for the file as it was
+  if (request.job && request.name_book) request.name_book->give_back(request.job->names);
   return convert_probed(afresh, input_path, *media, steps, stop);
 }
 

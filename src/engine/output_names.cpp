@@ -68,6 +68,11 @@ QString NameBook::name_free(const QString& path,
   return candidate;
 }
 
+void NameBook::give_back(const std::vector<OutputName>& names) {
+  std::lock_guard held(lock_);
+  for (const OutputName& name : names) named_.erase(name.path);
+}
+
 OutputName proxy_name_of(const OutputName& output) {
   const auto beside = [](const QString& path) {
     return join_path(join_path(directory_of(path), PROXY_FOLDER), QFileInfo(path).fileName());

@@ -10,6 +10,8 @@
 #include "encoder_command.h"
 #include "media_probe.h"
 
+struct OutputName;
+
 // The outputs named so far for one batch, so that inputs sharing a stem get their names in the
 // order they were given, before any of them is written. Runs side by side may share one.
 class NameBook {
@@ -18,6 +20,9 @@ class NameBook {
   // "_N" name, which is then named. `on_taken` hears of each name passed over because it is on
   // disk, with the next.
   QString name_free(const QString& path, const std::function<void(const QString& taken, const QString& next)>& on_taken);
+  // Names a plan no longer writes, free again: the plan that replaces it takes them once more
+  // where it names the same.
+  void give_back(const std::vector<OutputName>& names);
 
  private:
   std::mutex lock_;
