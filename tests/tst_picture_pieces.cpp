@@ -61,6 +61,15 @@ QByteArray streams_of(const QString& path) {
   return run_output({"ffprobe", "-v", "error", "-show_streams", path});
 }
 
+// What the whole file says of itself: its length, start and the tags ffmpeg writes (a run adds
+// what its output was made from).
+QByteArray format_of(const QString& path) {
+  return run_output({"ffprobe", "-v", "error", "-show_entries",
+                     "format=duration,start_time,nb_streams:format_tags=major_brand,minor_version,"
+                     "compatible_brands,encoder,timecode",
+                     path});
+}
+
 QStringList hidden_files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
 }  // namespace
@@ -261,6 +270,7 @@ class PicturePiecesTest : public QObject {
     QVERIFY2(log.readAll().count(" -frames:v ") >= 2, "encoded in pieces");
     QCOMPARE(packets_of(converted.path), packets_of(single));
     QCOMPARE(streams_of(converted.path), streams_of(single));
+    QCOMPARE(format_of(converted.path), format_of(single));
     QStringList left{"single.mov", QFileInfo(converted.path).fileName()};
     left.sort();
     QCOMPARE(hidden_files(out.path()), left);
@@ -308,12 +318,12 @@ class PicturePiecesTest : public QObject {
     StopToken stop;
     std::future<Expected<ConvertedFile>> encoded =
         std::async(std::launch::async, [&] { return encode_video(job, media, working->files(), &stop); });
+    // The pieces write into the output itself, beside the files of the first frame and the rest.
     const auto pieces_written = [&out] {
-      const QStringList pieces =
-          QDir(out.path()).entryList({".piece.unfinished-*"}, QDir::Files | QDir::Hidden);
-      return pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [&out](const QString& piece) {
-               return QFileInfo(out.filePath(piece)).size() > 0;
-             });
+      const QStringList outputs =
+          QDir(out.path()).entryList({".long_DR_compatible.unfinished-*"}, QDir::Files | QDir::Hidden);
+      return QDir(out.path()).entryList({".piece.unfinished-*"}, QDir::Files | QDir::Hidden).size() == 2 &&
+             outputs.size() == 1 && QFileInfo(out.filePath(outputs.front())).size() > 0;
     };
     QTRY_VERIFY_WITH_TIMEOUT(pieces_written(), 60000);
     stop.request_stop();

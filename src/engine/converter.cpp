@@ -18,6 +18,7 @@
 #include "output_naming.h"
 #include "output_size.h"
 #include "picture_pieces.h"
+#include "pieces_in_place.h"
 #include "probe_helper.h"
 #include "probes.h"
 #include "progress_reader.h"
@@ -420,11 +421,92 @@ class ProgressOfPieces {
   qint64 written_ = 0;
 };
 
+// What the pieces written into the output give the encoder for their frames alone: DNxHR's, one
+// after the other.
+const QString FRAMES_ALONE = u"dnxhd"_s;
+
+// `options` for an output, writing into `path` instead.
+QStringList written_into(QStringList options, const QString& path) {
+  options.last() = path_argument(path);
+  return options;
+}
+
+// Encodes the pieces side by side, one to each of `cores`, each writing its frames of
+// `frame_bytes` where they lie in the output; beside them, the first frame alone is encoded with
+// the sound, tags and timecode (`join_output_options`) into a file that is then put around them.
+// Where pieces cannot be had, or that file could not be, runs `single`.
+Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores, qint64 frame_bytes,
+                               const QStringList& single, const QStringList& join_output_options,
+                               UnfinishedFiles& outputs, const WorkingFiles& files, const StopToken* stop) {
+  const std::vector<PicturePiece> pieces = pieces_of(job, media, cores, stop);
+  if (pieces.size() < 2) return run_encoder(single, outputs, files, stop);
+  const QString output = outputs.front()->path();
+  const QString piece_name = join_path(directory_of(output), u"piece"_s + job.settings.output_ext);
+  UnfinishedFiles own_files;
+  for (int file = 0; file < 2; ++file) {
+    Expected<std::unique_ptr<UnfinishedFile>> made = UnfinishedFile::create(piece_name);
+    if (!made) return failed(made.error());
+    own_files.push_back(std::move(*made));
+  }
+  const UnfinishedFile& first_frame = *own_files[0];
+  const UnfinishedFile& rest = *own_files[1];
+  QList<QStringList> commands{piece_command(job, media, PicturePiece{0, 1, {}, {}}, 1) +
+                              WRITTEN_WITHOUT_CUTTING + QStringList{path_argument(first_frame.path())}};
+  QList<int> standard_outputs{-1};
+  std::vector<Descriptor> writers;
+  std::vector<std::unique_ptr<ScratchFile>> progress_files;
+  const int threads = threads_of_each(cores, static_cast<int>(pieces.size()));
+  qint64 frames = 0;
+  for (const PicturePiece& piece : pieces) {
+    Descriptor writer(::open(encode_path(output).constData(), O_WRONLY | O_CLOEXEC));
+    if (writer.get() < 0 ||
+        ::lseek(writer.get(), PICTURE_OFFSET + piece.first_frame * frame_bytes, SEEK_SET) < 0)
+      return failed(Failure{.what = output, .detail = QString::fromLocal8Bit(std::strerror(errno))});
+    Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
+    if (!progress) return failed(progress.error());
+    commands << with_progress_file(piece_command(job, media, piece, threads, FRAMES_ALONE),
+                                   (*progress)->path()) +
+                    QStringList{u"pipe:1"_s};
+    standard_outputs << writer.get();
+    writers.push_back(std::move(writer));
+    progress_files.push_back(std::move(*progress));
+    frames += piece.frames;
+  }
+  const std::optional<QByteArray> list = piece_list({QFileInfo(first_frame.path()).absoluteFilePath()});
+  if (!list) return run_encoder(single, outputs, files, stop);
+  Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
+  if (!join_progress) return failed(join_progress.error());
+  const QStringList join = with_progress_file(joining_command(job, media), (*join_progress)->path()) +
+                           written_into(join_output_options, rest.path());
+  OwnFile log;
+  if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
+    return encoder_outcome(opened, join, outputs, files);
+  }
+  ProgressOfPieces progress(files.progress, progress_files);
+  const Expected<void> encoded = [&] {
+    const EarlyWriteback writeback(output);
+    return run_tools_with_follower(
+        commands, join, *list, log, stop, [&progress] { progress.update(); }, standard_outputs);
+  }();
+  writers.clear();
+  progress.update();
+  if (!encoded) return encoder_outcome(encoded, join, outputs, files);
+  const Expected<bool> put = put_around_picture(output, rest.path(), frames, frame_bytes);
+  if (!put) return failed(put.error());
+  if (*put) return {};
+  if (const Expected<void> emptied = outputs.front()->empty(); !emptied) return failed(emptied.error());
+  return run_encoder(single, outputs, files, stop);
+}
+
 // Encodes the pieces side by side, all at once, one to each of `cores`, and joins them into the
 // outputs with `join_output_options`; where pieces cannot be had, runs `single`.
 Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int cores, const QStringList& single,
                                 const QStringList& join_output_options, UnfinishedFiles& outputs,
                                 const WorkingFiles& files, const StopToken* stop) {
+  if (const std::optional<qint64> frame_bytes = bytes_of_every_frame(job.command)) {
+    return encode_in_place(job, media, cores, *frame_bytes, single, join_output_options, outputs, files,
+                           stop);
+  }
   // The pieces take the output's room once more, until they are joined.
   qint64 available = 0;
   std::unique_ptr<SpaceReservation> room =

@@ -18,27 +18,34 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(OutputSize)
 };
 
-// Read off the encoder's output at 1920x1080 and 3840x2160, the same at both. ProRes varies with
-// the picture, so its figures are Apple's target rates at 1080p29.97: 330 Mb/s for 4444, 45 Mb/s
-// for 422 Proxy.
+// A DNxHR frame's size is set by its profile's bytes per 16x16 block, a count of 255ths; the same
+// at every size. ProRes varies with the picture, so its figures are Apple's target rates at
+// 1080p29.97: 330 Mb/s for 4444, 45 Mb/s for 422 Proxy.
 struct ProfileBlockSize {
   const char* profile;
-  double bytes_per_block;
+  qint64 bytes_per_block_numerator;
+  qint64 bytes_per_block_denominator;
+  bool every_frame_alike;
 };
 constexpr ProfileBlockSize BLOCK_SIZES[] = {
-    {"dnxhr_lb", 23.09},   {"dnxhr_sq", 74.29},    {"dnxhr_hq", 112.44},   {"dnxhr_hqx", 112.44},
-    {"dnxhr_444", 224.88}, {"prores_4444", 168.6}, {"prores_proxy", 23.0},
+    {"dnxhr_lb", 5888, 255, true},   {"dnxhr_sq", 18944, 255, true},  {"dnxhr_hq", 28672, 255, true},
+    {"dnxhr_hqx", 28672, 255, true}, {"dnxhr_444", 57344, 255, true}, {"prores_4444", 1686, 10, false},
+    {"prores_proxy", 23, 1, false},
 };
 constexpr qint64 FRAME_SIZE_STEP = 4096;
 constexpr qint64 SMALLEST_FRAME = 8192;
-std::optional<qint64> frame_bytes(const QString& profile, int width, int height) {
+const ProfileBlockSize* block_size_of(const QString& profile) {
   for (const ProfileBlockSize& row : BLOCK_SIZES) {
-    if (profile != QLatin1String(row.profile)) continue;
-    const qint64 blocks = qint64((width + 15) / 16) * ((height + 15) / 16);
-    const auto raw = static_cast<qint64>(std::llround(blocks * row.bytes_per_block));
-    return std::max((raw + FRAME_SIZE_STEP / 2) / FRAME_SIZE_STEP * FRAME_SIZE_STEP, SMALLEST_FRAME);
+    if (profile == QLatin1String(row.profile)) return &row;
   }
-  return std::nullopt;
+  return nullptr;
+}
+std::optional<qint64> frame_bytes(const QString& profile, int width, int height) {
+  const ProfileBlockSize* row = block_size_of(profile);
+  if (!row) return std::nullopt;
+  const qint64 blocks = qint64((width + 15) / 16) * ((height + 15) / 16);
+  const qint64 raw = blocks * row->bytes_per_block_numerator / row->bytes_per_block_denominator;
+  return std::max((raw + FRAME_SIZE_STEP / 2) / FRAME_SIZE_STEP * FRAME_SIZE_STEP, SMALLEST_FRAME);
 }
 
 std::optional<qint64> video_bytes_per_second(const EncoderCommand& command, const VideoStream& video) {
@@ -80,6 +87,12 @@ std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const
              *media.duration;
   }
   return static_cast<qint64>(bytes);
+}
+
+std::optional<qint64> bytes_of_every_frame(const EncoderCommand& command) {
+  const ProfileBlockSize* row = block_size_of(command.profile);
+  if (!row || !row->every_frame_alike) return std::nullopt;
+  return frame_bytes(command.profile, command.width, command.height);
 }
 
 std::optional<qint64> free_bytes(const QString& folder) {

@@ -17,6 +17,9 @@
 // the bit rate of copied video or the duration is unknown.
 std::optional<qint64> estimate_output_bytes(const EncoderCommand& command, const MediaInfo& media);
 
+// The size of each frame the picture encoder of `command` writes, where every frame is of one size.
+std::optional<qint64> bytes_of_every_frame(const EncoderCommand& command);
+
 // The space left for an ordinary user in the file system that holds `folder`.
 std::optional<qint64> free_bytes(const QString& folder);
 

@@ -177,7 +177,8 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
          media.picture() && cores > 1 && media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
 }
 
-QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads) {
+QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads,
+                          const QString& format) {
   QStringList command = encoder_start(job.input_path);
   if (!piece.seek.isEmpty()) {
     const qsizetype input = command.indexOf(u"-i"_s);
@@ -187,7 +188,7 @@ QStringList piece_command(const Job& job, const MediaInfo& media, const PictureP
   command << u"-map"_s << QStringLiteral("0:v:%1").arg(media.picture_position())
           << job.command.picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
   if (!piece.lead_in.isEmpty()) command << u"-ss"_s << piece.lead_in;
-  command << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << u"mov"_s;
+  command << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << format;
   return with_threads(command, threads);
 }
 

@@ -71,8 +71,10 @@ bool encodes_frames_alone(const Job& job);
 bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
 
 // The encoder's command for one piece, without its progress file, to be followed by the piece's
-// path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each.
-QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads);
+// path: the picture alone, as the job encodes it, decoded and encoded by `threads` threads each,
+// into a file of `format` (a MOV, or the encoder's frames alone).
+QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads,
+                          const QString& format = QStringLiteral("mov"));
 // The command that joins the pieces into the job's output, the sound encoded from the input as a
 // single run does, the tags and timecode taken from it; to be followed by the output's options
 // and path as the job's command is. It reads the pieces' `piece_list` on its standard input.

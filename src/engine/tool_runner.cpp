@@ -121,9 +121,10 @@ namespace {
 class Child {
  public:
   // output_fd < 0: standard output and standard error are captured. input_fd < 0: the null
-  // device is its standard input.
-  static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd,
-                                                int input_fd = -1) {
+  // device is its standard input. standard_output_fd, where given, takes its standard output
+  // from output_fd.
+  static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd, int input_fd = -1,
+                                                int standard_output_fd = -1) {
     std::unique_ptr<Child> child(new Child(command));
     if (output_fd < 0) {
       Expected<Pipe> out_pipe = open_pipe();
@@ -137,7 +138,8 @@ class Child {
       child->streams_[0].fd = std::move(out_pipe->read_end);
       child->streams_[1].fd = std::move(err_pipe->read_end);
     } else {
-      const Expected<pid_t> pid = spawn_in_own_group(command, input_fd, output_fd, output_fd);
+      const Expected<pid_t> pid = spawn_in_own_group(
+          command, input_fd, standard_output_fd >= 0 ? standard_output_fd : output_fd, output_fd);
       if (!pid) return pid.error();
       child->started(*pid);
     }
@@ -349,7 +351,8 @@ class Handover {
 
 Expected<void> run_tools_with_follower(const QList<QStringList>& commands, const QStringList& follower,
                                        const QByteArray& follower_input, QFile& output_file,
-                                       const StopToken* stop, const std::function<void()>& tick) {
+                                       const StopToken* stop, const std::function<void()>& tick,
+                                       const QList<int>& standard_outputs) {
   if (!output_file.isOpen()) return Failure{.what = QStringLiteral("Output file is not open")};
   output_file.flush();
   int ends[2];
@@ -365,9 +368,11 @@ Expected<void> run_tools_with_follower(const QList<QStringList>& commands, const
     const Descriptor follower_end(ends[1]);
     for (const QStringList& command : commands + QList<QStringList>{follower}) {
       if (stop && stop->stop_requested()) return stopped(command);
-      const bool is_follower = children.size() == static_cast<size_t>(commands.size());
+      const auto index = static_cast<qsizetype>(children.size());
+      const bool is_follower = index == commands.size();
       Expected<std::unique_ptr<Child>> child =
-          Child::start(command, output_file.handle(), is_follower ? follower_end.get() : -1);
+          Child::start(command, output_file.handle(), is_follower ? follower_end.get() : -1,
+                       is_follower ? -1 : standard_outputs.value(index, -1));
       if (!child) return child.error();
       children.push_back(std::move(*child));
     }

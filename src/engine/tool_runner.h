@@ -31,10 +31,12 @@ Expected<void> run_tool(const QStringList& command, QFile& output_file, const St
 // `commands` has succeeded: by then it has loaded its program and opened what else it reads.
 // Calls `tick` a few times a second meanwhile. The first that fails ends the others, and its
 // failure is the answer; a follower that ends before it has been given all of its input has
-// failed. A pause holds them all.
+// failed. A pause holds them all. Where `standard_outputs` names a descriptor for a command (-1
+// for none), its standard output goes there, from where that descriptor stands.
 Expected<void> run_tools_with_follower(const QList<QStringList>& commands, const QStringList& follower,
                                        const QByteArray& follower_input, QFile& output_file,
-                                       const StopToken* stop, const std::function<void()>& tick);
+                                       const StopToken* stop, const std::function<void()>& tick,
+                                       const QList<int>& standard_outputs = {});
 
 // Starts command[0] (looked up as run_tool does) in a process group of its own, watched by the
 // child guardian, with the given descriptors as its standard input (the null device when

@@ -227,6 +227,12 @@ bool UnfinishedFile::set_aside(qint64 bytes) {
   return set_aside_;
 }
 
+Expected<void> UnfinishedFile::empty() {
+  if (::ftruncate(lock_fd_, 0) != 0) return Failure{.what = error_text()};
+  set_aside_ = false;
+  return {};
+}
+
 Expected<void> UnfinishedFile::give_back_unwritten() {
   if (!set_aside_) return {};
   struct stat status {};

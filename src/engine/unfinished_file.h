@@ -40,6 +40,9 @@ class UnfinishedFile {
   // nothing aside. Whatever is not written is given back as the file is finished.
   bool set_aside(qint64 bytes);
 
+  // Cuts the file down to nothing, room set aside included, for a writer to start again.
+  Expected<void> empty();
+
  private:
   UnfinishedFile(QString folder, int folder_fd, QString name, int lock_fd);
   void release_lock();

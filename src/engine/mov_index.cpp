@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mov_index.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// A box as the file holds it: a leaf's bytes after its header, or a container's boxes.
+struct Box {
+  QByteArray type;
+  QByteArray payload;
+  std::vector<Box> children;
+  bool container = false;
+
+  Box* child(const char* wanted) {
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [wanted](const Box& box) { return box.type == wanted; });
+    return found == children.end() ? nullptr : &*found;
+  }
+};
+
+// The boxes on the way from the index to the sample tables; every other box is carried as it is.
+bool holds_boxes(const QByteArray& type) {
+  static const char* const CONTAINERS[] = {"moov", "trak", "edts", "mdia", "minf", "stbl"};
+  return std::any_of(std::begin(CONTAINERS), std::end(CONTAINERS),
+                     [&type](const char* container) { return type == container; });
+}
+
+quint32 u32(const QByteArray& bytes, qsizetype at) {
+  return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
+}
+quint64 u64(const QByteArray& bytes, qsizetype at) {
+  return qFromBigEndian<quint64>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
+}
+void put_u32(QByteArray& bytes, qsizetype at, quint32 value) {
+  qToBigEndian(value, reinterpret_cast<uchar*>(bytes.data()) + at);
+}
+void put_u64(QByteArray& bytes, qsizetype at, quint64 value) {
+  qToBigEndian(value, reinterpret_cast<uchar*>(bytes.data()) + at);
+}
+QByteArray be32(quint32 value) {
+  QByteArray bytes(4, '\0');
+  put_u32(bytes, 0, value);
+  return bytes;
+}
+QByteArray be64(quint64 value) {
+  QByteArray bytes(8, '\0');
+  put_u64(bytes, 0, value);
+  return bytes;
+}
+
+std::optional<std::vector<Box>> parse_boxes(const QByteArray& bytes) {
+  std::vector<Box> boxes;
+  qsizetype at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 8) return std::nullopt;
+    quint64 size = u32(bytes, at);
+    qsizetype header = 8;
+    if (size == 1) {
+      if (bytes.size() - at < 16) return std::nullopt;
+      size = u64(bytes, at + 8);
+      header = 16;
+    } else if (size == 0) {
+      size = static_cast<quint64>(bytes.size() - at);
+    }
+    if (size < static_cast<quint64>(header) || size > static_cast<quint64>(bytes.size() - at)) return std::nullopt;
+    Box box;
+    box.type = bytes.mid(at + 4, 4);
+    const QByteArray body = bytes.mid(at + header, static_cast<qsizetype>(size) - header);
+    if (holds_boxes(box.type)) {
+      std::optional<std::vector<Box>> children = parse_boxes(body);
+      if (!children) return std::nullopt;
+      box.children = std::move(*children);
+      box.container = true;
+    } else {
+      box.payload = body;
+    }
+    boxes.push_back(std::move(box));
+    at += static_cast<qsizetype>(size);
+  }
+  return boxes;
+}
+
+QByteArray written(const std::vector<Box>& boxes);
+
+QByteArray written(const Box& box) {
+  const QByteArray body = box.container ? written(box.children) : box.payload;
+  const quint64 size = static_cast<quint64>(body.size()) + 8;
+  if (size <= std::numeric_limits<quint32>::max()) return be32(static_cast<quint32>(size)) + box.type + body;
+  return be32(1) + box.type + be64(size + 8) + body;
+}
+
+QByteArray written(const std::vector<Box>& boxes) {
+  QByteArray bytes;
+  for (const Box& box : boxes) bytes += written(box);
+  return bytes;
+}
+
+// A full box's duration, 32 bits wide in version 0 and 64 in version 1, at its place in each.
+struct DurationField {
+  qsizetype version_0;
+  qsizetype version_1;
+};
+constexpr DurationField TRACK_HEADER_DURATION{20, 28};
+constexpr DurationField MEDIA_HEADER_DURATION{16, 24};
+constexpr DurationField MEDIA_HEADER_TIMESCALE{12, 20};
+
+std::optional<qint64> field(const Box& box, DurationField at, bool wide_in_version_1 = true) {
+  if (box.payload.isEmpty()) return std::nullopt;
+  const bool version_1 = box.payload[0] == 1;
+  const qsizetype offset = version_1 ? at.version_1 : at.version_0;
+  const qsizetype width = version_1 && wide_in_version_1 ? 8 : 4;
+  if (box.payload.size() < offset + width) return std::nullopt;
+  return width == 8 ? static_cast<qint64>(u64(box.payload, offset)) : qint64{u32(box.payload, offset)};
+}
+
+bool set_field(Box& box, DurationField at, qint64 value) {
+  const bool version_1 = box.payload[0] == 1;
+  if (value < 0) return false;
+  if (version_1) {
+    put_u64(box.payload, at.version_1, static_cast<quint64>(value));
+  } else {
+    if (value > std::numeric_limits<quint32>::max()) return false;
+    put_u32(box.payload, at.version_0, static_cast<quint32>(value));
+  }
+  return true;
+}
+
+// The parts of one track that a longer picture changes.
+struct Track {
+  QByteArray handler;
+  Box* header = nullptr;      // tkhd
+  Box* edits = nullptr;       // elst, where there is one
+  Box* media_header = nullptr;  // mdhd
+  Box* samples = nullptr;     // stbl
+  qint64 timescale = 0;
+};
+
+std::optional<Track> track_of(Box& trak) {
+  Track track;
+  track.header = trak.child("tkhd");
+  if (Box* edts = trak.child("edts")) track.edits = edts->child("elst");
+  Box* mdia = trak.child("mdia");
+  if (!track.header || !mdia) return std::nullopt;
+  track.media_header = mdia->child("mdhd");
+  const Box* hdlr = mdia->child("hdlr");
+  Box* minf = mdia->child("minf");
+  if (!track.media_header || !hdlr || !minf || hdlr->payload.size() < 12) return std::nullopt;
+  track.handler = hdlr->payload.mid(8, 4);
+  track.samples = minf->child("stbl");
+  const std::optional<qint64> timescale = field(*track.media_header, MEDIA_HEADER_TIMESCALE, false);
+  if (!track.samples || !timescale || *timescale <= 0) return std::nullopt;
+  track.timescale = *timescale;
+  return track;
+}
+
+// Rounded up, as a muxer gives a track's length in the movie's time scale.
+qint64 in_movie_time(qint64 duration, qint64 timescale, qint64 movie_timescale) {
+  return (duration * movie_timescale + timescale - 1) / timescale;
+}
+
+// Rounded to the nearest, as a muxer gives a timecode the length of its picture.
+qint64 rescaled(qint64 duration, qint64 from_timescale, qint64 to_timescale) {
+  return (duration * to_timescale + from_timescale / 2) / from_timescale;
+}
+
+// The track made `longer` in its media header, its header and its last edit alike.
+bool lengthen(Track& track, qint64 duration, qint64 longer, qint64 movie_timescale) {
+  if (field(*track.media_header, MEDIA_HEADER_DURATION) != duration) return false;
+  if (!set_field(*track.media_header, MEDIA_HEADER_DURATION, longer)) return false;
+  const qint64 added =
+      in_movie_time(longer, track.timescale, movie_timescale) - in_movie_time(duration, track.timescale, movie_timescale);
+  const std::optional<qint64> shown = field(*track.header, TRACK_HEADER_DURATION);
+  if (!shown || !set_field(*track.header, TRACK_HEADER_DURATION, *shown + added)) return false;
+  if (!track.edits) return true;
+  QByteArray& edits = track.edits->payload;
+  if (edits.size() < 8) return false;
+  const bool version_1 = edits[0] == 1;
+  const qsizetype entry_bytes = version_1 ? 20 : 12;
+  const qint64 count = u32(edits, 4);
+  if (edits.size() < 8 + count * entry_bytes) return false;
+  for (qint64 entry = count - 1; entry >= 0; --entry) {
+    const qsizetype at = 8 + entry * entry_bytes;
+    const qint64 media_time = version_1 ? static_cast<qint64>(u64(edits, at + 8)) : qint32(u32(edits, at + 4));
+    if (media_time == -1) continue;  // an empty edit: a delay, which stays as it was
+    if (version_1) {
+      put_u64(edits, at, u64(edits, at) + static_cast<quint64>(added));
+    } else {
+      const qint64 lasting = qint64{u32(edits, at)} + added;
+      if (lasting > std::numeric_limits<quint32>::max()) return false;
+      put_u32(edits, at, static_cast<quint32>(lasting));
+    }
+    return true;
+  }
+  return false;
+}
+
+Box full_box(const char* type, const QByteArray& body) {
+  Box box;
+  box.type = type;
+  box.payload = be32(0) + body;
+  return box;
+}
+
+// A chunk offset table of `offsets`, 64 bits wide where one of them needs it.
+Box chunk_offsets(const std::vector<qint64>& offsets) {
+  const bool wide = std::any_of(offsets.begin(), offsets.end(),
+                                [](qint64 offset) { return offset > std::numeric_limits<quint32>::max(); });
+  QByteArray body = be32(static_cast<quint32>(offsets.size()));
+  for (const qint64 offset : offsets)
+    body += wide ? be64(static_cast<quint64>(offset)) : be32(static_cast<quint32>(offset));
+  return full_box(wide ? "co64" : "stco", body);
+}
+
+std::optional<std::vector<qint64>> chunk_offsets_of(Box& stbl) {
+  const Box* table = stbl.child("stco");
+  const bool wide = !table;
+  if (wide) table = stbl.child("co64");
+  if (!table || table->payload.size() < 8) return std::nullopt;
+  const qint64 count = u32(table->payload, 4);
+  const qsizetype width = wide ? 8 : 4;
+  if (table->payload.size() < 8 + count * width) return std::nullopt;
+  std::vector<qint64> offsets;
+  for (qint64 chunk = 0; chunk < count; ++chunk) {
+    const qsizetype at = 8 + chunk * width;
+    offsets.push_back(wide ? static_cast<qint64>(u64(table->payload, at)) : qint64{u32(table->payload, at)});
+  }
+  return offsets;
+}
+
+void replace_chunk_offsets(Box& stbl, const std::vector<qint64>& offsets) {
+  std::erase_if(stbl.children, [](const Box& box) { return box.type == "stco" || box.type == "co64"; });
+  stbl.children.push_back(chunk_offsets(offsets));
+}
+
+bool move_chunks(Box& stbl, const std::function<qint64(qint64)>& moved) {
+  std::optional<std::vector<qint64>> offsets = chunk_offsets_of(stbl);
+  if (!offsets) return false;
+  for (qint64& offset : *offsets) offset = moved(offset);
+  replace_chunk_offsets(stbl, *offsets);
+  return true;
+}
+
+// The picture's one frame: how long it lasts, its size and its description's index.
+struct OneFrame {
+  qint64 duration = 0;
+  qint64 bytes = 0;
+  quint32 description = 0;
+};
+
+std::optional<OneFrame> one_frame_of(Box& stbl) {
+  static const char* const KNOWN[] = {"stsd", "stts", "stsc", "stsz", "stco", "co64"};
+  for (const Box& box : stbl.children) {
+    if (std::none_of(std::begin(KNOWN), std::end(KNOWN), [&box](const char* known) { return box.type == known; }))
+      return std::nullopt;  // sync samples, decoding offsets: a picture that is no run of lone frames
+  }
+  const Box* times = stbl.child("stts");
+  const Box* sizes = stbl.child("stsz");
+  const Box* chunks = stbl.child("stsc");
+  if (!times || !sizes || !chunks || times->payload.size() < 16 || sizes->payload.size() < 12 ||
+      chunks->payload.size() < 20)
+    return std::nullopt;
+  if (u32(times->payload, 4) != 1 || u32(times->payload, 8) != 1 || u32(sizes->payload, 8) != 1 ||
+      u32(chunks->payload, 4) != 1)
+    return std::nullopt;
+  OneFrame frame{u32(times->payload, 12), u32(sizes->payload, 4), u32(chunks->payload, 16)};
+  if (frame.bytes == 0 && sizes->payload.size() >= 16) frame.bytes = u32(sizes->payload, 12);
+  return frame;
+}
+
+std::optional<Box> moov_of(const QByteArray& moov) {
+  std::optional<std::vector<Box>> boxes = parse_boxes(moov);
+  if (!boxes || boxes->size() != 1 || boxes->front().type != "moov") return std::nullopt;
+  return std::move(boxes->front());
+}
+
+std::vector<Box*> tracks_in(Box& moov) {
+  std::vector<Box*> tracks;
+  for (Box& box : moov.children)
+    if (box.type == "trak") tracks.push_back(&box);
+  return tracks;
+}
+
+}  // namespace
+
+std::optional<OneFramePicture> one_frame_picture(const QByteArray& moov_bytes) {
+  std::optional<Box> moov = moov_of(moov_bytes);
+  if (!moov) return std::nullopt;
+  std::optional<OneFramePicture> found;
+  for (Box* trak : tracks_in(*moov)) {
+    std::optional<Track> track = track_of(*trak);
+    if (!track) return std::nullopt;
+    if (track->handler != "vide") continue;
+    const std::optional<OneFrame> frame = one_frame_of(*track->samples);
+    const std::optional<std::vector<qint64>> offsets = chunk_offsets_of(*track->samples);
+    if (found || !frame || !offsets || offsets->size() != 1) return std::nullopt;
+    found = OneFramePicture{offsets->front(), frame->bytes};
+  }
+  return found;
+}
+
+std::optional<QByteArray> index_with_picture_in_place(const QByteArray& moov_bytes, const PictureInPlace& picture) {
+  std::optional<Box> moov = moov_of(moov_bytes);
+  Box* movie_header = moov ? moov->child("mvhd") : nullptr;
+  if (!movie_header) return std::nullopt;
+  const std::optional<qint64> movie_timescale = field(*movie_header, MEDIA_HEADER_TIMESCALE, false);
+  std::optional<qint64> movie_duration = field(*movie_header, MEDIA_HEADER_DURATION);
+  if (!movie_timescale || *movie_timescale <= 0 || !movie_duration) return std::nullopt;
+  std::vector<Track> tracks;
+  for (Box* trak : tracks_in(*moov)) {
+    std::optional<Track> track = track_of(*trak);
+    if (!track) return std::nullopt;
+    tracks.push_back(*track);
+  }
+  const auto picture_track = std::find_if(tracks.begin(), tracks.end(), [](const Track& t) { return t.handler == "vide"; });
+  if (picture_track == tracks.end()) return std::nullopt;
+  const std::optional<OneFrame> frame = one_frame_of(*picture_track->samples);
+  if (!frame || frame->bytes != picture.frame_bytes) return std::nullopt;
+  const qint64 picture_duration = frame->duration * picture.frames;
+  for (Track& track : tracks) {
+    Box& stbl = *track.samples;
+    qint64 longer = 0;
+    if (track.handler == "vide") {
+      if (&track != &*picture_track) return std::nullopt;
+      std::erase_if(stbl.children, [](const Box& box) { return box.type != "stsd"; });
+      stbl.children.push_back(full_box("stts", be32(1) + be32(static_cast<quint32>(picture.frames)) +
+                                                   be32(static_cast<quint32>(frame->duration))));
+      stbl.children.push_back(full_box("stsc", be32(1) + be32(1) + be32(1) + be32(frame->description)));
+      stbl.children.push_back(
+          full_box("stsz", be32(static_cast<quint32>(frame->bytes)) + be32(static_cast<quint32>(picture.frames))));
+      std::vector<qint64> offsets;
+      for (qint64 index = 0; index < picture.frames; ++index)
+        offsets.push_back(picture.frames_offset + index * picture.frame_bytes);
+      stbl.children.push_back(chunk_offsets(offsets));
+      if (!lengthen(track, frame->duration, picture_duration, *movie_timescale)) return std::nullopt;
+      longer = picture_duration;
+    } else if (track.handler == "tmcd") {
+      // The timecode lasts as long as the picture it belongs to, and is one sample.
+      const std::optional<qint64> lasting = field(*track.media_header, MEDIA_HEADER_DURATION);
+      const qint64 expected = rescaled(frame->duration, picture_track->timescale, track.timescale);
+      Box* times = stbl.child("stts");
+      if (!lasting || *lasting != expected || !times || times->payload.size() != 16 || u32(times->payload, 4) != 1 ||
+          u32(times->payload, 8) != 1 || u32(times->payload, 12) != *lasting)
+        return std::nullopt;
+      longer = rescaled(picture_duration, picture_track->timescale, track.timescale);
+      if (longer > std::numeric_limits<quint32>::max()) return std::nullopt;
+      put_u32(times->payload, 12, static_cast<quint32>(longer));
+      if (!lengthen(track, *lasting, longer, *movie_timescale) || !move_chunks(stbl, picture.moved)) return std::nullopt;
+    } else if (track.handler == "soun") {
+      if (!move_chunks(stbl, picture.moved)) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    if (longer > 0) movie_duration = std::max(*movie_duration, in_movie_time(longer, track.timescale, *movie_timescale));
+  }
+  if (!set_field(*movie_header, MEDIA_HEADER_DURATION, *movie_duration)) return std::nullopt;
+  return written(*moov);
+}
