@@ -10,6 +10,7 @@
 #include "media_probe.h"
 #include "output_names.h"
 #include "picture_pieces.h"
+#include "pieces_in_place.h"
 #include "probe_helper.h"
 #include "test_support.h"
 #include "tool_runner.h"
@@ -304,6 +305,36 @@ class PicturePiecesTest : public QObject {
     const QString threads = QString(" -threads %1 ").arg(std::max(1, usable_cores() / 2));
     QTEST(QString::fromUtf8(log.readAll()).count(threads) == 2, "shares");
     QCOMPARE(packets_of(converted.path), packets_of(single));
+  }
+
+  // Past 4 GiB the box of the frames and every offset after them take 64 bits: here a sparse file
+  // of frames, for a clip of nearly five minutes, with the rest of one frame and its sound put
+  // around them.
+  void frames_past_four_gibibytes_are_found() {
+    QTemporaryDir out;
+    const QString first_frame = out.filePath("first frame.mov");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25", "-frames:v", "1", "-c:v", "dnxhd",
+                "-profile:v", "dnxhr_sq", "-pix_fmt", "yuv422p", first_frame});
+    const QString rest = out.filePath("rest.mov");
+    run_ffmpeg({"-i", first_frame, "-f", "lavfi", "-i", "sine=duration=1", "-c:v", "copy", "-c:a",
+                "pcm_s16le", rest});
+    const QString output = out.filePath("output.mov");
+    QFile created(output);
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    created.close();
+    constexpr qint64 FRAME_BYTES = 606208;  // of DNxHR SQ at 1080p
+    constexpr qint64 FRAMES = 7200;
+    QVERIFY(must(put_around_picture(output, rest, FRAMES, FRAME_BYTES)));
+
+    // Read from the index, where the frames' sparse bytes need not be read.
+    const auto probed = [&output](const QString& stream, const QString& entries, const QString& from) {
+      return run_output({"ffprobe", "-v", "fatal", "-select_streams", stream, "-read_intervals",
+                         from + "%+#1", "-show_entries", entries, "-of", "csv=p=0", output})
+          .trimmed();
+    };
+    QCOMPARE(probed("v", "stream=nb_frames", "0"), QByteArray::number(FRAMES));
+    QCOMPARE(probed("v", "packet=pos", "287.96").toLongLong(), PICTURE_OFFSET + (FRAMES - 1) * FRAME_BYTES);
+    QVERIFY(probed("a", "packet=pos", "0").toLongLong() > PICTURE_OFFSET + FRAMES * FRAME_BYTES);
   }
 
   // A stop while the pieces are encoded ends every one of them and leaves no file behind.

@@ -425,6 +425,21 @@ class ProgressOfPieces {
 // after the other.
 const QString FRAMES_ALONE = u"dnxhd"_s;
 
+// A piece's way into the output: a descriptor standing at its first frame, which it shares with
+// the piece, so that it stands where the piece stopped writing once it is done.
+struct PieceWriter {
+  Descriptor descriptor;
+  off_t end = 0;
+
+  static std::optional<PieceWriter> at(const QString& output, off_t start, off_t end) {
+    PieceWriter writer{Descriptor(::open(encode_path(output).constData(), O_WRONLY | O_CLOEXEC)), end};
+    if (writer.descriptor.get() < 0 || ::lseek(writer.descriptor.get(), start, SEEK_SET) != start)
+      return std::nullopt;
+    return writer;
+  }
+  bool wrote_every_frame() const { return ::lseek(descriptor.get(), 0, SEEK_CUR) == end; }
+};
+
 // `options` for an output, writing into `path` instead.
 QStringList written_into(QStringList options, const QString& path) {
   options.last() = path_argument(path);
@@ -453,22 +468,23 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
   QList<QStringList> commands{piece_command(job, media, PicturePiece{0, 1, {}, {}}, 1) +
                               WRITTEN_WITHOUT_CUTTING + QStringList{path_argument(first_frame.path())}};
   QList<int> standard_outputs{-1};
-  std::vector<Descriptor> writers;
+  std::vector<PieceWriter> writers;
   std::vector<std::unique_ptr<ScratchFile>> progress_files;
   const int threads = threads_of_each(cores, static_cast<int>(pieces.size()));
   qint64 frames = 0;
   for (const PicturePiece& piece : pieces) {
-    Descriptor writer(::open(encode_path(output).constData(), O_WRONLY | O_CLOEXEC));
-    if (writer.get() < 0 ||
-        ::lseek(writer.get(), PICTURE_OFFSET + piece.first_frame * frame_bytes, SEEK_SET) < 0)
+    std::optional<PieceWriter> writer =
+        PieceWriter::at(output, PICTURE_OFFSET + piece.first_frame * frame_bytes,
+                        PICTURE_OFFSET + (piece.first_frame + piece.frames) * frame_bytes);
+    if (!writer)
       return failed(Failure{.what = output, .detail = QString::fromLocal8Bit(std::strerror(errno))});
     Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
     if (!progress) return failed(progress.error());
     commands << with_progress_file(piece_command(job, media, piece, threads, FRAMES_ALONE),
                                    (*progress)->path()) +
                     QStringList{u"pipe:1"_s};
-    standard_outputs << writer.get();
-    writers.push_back(std::move(writer));
+    standard_outputs << writer->descriptor.get();
+    writers.push_back(std::move(*writer));
     progress_files.push_back(std::move(*progress));
     frames += piece.frames;
   }
@@ -488,12 +504,18 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
     return run_tools_with_follower(
         commands, join, *list, log, stop, [&progress] { progress.update(); }, standard_outputs);
   }();
-  writers.clear();
   progress.update();
   if (!encoded) return encoder_outcome(encoded, join, outputs, files);
-  const Expected<bool> put = put_around_picture(output, rest.path(), frames, frame_bytes);
-  if (!put) return failed(put.error());
-  if (*put) return {};
+  const bool every_frame_written = std::all_of(
+      writers.begin(), writers.end(), [](const PieceWriter& writer) { return writer.wrote_every_frame(); });
+  writers.clear();
+  // Otherwise the file of the rest, or what the pieces wrote, is not what this program makes of
+  // them: encoded again in one go.
+  if (every_frame_written) {
+    const Expected<bool> put = put_around_picture(output, rest.path(), frames, frame_bytes);
+    if (!put) return failed(put.error());
+    if (*put) return {};
+  }
   if (const Expected<void> emptied = outputs.front()->empty(); !emptied) return failed(emptied.error());
   return run_encoder(single, outputs, files, stop);
 }
