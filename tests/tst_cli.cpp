@@ -770,18 +770,14 @@ class TestCli : public QObject {
     QProcess process;
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP)}, out.path());
-    // Both runs encoding, each output and every piece of a clip encoded in pieces known to the
-    // guardian by the time its encoder writes.
+    // Both runs encoding: each output written into, by its encoder or by the pieces of a clip
+    // encoded in pieces, whose files of their own the guardian knows of from the start.
     const auto both_writing = [&out] {
       const QStringList files = unfinished_files(out.path());
-      const QStringList pieces = files.filter(".piece.unfinished-");
       return has_unfinished_output(out.path(), LONG_CLIP) &&
              has_unfinished_output(out.path(), OTHER_LONG_CLIP) &&
-             std::all_of(
-                 pieces.begin(), pieces.end(),
-                 [&out](const QString& piece) { return QFileInfo(out.filePath(piece)).size() > 0; }) &&
              std::count_if(files.begin(), files.end(), [&out](const QString& file) {
-               return QFileInfo(out.filePath(file)).size() > 0;
+               return !file.contains(".piece.unfinished-") && QFileInfo(out.filePath(file)).size() > 0;
              }) >= 2;
     };
     QTRY_VERIFY_WITH_TIMEOUT(both_writing(), 30000);
