@@ -465,9 +465,8 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
   }
   const UnfinishedFile& first_frame = *own_files[0];
   const UnfinishedFile& rest = *own_files[1];
-  QList<QStringList> commands{piece_command(job, media, PicturePiece{0, 1, {}, {}}, 1) +
-                              WRITTEN_WITHOUT_CUTTING + QStringList{path_argument(first_frame.path())}};
-  QList<int> standard_outputs{-1};
+  QList<QStringList> commands;
+  QList<int> standard_outputs;
   std::vector<PieceWriter> writers;
   std::vector<std::unique_ptr<ScratchFile>> progress_files;
   const int threads = threads_of_each(cores, static_cast<int>(pieces.size()));
@@ -480,9 +479,15 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
       return failed(Failure{.what = output, .detail = QString::fromLocal8Bit(std::strerror(errno))});
     Expected<std::unique_ptr<ScratchFile>> progress = ScratchFile::make(QStringLiteral("piece-progress-"));
     if (!progress) return failed(progress.error());
-    commands << with_progress_file(piece_command(job, media, piece, threads, FRAMES_ALONE),
-                                   (*progress)->path()) +
-                    QStringList{u"pipe:1"_s};
+    QStringList command =
+        with_progress_file(piece_command(job, media, piece, threads, FRAMES_ALONE), (*progress)->path()) +
+        QStringList{u"pipe:1"_s};
+    // The first piece encodes the clip's first frame once more, alone into a MOV: the rest's picture.
+    if (commands.isEmpty()) {
+      command += first_frame_output(job, media, threads) + WRITTEN_WITHOUT_CUTTING +
+                 QStringList{path_argument(first_frame.path())};
+    }
+    commands << command;
     standard_outputs << writer->descriptor.get();
     writers.push_back(std::move(*writer));
     progress_files.push_back(std::move(*progress));

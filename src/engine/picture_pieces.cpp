@@ -177,6 +177,19 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
          media.picture() && cores > 1 && media.duration.value_or(0) >= shortest_seconds_in_pieces(cores);
 }
 
+namespace {
+
+// The options of an output of a piece's encoder: the piece's picture alone, as the job encodes it.
+QStringList picture_output(const Job& job, const MediaInfo& media, const PicturePiece& piece,
+                           const QString& format) {
+  QStringList output{u"-map"_s, QStringLiteral("0:v:%1").arg(media.picture_position())};
+  output << job.command.picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
+  if (!piece.lead_in.isEmpty()) output << u"-ss"_s << piece.lead_in;
+  return output << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << format;
+}
+
+}  // namespace
+
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads,
                           const QString& format) {
   QStringList command = encoder_start(job.input_path);
@@ -185,11 +198,12 @@ QStringList piece_command(const Job& job, const MediaInfo& media, const PictureP
     command.insert(input, u"-ss"_s);
     command.insert(input + 1, piece.seek);
   }
-  command << u"-map"_s << QStringLiteral("0:v:%1").arg(media.picture_position())
-          << job.command.picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
-  if (!piece.lead_in.isEmpty()) command << u"-ss"_s << piece.lead_in;
-  command << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << format;
-  return with_threads(command, threads);
+  return with_threads(command + picture_output(job, media, piece, format), threads);
+}
+
+QStringList first_frame_output(const Job& job, const MediaInfo& media, int threads) {
+  return picture_output(job, media, PicturePiece{0, 1, {}, {}}, u"mov"_s)
+         << u"-threads"_s << QString::number(threads);
 }
 
 QStringList joining_command(const Job& job, const MediaInfo& media) {

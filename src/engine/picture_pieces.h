@@ -75,6 +75,9 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores);
 // into a file of `format` (a MOV, or the encoder's frames alone).
 QStringList piece_command(const Job& job, const MediaInfo& media, const PicturePiece& piece, int threads,
                           const QString& format = QStringLiteral("mov"));
+// A further output for the command of the piece that starts the clip: its first frame alone, in a
+// MOV as the job encodes it, encoded by `threads` threads; to be followed by its path.
+QStringList first_frame_output(const Job& job, const MediaInfo& media, int threads);
 // The command that joins the pieces into the job's output, the sound encoded from the input as a
 // single run does, the tags and timecode taken from it; to be followed by the output's options
 // and path as the job's command is. It reads the pieces' `piece_list` on its standard input.
