@@ -100,6 +100,8 @@ class PicturePiecesTest : public QObject {
                            "keyint=25:open-gop=0:log-level=error", "-c:a", "aac", clip("10-bit.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=10", "-c:v", "libx264", "-g",
                 "25", clip("ten seconds.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=240x100:rate=25:duration=20", "-f", "lavfi", "-i",
+                "sine=duration=20", "-c:v", "libx264", "-g", "25", "-c:a", "aac", clip("small.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=20", "-vf",
                 "tinterlace=mode=interleave_top,setfield=tff", "-c:v", "libx264", "-flags", "+ilme+ildct",
                 "-x264-params", "tff=1", clip("interlaced.mp4")});
@@ -252,6 +254,7 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("H.264, B-frames and an edit list") << "b-frames.mp4";
     QTest::newRow("HEVC, open groups") << "open groups.mp4";
     QTest::newRow("HEVC, 10 bits") << "10-bit.mp4";
+    QTest::newRow("H.264, enlarged to a size DNxHR takes") << "small.mp4";
   }
   void joined_pieces_are_a_single_pass() {
     if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");

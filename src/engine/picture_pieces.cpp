@@ -179,13 +179,27 @@ bool may_encode_in_pieces(const Job& job, const MediaInfo& media, int cores) {
 
 namespace {
 
-// The options of an output of a piece's encoder: the piece's picture alone, as the job encodes it.
-QStringList picture_output(const Job& job, const MediaInfo& media, const PicturePiece& piece,
-                           const QString& format) {
+// The options of an output of a piece's encoder: the piece's picture alone, encoded with
+// `picture_options`.
+QStringList picture_output(const QStringList& picture_options, const MediaInfo& media,
+                           const PicturePiece& piece, const QString& format) {
   QStringList output{u"-map"_s, QStringLiteral("0:v:%1").arg(media.picture_position())};
-  output << job.command.picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
+  output << picture_options << u"-an"_s << u"-sn"_s << u"-dn"_s;
   if (!piece.lead_in.isEmpty()) output << u"-ss"_s << piece.lead_in;
   return output << u"-frames:v"_s << QString::number(piece.frames) << u"-f"_s << format;
+}
+
+// The picture's options with every frame after the first dropped ahead of its filters: an output
+// done with its one frame would go on converting every frame of its encoder's input for nothing.
+QStringList first_frame_only(QStringList picture_options) {
+  const QString first_frame = u"trim=end_frame=1"_s;
+  const qsizetype filters = picture_options.indexOf(u"-vf"_s);
+  if (filters >= 0 && filters + 1 < picture_options.size()) {
+    picture_options[filters + 1] = first_frame + QLatin1Char(',') + picture_options[filters + 1];
+  } else {
+    picture_options << u"-vf"_s << first_frame;
+  }
+  return picture_options;
 }
 
 }  // namespace
@@ -198,11 +212,12 @@ QStringList piece_command(const Job& job, const MediaInfo& media, const PictureP
     command.insert(input, u"-ss"_s);
     command.insert(input + 1, piece.seek);
   }
-  return with_threads(command + picture_output(job, media, piece, format), threads);
+  return with_threads(command + picture_output(job.command.picture_options, media, piece, format), threads);
 }
 
 QStringList first_frame_output(const Job& job, const MediaInfo& media, int threads) {
-  return picture_output(job, media, PicturePiece{0, 1, {}, {}}, u"mov"_s)
+  return picture_output(first_frame_only(job.command.picture_options), media, PicturePiece{0, 1, {}, {}},
+                        u"mov"_s)
          << u"-threads"_s << QString::number(threads);
 }
 
