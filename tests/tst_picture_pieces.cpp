@@ -340,6 +340,35 @@ class PicturePiecesTest : public QObject {
     QVERIFY(probed("a", "packet=pos", "0").toLongLong() > PICTURE_OFFSET + FRAMES * FRAME_BYTES);
   }
 
+  // A rest that is not one frame of the pieces' size is refused, and nothing written: the clip is
+  // then encoded again in one go.
+  void a_rest_unlike_the_pieces_is_refused_data() {
+    QTest::addColumn<int>("frames_in_rest");
+    QTest::addColumn<qint64>("frame_bytes_added");
+    QTest::newRow("frames of another size") << 1 << qint64{4096};
+    QTest::newRow("two frames") << 2 << qint64{0};
+  }
+  void a_rest_unlike_the_pieces_is_refused() {
+    QFETCH(int, frames_in_rest);
+    QFETCH(qint64, frame_bytes_added);
+    QTemporaryDir out;
+    const QString rest = out.filePath("rest.mov");
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25", "-frames:v",
+                QString::number(frames_in_rest), "-c:v", "dnxhd", "-profile:v", "dnxhr_sq", "-pix_fmt",
+                "yuv422p", rest});
+    const qint64 frame_bytes =
+        run_output({"ffprobe", "-v", "error", "-show_entries", "packet=size", "-of", "csv=p=0", rest})
+            .split('\n')
+            .first()
+            .toLongLong();
+    const QString output = out.filePath("output.mov");
+    QFile created(output);
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    created.close();
+    QVERIFY(!must(put_around_picture(output, rest, 10, frame_bytes + frame_bytes_added)));
+    QCOMPARE(QFileInfo(output).size(), 0);
+  }
+
   // A stop while the pieces are encoded ends every one of them and leaves no file behind.
   void a_stop_leaves_nothing() {
     if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
