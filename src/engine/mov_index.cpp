@@ -99,28 +99,30 @@ QByteArray written(const std::vector<Box>& boxes) {
   return bytes;
 }
 
-// A full box's duration, 32 bits wide in version 0 and 64 in version 1, at its place in each.
-struct DurationField {
+// A field of a full box, at its place in version 0 and in version 1 of the box; a duration is 32
+// bits wide in version 0 and 64 in version 1, a time scale 32 in both.
+struct FullBoxField {
   qsizetype version_0;
   qsizetype version_1;
+  bool wide_in_version_1;
 };
-constexpr DurationField TRACK_HEADER_DURATION{20, 28};
-constexpr DurationField MEDIA_HEADER_DURATION{16, 24};
-constexpr DurationField MEDIA_HEADER_TIMESCALE{12, 20};
+constexpr FullBoxField TRACK_DURATION{20, 28, true};  // of a track header
+constexpr FullBoxField DURATION{16, 24, true};        // of a media or movie header
+constexpr FullBoxField TIMESCALE{12, 20, false};      // of a media or movie header
 
-std::optional<qint64> field(const Box& box, DurationField at, bool wide_in_version_1 = true) {
+std::optional<qint64> field(const Box& box, FullBoxField at) {
   if (box.payload.isEmpty()) return std::nullopt;
   const bool version_1 = box.payload[0] == 1;
   const qsizetype offset = version_1 ? at.version_1 : at.version_0;
-  const qsizetype width = version_1 && wide_in_version_1 ? 8 : 4;
+  const qsizetype width = version_1 && at.wide_in_version_1 ? 8 : 4;
   if (box.payload.size() < offset + width) return std::nullopt;
   return width == 8 ? static_cast<qint64>(u64(box.payload, offset)) : qint64{u32(box.payload, offset)};
 }
 
-bool set_field(Box& box, DurationField at, qint64 value) {
-  const bool version_1 = box.payload[0] == 1;
-  if (value < 0) return false;
-  if (version_1) {
+// False where the box has no such field or the value does not fit it.
+bool set_duration(Box& box, FullBoxField at, qint64 value) {
+  if (!field(box, at) || value < 0) return false;
+  if (box.payload[0] == 1) {
     put_u64(box.payload, at.version_1, static_cast<quint64>(value));
   } else {
     if (value > std::numeric_limits<quint32>::max()) return false;
@@ -151,7 +153,7 @@ std::optional<Track> track_of(Box& trak) {
   if (!track.media_header || !hdlr || !minf || hdlr->payload.size() < 12) return std::nullopt;
   track.handler = hdlr->payload.mid(8, 4);
   track.samples = minf->child("stbl");
-  const std::optional<qint64> timescale = field(*track.media_header, MEDIA_HEADER_TIMESCALE, false);
+  const std::optional<qint64> timescale = field(*track.media_header, TIMESCALE);
   if (!track.samples || !timescale || *timescale <= 0) return std::nullopt;
   track.timescale = *timescale;
   return track;
@@ -169,12 +171,12 @@ qint64 rescaled(qint64 duration, qint64 from_timescale, qint64 to_timescale) {
 
 // The track made `longer` in its media header, its header and its last edit alike.
 bool lengthen(Track& track, qint64 duration, qint64 longer, qint64 movie_timescale) {
-  if (field(*track.media_header, MEDIA_HEADER_DURATION) != duration) return false;
-  if (!set_field(*track.media_header, MEDIA_HEADER_DURATION, longer)) return false;
+  if (field(*track.media_header, DURATION) != duration) return false;
+  if (!set_duration(*track.media_header, DURATION, longer)) return false;
   const qint64 added =
       in_movie_time(longer, track.timescale, movie_timescale) - in_movie_time(duration, track.timescale, movie_timescale);
-  const std::optional<qint64> shown = field(*track.header, TRACK_HEADER_DURATION);
-  if (!shown || !set_field(*track.header, TRACK_HEADER_DURATION, *shown + added)) return false;
+  const std::optional<qint64> shown = field(*track.header, TRACK_DURATION);
+  if (!shown || !set_duration(*track.header, TRACK_DURATION, *shown + added)) return false;
   if (!track.edits) return true;
   QByteArray& edits = track.edits->payload;
   if (edits.size() < 8) return false;
@@ -271,6 +273,39 @@ std::optional<OneFrame> one_frame_of(Box& stbl) {
   return frame;
 }
 
+// The picture's one frame made all of `picture`'s, each a chunk of its own where the pieces wrote
+// it; the picture's new length, or none.
+std::optional<qint64> spread_picture(Track& track, const OneFrame& frame, const PictureInPlace& picture,
+                                     qint64 movie_timescale) {
+  Box& stbl = *track.samples;
+  std::erase_if(stbl.children, [](const Box& box) { return box.type != "stsd"; });
+  const auto frames = static_cast<quint32>(picture.frames);
+  stbl.children.push_back(
+      full_box("stts", be32(1) + be32(frames) + be32(static_cast<quint32>(frame.duration))));
+  stbl.children.push_back(full_box("stsc", be32(1) + be32(1) + be32(1) + be32(frame.description)));
+  stbl.children.push_back(full_box("stsz", be32(static_cast<quint32>(frame.bytes)) + be32(frames)));
+  std::vector<qint64> offsets;
+  for (qint64 index = 0; index < picture.frames; ++index)
+    offsets.push_back(picture.frames_offset + index * picture.frame_bytes);
+  stbl.children.push_back(chunk_offsets(offsets));
+  const qint64 lasting = frame.duration * picture.frames;
+  if (!lengthen(track, frame.duration, lasting, movie_timescale)) return std::nullopt;
+  return lasting;
+}
+
+// The timecode, one sample lasting as long as the picture of one frame (`was`), made to last `is`;
+// the timecode's new length, or none where it is not that.
+std::optional<qint64> lengthened_timecode(Track& track, qint64 was, qint64 is, qint64 movie_timescale) {
+  Box* times = track.samples->child("stts");
+  if (field(*track.media_header, DURATION) != was || !times || times->payload.size() != 16 ||
+      u32(times->payload, 4) != 1 || u32(times->payload, 8) != 1 || u32(times->payload, 12) != was ||
+      is > std::numeric_limits<quint32>::max())
+    return std::nullopt;
+  put_u32(times->payload, 12, static_cast<quint32>(is));
+  if (!lengthen(track, was, is, movie_timescale)) return std::nullopt;
+  return is;
+}
+
 std::optional<Box> moov_of(const QByteArray& moov) {
   std::optional<std::vector<Box>> boxes = parse_boxes(moov);
   if (!boxes || boxes->size() != 1 || boxes->front().type != "moov") return std::nullopt;
@@ -306,8 +341,8 @@ std::optional<QByteArray> index_with_picture_in_place(const QByteArray& moov_byt
   std::optional<Box> moov = moov_of(moov_bytes);
   Box* movie_header = moov ? moov->child("mvhd") : nullptr;
   if (!movie_header) return std::nullopt;
-  const std::optional<qint64> movie_timescale = field(*movie_header, MEDIA_HEADER_TIMESCALE, false);
-  std::optional<qint64> movie_duration = field(*movie_header, MEDIA_HEADER_DURATION);
+  const std::optional<qint64> movie_timescale = field(*movie_header, TIMESCALE);
+  std::optional<qint64> movie_duration = field(*movie_header, DURATION);
   if (!movie_timescale || *movie_timescale <= 0 || !movie_duration) return std::nullopt;
   std::vector<Track> tracks;
   for (Box* trak : tracks_in(*moov)) {
@@ -315,47 +350,30 @@ std::optional<QByteArray> index_with_picture_in_place(const QByteArray& moov_byt
     if (!track) return std::nullopt;
     tracks.push_back(*track);
   }
-  const auto picture_track = std::find_if(tracks.begin(), tracks.end(), [](const Track& t) { return t.handler == "vide"; });
-  if (picture_track == tracks.end()) return std::nullopt;
-  const std::optional<OneFrame> frame = one_frame_of(*picture_track->samples);
+  if (std::count_if(tracks.begin(), tracks.end(),
+                    [](const Track& track) { return track.handler == "vide"; }) != 1)
+    return std::nullopt;
+  const Track picture_track =
+      *std::find_if(tracks.begin(), tracks.end(), [](const Track& track) { return track.handler == "vide"; });
+  const std::optional<OneFrame> frame = one_frame_of(*picture_track.samples);
   if (!frame || frame->bytes != picture.frame_bytes) return std::nullopt;
   const qint64 picture_duration = frame->duration * picture.frames;
   for (Track& track : tracks) {
-    Box& stbl = *track.samples;
-    qint64 longer = 0;
+    std::optional<qint64> lasting;
     if (track.handler == "vide") {
-      if (&track != &*picture_track) return std::nullopt;
-      std::erase_if(stbl.children, [](const Box& box) { return box.type != "stsd"; });
-      stbl.children.push_back(full_box("stts", be32(1) + be32(static_cast<quint32>(picture.frames)) +
-                                                   be32(static_cast<quint32>(frame->duration))));
-      stbl.children.push_back(full_box("stsc", be32(1) + be32(1) + be32(1) + be32(frame->description)));
-      stbl.children.push_back(
-          full_box("stsz", be32(static_cast<quint32>(frame->bytes)) + be32(static_cast<quint32>(picture.frames))));
-      std::vector<qint64> offsets;
-      for (qint64 index = 0; index < picture.frames; ++index)
-        offsets.push_back(picture.frames_offset + index * picture.frame_bytes);
-      stbl.children.push_back(chunk_offsets(offsets));
-      if (!lengthen(track, frame->duration, picture_duration, *movie_timescale)) return std::nullopt;
-      longer = picture_duration;
+      lasting = spread_picture(track, *frame, picture, *movie_timescale);
     } else if (track.handler == "tmcd") {
-      // The timecode lasts as long as the picture it belongs to, and is one sample.
-      const std::optional<qint64> lasting = field(*track.media_header, MEDIA_HEADER_DURATION);
-      const qint64 expected = rescaled(frame->duration, picture_track->timescale, track.timescale);
-      Box* times = stbl.child("stts");
-      if (!lasting || *lasting != expected || !times || times->payload.size() != 16 || u32(times->payload, 4) != 1 ||
-          u32(times->payload, 8) != 1 || u32(times->payload, 12) != *lasting)
-        return std::nullopt;
-      longer = rescaled(picture_duration, picture_track->timescale, track.timescale);
-      if (longer > std::numeric_limits<quint32>::max()) return std::nullopt;
-      put_u32(times->payload, 12, static_cast<quint32>(longer));
-      if (!lengthen(track, *lasting, longer, *movie_timescale) || !move_chunks(stbl, picture.moved)) return std::nullopt;
+      lasting = lengthened_timecode(
+          track, rescaled(frame->duration, picture_track.timescale, track.timescale),
+          rescaled(picture_duration, picture_track.timescale, track.timescale), *movie_timescale);
+      if (lasting && !move_chunks(*track.samples, picture.moved)) return std::nullopt;
     } else if (track.handler == "soun") {
-      if (!move_chunks(stbl, picture.moved)) return std::nullopt;
-    } else {
-      return std::nullopt;
+      if (!move_chunks(*track.samples, picture.moved)) return std::nullopt;
+      continue;
     }
-    if (longer > 0) movie_duration = std::max(*movie_duration, in_movie_time(longer, track.timescale, *movie_timescale));
+    if (!lasting) return std::nullopt;
+    movie_duration = std::max(*movie_duration, in_movie_time(*lasting, track.timescale, *movie_timescale));
   }
-  if (!set_field(*movie_header, MEDIA_HEADER_DURATION, *movie_duration)) return std::nullopt;
+  if (!set_duration(*movie_header, DURATION, *movie_duration)) return std::nullopt;
   return written(*moov);
 }
