@@ -31,28 +31,27 @@ struct TopBox {
   qint64 size = 0;
 };
 
-bool read_exactly(int fd, char* into, qint64 bytes, qint64 at) {
+// All of `bytes` read or written at `at` by `transfer` (pread or pwrite), which may take several
+// calls to do it.
+template <typename Bytes, typename Transfer>
+bool transfer_all(Transfer transfer, int fd, Bytes* data, qint64 bytes, qint64 at) {
   while (bytes > 0) {
-    const ssize_t got = ::pread(fd, into, static_cast<size_t>(bytes), at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    into += got;
-    bytes -= got;
-    at += got;
+    const ssize_t done = transfer(fd, data, static_cast<size_t>(bytes), at);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    data += done;
+    bytes -= done;
+    at += done;
   }
   return true;
 }
 
+bool read_exactly(int fd, char* into, qint64 bytes, qint64 at) {
+  return transfer_all(::pread, fd, into, bytes, at);
+}
+
 bool write_exactly(int fd, const char* from, qint64 bytes, qint64 at) {
-  while (bytes > 0) {
-    const ssize_t put = ::pwrite(fd, from, static_cast<size_t>(bytes), at);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    from += put;
-    bytes -= put;
-    at += put;
-  }
-  return true;
+  return transfer_all(::pwrite, fd, from, bytes, at);
 }
 
 // The boxes a file is made of, as their headers say; none where they do not tile the file.
