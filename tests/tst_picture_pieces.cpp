@@ -102,6 +102,9 @@ class PicturePiecesTest : public QObject {
                 "25", clip("ten seconds.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=240x100:rate=25:duration=20", "-f", "lavfi", "-i",
                 "sine=duration=20", "-c:v", "libx264", "-g", "25", "-c:a", "aac", clip("small.mp4")});
+    run_ffmpeg(picture + sound +
+               QStringList{"-f", "lavfi", "-i", "sine=frequency=300:duration=20", "-map", "0", "-map", "1", "-map",
+                           "2", "-c:v", "libx264", "-g", "25", "-c:a", "aac", clip("two sounds.mov")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=50:duration=20", "-vf",
                 "tinterlace=mode=interleave_top,setfield=tff", "-c:v", "libx264", "-flags", "+ilme+ildct",
                 "-x264-params", "tff=1", clip("interlaced.mp4")});
@@ -255,6 +258,7 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("HEVC, open groups") << "open groups.mp4";
     QTest::newRow("HEVC, 10 bits") << "10-bit.mp4";
     QTest::newRow("H.264, enlarged to a size DNxHR takes") << "small.mp4";
+    QTest::newRow("H.264, two sound tracks") << "two sounds.mov";
   }
   void joined_pieces_are_a_single_pass() {
     if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
