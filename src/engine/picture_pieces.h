@@ -81,7 +81,8 @@ QStringList piece_command(const Job& job, const MediaInfo& media, const PictureP
 QStringList first_frame_output(const Job& job, const MediaInfo& media, int threads);
 // The command that joins the pieces into the job's output, the sound encoded from the input as a
 // single run does, the tags and timecode taken from it; to be followed by the output's options
-// and path as the job's command is. It reads the pieces' `piece_list` on its standard input.
+// and path as the job's command is. It reads the pieces' `piece_list` on its standard input. Given
+// the first frame's MOV alone, it writes the rest of pieces written into the output.
 QStringList joining_command(const Job& job, const MediaInfo& media);
 // The list the concat demuxer reads, of paths it reads as they are; none when a path holds a line
 // break, which it cannot read.

@@ -121,8 +121,8 @@ namespace {
 class Child {
  public:
   // output_fd < 0: standard output and standard error are captured. input_fd < 0: the null
-  // device is its standard input. standard_output_fd, where given, takes its standard output
-  // from output_fd.
+  // device is its standard input. Where standard_output_fd is given, standard output goes there
+  // rather than into output_fd.
   static Expected<std::unique_ptr<Child>> start(const QStringList& command, int output_fd, int input_fd = -1,
                                                 int standard_output_fd = -1) {
     std::unique_ptr<Child> child(new Child(command));
