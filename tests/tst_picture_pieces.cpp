@@ -224,6 +224,7 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("20 s on two cores") << "closed groups.mov" << Target::Free << ProxySize::None << 2 << true;
     QTest::newRow("on one core") << "closed groups.mov" << Target::Free << ProxySize::None << 1 << false;
     QTest::newRow("10 s on two cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 2 << false;
+    QTest::newRow("10 s on four cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 4 << true;
     QTest::newRow("10 s on eight cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 8 << true;
     QTest::newRow("picture copied") << "closed groups.mov" << Target::Studio << ProxySize::None << 2 << false;
     QTest::newRow("for the web") << "closed groups.mov" << Target::Web << ProxySize::None << 2 << false;

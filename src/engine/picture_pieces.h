@@ -54,11 +54,11 @@ std::optional<PictureScan> parse_picture_scan(const QByteArray& csv);
 std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
                                           qint64 shortest_frames);
 
-// The shortest clip that gains from pieces on `cores` cores, as measured while every clip's
-// pieces were joined by copying them: scanning the input and joining the pieces cost about a third
-// of a second of 1080p whatever the length; on eight cores a single encoder leaves half of them
-// idle and 8 s gain 10%, on two or four it keeps nearly all busy and the pieces gain only from
-// 20 s on. Pieces written into the output cost less at the end.
+// The shortest clip that gains from pieces on `cores` cores. Scanning the input, starting the
+// pieces and writing the rest cost about a tenth of a second of 1080p whatever the length; on
+// eight cores a single encoder leaves half of them idle and 8 s gain 10% (measured when the pieces
+// were still joined by copying them, which cost a third of a second); on four, 10 s gain 5%; on
+// two a single encoder keeps nearly all busy, and 10 s gain nothing, 20 s about 6%.
 double shortest_seconds_in_pieces(int cores);
 // No piece is shorter than this; each costs a start of the encoder and a seek.
 constexpr double SHORTEST_PIECE_SECONDS = 2;
