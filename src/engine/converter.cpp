@@ -421,6 +421,35 @@ class ProgressOfPieces {
   qint64 written_ = 0;
 };
 
+// Runs the pieces' `commands` side by side (their standard outputs where `standard_outputs` says),
+// their progress (`progress_files`) added up where the job's is followed, and beside them from the
+// start the join, into `join_output_options`, given `list` on its standard input once they are
+// done. A failure is reported as the encoder's.
+Expected<void> run_pieces_and_join(const Job& job, const MediaInfo& media, const QList<QStringList>& commands,
+                                   const QList<int>& standard_outputs,
+                                   const std::vector<std::unique_ptr<ScratchFile>>& progress_files,
+                                   const QStringList& join_output_options, const QByteArray& list,
+                                   UnfinishedFiles& outputs, const WorkingFiles& files,
+                                   const StopToken* stop) {
+  // The join's own progress would start again from nothing; the pieces' total stands for it.
+  Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
+  if (!join_progress) return failed(join_progress.error());
+  const QStringList join =
+      with_progress_file(joining_command(job, media), (*join_progress)->path()) + join_output_options;
+  OwnFile log;
+  if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
+    return encoder_outcome(opened, join, outputs, files);
+  }
+  ProgressOfPieces progress(files.progress, progress_files);
+  const Expected<void> encoded = [&] {
+    const EarlyWriteback writeback(outputs.front()->path());
+    return run_tools_with_follower(
+        commands, join, list, log, stop, [&progress] { progress.update(); }, standard_outputs);
+  }();
+  progress.update();
+  return encoder_outcome(encoded, join, outputs, files);
+}
+
 // What the pieces written into the output give the encoder for their frames alone: DNxHR's, one
 // after the other.
 const QString FRAMES_ALONE = u"dnxhd"_s;
@@ -470,7 +499,6 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
   std::vector<PieceWriter> writers;
   std::vector<std::unique_ptr<ScratchFile>> progress_files;
   const int threads = threads_of_each(cores, static_cast<int>(pieces.size()));
-  qint64 frames = 0;
   for (const PicturePiece& piece : pieces) {
     std::optional<PieceWriter> writer =
         PieceWriter::at(output, PICTURE_OFFSET + piece.first_frame * frame_bytes,
@@ -491,32 +519,21 @@ Expected<void> encode_in_place(const Job& job, const MediaInfo& media, int cores
     standard_outputs << writer->descriptor.get();
     writers.push_back(std::move(*writer));
     progress_files.push_back(std::move(*progress));
-    frames += piece.frames;
   }
   const std::optional<QByteArray> list = piece_list({QFileInfo(first_frame.path()).absoluteFilePath()});
   if (!list) return run_encoder(single, outputs, files, stop);
-  Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
-  if (!join_progress) return failed(join_progress.error());
-  const QStringList join = with_progress_file(joining_command(job, media), (*join_progress)->path()) +
-                           written_into(join_output_options, rest.path());
-  OwnFile log;
-  if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
-    return encoder_outcome(opened, join, outputs, files);
-  }
-  ProgressOfPieces progress(files.progress, progress_files);
-  const Expected<void> encoded = [&] {
-    const EarlyWriteback writeback(output);
-    return run_tools_with_follower(
-        commands, join, *list, log, stop, [&progress] { progress.update(); }, standard_outputs);
-  }();
-  progress.update();
-  if (!encoded) return encoder_outcome(encoded, join, outputs, files);
+  if (const Expected<void> ran =
+          run_pieces_and_join(job, media, commands, standard_outputs, progress_files,
+                              written_into(join_output_options, rest.path()), *list, outputs, files, stop);
+      !ran)
+    return ran;
   const bool every_frame_written = std::all_of(
       writers.begin(), writers.end(), [](const PieceWriter& writer) { return writer.wrote_every_frame(); });
   writers.clear();
   // Otherwise the file of the rest, or what the pieces wrote, is not what this program makes of
   // them: encoded again in one go.
   if (every_frame_written) {
+    const qint64 frames = pieces.back().first_frame + pieces.back().frames;
     const Expected<bool> put = put_around_picture(output, rest.path(), frames, frame_bytes);
     if (!put) return failed(put.error());
     if (*put) return {};
@@ -567,24 +584,10 @@ Expected<void> encode_in_pieces(const Job& job, const MediaInfo& media, int core
   }
   const std::optional<QByteArray> list = listed_pieces(piece_files);
   if (!list) return run_encoder(single, outputs, files, stop);
-  // The join's own progress would start again from nothing; the pieces' total stands for it.
-  Expected<std::unique_ptr<ScratchFile>> join_progress = ScratchFile::make(QStringLiteral("join-progress-"));
-  if (!join_progress) return failed(join_progress.error());
-  const QStringList join =
-      with_progress_file(joining_command(job, media), (*join_progress)->path()) + join_output_options;
-  OwnFile log;
-  if (const Expected<void> opened = open_log(log, files, commands + QList<QStringList>{join}); !opened) {
-    return encoder_outcome(opened, join, outputs, files);
-  }
-  ProgressOfPieces progress(files.progress, progress_files);
-  // The join starts with the pieces, and is given their list once they are done.
-  const Expected<void> encoded = [&] {
-    const EarlyWriteback writeback(outputs.front()->path());
-    return run_tools_with_follower(commands, join, *list, log, stop, [&progress] { progress.update(); });
-  }();
-  progress.update();
+  const Expected<void> joined = run_pieces_and_join(job, media, commands, {}, progress_files,
+                                                    join_output_options, *list, outputs, files, stop);
   remove_side_by_side(piece_files);
-  return encoder_outcome(encoded, join, outputs, files);
+  return joined;
 }
 
 }  // namespace

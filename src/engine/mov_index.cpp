@@ -56,20 +56,13 @@ std::optional<std::vector<Box>> parse_boxes(const QByteArray& bytes) {
   std::vector<Box> boxes;
   qsizetype at = 0;
   while (at < bytes.size()) {
-    if (bytes.size() - at < 8) return std::nullopt;
-    quint64 size = u32(bytes, at);
-    qsizetype header = 8;
-    if (size == 1) {
-      if (bytes.size() - at < 16) return std::nullopt;
-      size = u64(bytes, at + 8);
-      header = 16;
-    } else if (size == 0) {
-      size = static_cast<quint64>(bytes.size() - at);
-    }
-    if (size < static_cast<quint64>(header) || size > static_cast<quint64>(bytes.size() - at)) return std::nullopt;
+    const std::optional<BoxHeader> found = box_header(bytes.mid(at, 16), bytes.size() - at);
+    if (!found) return std::nullopt;
+    const auto header = static_cast<qsizetype>(found->header_bytes);
+    const auto size = static_cast<qsizetype>(found->box_bytes);
     Box box;
-    box.type = bytes.mid(at + 4, 4);
-    const QByteArray body = bytes.mid(at + header, static_cast<qsizetype>(size) - header);
+    box.type = found->type;
+    const QByteArray body = bytes.mid(at + header, size - header);
     if (holds_boxes(box.type)) {
       std::optional<std::vector<Box>> children = parse_boxes(body);
       if (!children) return std::nullopt;
@@ -79,7 +72,7 @@ std::optional<std::vector<Box>> parse_boxes(const QByteArray& bytes) {
       box.payload = body;
     }
     boxes.push_back(std::move(box));
-    at += static_cast<qsizetype>(size);
+    at += size;
   }
   return boxes;
 }
@@ -134,10 +127,10 @@ bool set_duration(Box& box, FullBoxField at, qint64 value) {
 // The parts of one track that a longer picture changes.
 struct Track {
   QByteArray handler;
-  Box* header = nullptr;      // tkhd
-  Box* edits = nullptr;       // elst, where there is one
+  Box* header = nullptr;        // tkhd
+  Box* edits = nullptr;         // elst, where there is one
   Box* media_header = nullptr;  // mdhd
-  Box* samples = nullptr;     // stbl
+  Box* samples = nullptr;       // stbl
   qint64 timescale = 0;
 };
 
@@ -173,8 +166,8 @@ qint64 rescaled(qint64 duration, qint64 from_timescale, qint64 to_timescale) {
 bool lengthen(Track& track, qint64 duration, qint64 longer, qint64 movie_timescale) {
   if (field(*track.media_header, DURATION) != duration) return false;
   if (!set_duration(*track.media_header, DURATION, longer)) return false;
-  const qint64 added =
-      in_movie_time(longer, track.timescale, movie_timescale) - in_movie_time(duration, track.timescale, movie_timescale);
+  const qint64 added = in_movie_time(longer, track.timescale, movie_timescale) -
+                       in_movie_time(duration, track.timescale, movie_timescale);
   const std::optional<qint64> shown = field(*track.header, TRACK_DURATION);
   if (!shown || !set_duration(*track.header, TRACK_DURATION, *shown + added)) return false;
   if (!track.edits) return true;
@@ -186,7 +179,8 @@ bool lengthen(Track& track, qint64 duration, qint64 longer, qint64 movie_timesca
   if (edits.size() < 8 + count * entry_bytes) return false;
   for (qint64 entry = count - 1; entry >= 0; --entry) {
     const qsizetype at = 8 + entry * entry_bytes;
-    const qint64 media_time = version_1 ? static_cast<qint64>(u64(edits, at + 8)) : qint32(u32(edits, at + 4));
+    const qint64 media_time =
+        version_1 ? static_cast<qint64>(u64(edits, at + 8)) : qint32(u32(edits, at + 4));
     if (media_time == -1) continue;  // an empty edit: a delay, which stays as it was
     if (version_1) {
       put_u64(edits, at, u64(edits, at) + static_cast<quint64>(added));
@@ -256,7 +250,8 @@ struct OneFrame {
 std::optional<OneFrame> one_frame_of(Box& stbl) {
   static const char* const KNOWN[] = {"stsd", "stts", "stsc", "stsz", "stco", "co64"};
   for (const Box& box : stbl.children) {
-    if (std::none_of(std::begin(KNOWN), std::end(KNOWN), [&box](const char* known) { return box.type == known; }))
+    if (std::none_of(std::begin(KNOWN), std::end(KNOWN),
+                     [&box](const char* known) { return box.type == known; }))
       return std::nullopt;  // sync samples, decoding offsets: a picture that is no run of lone frames
   }
   const Box* times = stbl.child("stts");
@@ -321,6 +316,30 @@ std::vector<Box*> tracks_in(Box& moov) {
 
 }  // namespace
 
+std::optional<BoxHeader> box_header(const QByteArray& bytes, qint64 room) {
+  if (bytes.size() < 8 || room < 8) return std::nullopt;
+  BoxHeader found{bytes.mid(4, 4), 8, u32(bytes, 0)};
+  if (found.box_bytes == 1) {
+    if (bytes.size() < 16) return std::nullopt;
+    found.box_bytes = static_cast<qint64>(u64(bytes, 8));
+    found.header_bytes = 16;
+  } else if (found.box_bytes == 0) {
+    found.box_bytes = room;  // to the end
+  }
+  if (found.box_bytes < found.header_bytes || found.box_bytes > room) return std::nullopt;
+  return found;
+}
+
+std::optional<QByteArray> media_box_header(qint64 payload_bytes, qint64 header_bytes) {
+  const bool counted_in_32_bits = payload_bytes + 8 <= std::numeric_limits<quint32>::max();
+  if (header_bytes == 8) {
+    if (!counted_in_32_bits) return std::nullopt;
+    return be32(static_cast<quint32>(payload_bytes + 8)) + "mdat";
+  }
+  if (counted_in_32_bits) return be32(8) + "wide" + be32(static_cast<quint32>(payload_bytes + 8)) + "mdat";
+  return be32(1) + "mdat" + be64(static_cast<quint64>(payload_bytes + 16));
+}
+
 std::optional<OneFramePicture> one_frame_picture(const QByteArray& moov_bytes) {
   std::optional<Box> moov = moov_of(moov_bytes);
   if (!moov) return std::nullopt;
@@ -337,7 +356,8 @@ std::optional<OneFramePicture> one_frame_picture(const QByteArray& moov_bytes) {
   return found;
 }
 
-std::optional<QByteArray> index_with_picture_in_place(const QByteArray& moov_bytes, const PictureInPlace& picture) {
+std::optional<QByteArray> index_with_picture_in_place(const QByteArray& moov_bytes,
+                                                      const PictureInPlace& picture) {
   std::optional<Box> moov = moov_of(moov_bytes);
   Box* movie_header = moov ? moov->child("mvhd") : nullptr;
   if (!movie_header) return std::nullopt;

@@ -13,6 +13,23 @@
 // is made the whole output's here: the picture's one frame becomes all of them, where the pieces
 // put them, and its timecode lasts as long; every other sample keeps its bytes, moved.
 
+// A box's header as the file holds it: its type, its own size and the whole box's.
+struct BoxHeader {
+  QByteArray type;
+  qint64 header_bytes = 0;
+  qint64 box_bytes = 0;
+};
+
+// The header at the start of `bytes` (at most 16 of them; fewer where the file ends sooner), of a
+// box with `room` bytes left for it in its file or its box; none where it is no header or the box
+// does not fit.
+std::optional<BoxHeader> box_header(const QByteArray& bytes, qint64 room);
+
+// A media (mdat) box's header of exactly `header_bytes` for `payload_bytes`: 8 bytes take what 32
+// bits count, 16 any size, with a "wide" box ahead of a 32-bit header where that is enough. None
+// where 8 bytes cannot count the payload.
+std::optional<QByteArray> media_box_header(qint64 payload_bytes, qint64 header_bytes);
+
 // What the index of an output whose picture holds one frame says of that frame.
 struct OneFramePicture {
   qint64 offset = 0;  // where the frame lies in its file

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QtEndian>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -25,10 +24,8 @@ Failure io_failure(const QString& path) {
 }
 
 struct TopBox {
-  QByteArray type;
+  BoxHeader header;
   qint64 at = 0;
-  qint64 header = 0;
-  qint64 size = 0;
 };
 
 // All of `bytes` read or written at `at` by `transfer` (pread or pwrite), which may take several
@@ -58,20 +55,12 @@ bool write_exactly(int fd, const char* from, qint64 bytes, qint64 at) {
 std::optional<std::vector<TopBox>> top_boxes(int fd, qint64 file_size) {
   std::vector<TopBox> boxes;
   for (qint64 at = 0; at < file_size;) {
-    uchar header[16];
-    if (file_size - at < 8 || !read_exactly(fd, reinterpret_cast<char*>(header), 8, at)) return std::nullopt;
-    TopBox box{QByteArray(reinterpret_cast<const char*>(header) + 4, 4), at, 8, qFromBigEndian<quint32>(header)};
-    if (box.size == 1) {
-      if (file_size - at < 16 || !read_exactly(fd, reinterpret_cast<char*>(header) + 8, 8, at + 8))
-        return std::nullopt;
-      box.size = static_cast<qint64>(qFromBigEndian<quint64>(header + 8));
-      box.header = 16;
-    } else if (box.size == 0) {
-      box.size = file_size - at;
-    }
-    if (box.size < box.header || box.size > file_size - at) return std::nullopt;
-    boxes.push_back(box);
-    at += box.size;
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(16, file_size - at)), '\0');
+    if (!read_exactly(fd, bytes.data(), bytes.size(), at)) return std::nullopt;
+    const std::optional<BoxHeader> header = box_header(bytes, file_size - at);
+    if (!header) return std::nullopt;
+    boxes.push_back({*header, at});
+    at += header->box_bytes;
   }
   return boxes;
 }
@@ -100,29 +89,10 @@ bool copy_range(int from, qint64 from_at, int to, qint64 to_at, qint64 bytes) {
   return true;
 }
 
-QByteArray be32(quint32 value) {
-  QByteArray bytes(4, '\0');
-  qToBigEndian(value, reinterpret_cast<uchar*>(bytes.data()));
-  return bytes;
-}
-
-// A media box's header of exactly `header_bytes` for `payload_bytes`; 16 bytes take any size, 8
-// only what 32 bits count, with a "wide" box ahead of them where 16 are to be filled.
-std::optional<QByteArray> media_box_header(qint64 payload_bytes, qint64 header_bytes) {
-  if (header_bytes == 8) {
-    if (payload_bytes + 8 > std::numeric_limits<quint32>::max()) return std::nullopt;
-    return be32(static_cast<quint32>(payload_bytes + 8)) + "mdat";
-  }
-  if (payload_bytes + 8 <= std::numeric_limits<quint32>::max())
-    return be32(8) + "wide" + be32(static_cast<quint32>(payload_bytes + 8)) + "mdat";
-  QByteArray size(8, '\0');
-  qToBigEndian(static_cast<quint64>(payload_bytes + 16), reinterpret_cast<uchar*>(size.data()));
-  return be32(1) + "mdat" + size;
-}
-
 }  // namespace
 
-Expected<bool> put_around_picture(const QString& output, const QString& rest, qint64 frames, qint64 frame_bytes) {
+Expected<bool> put_around_picture(const QString& output, const QString& rest, qint64 frames,
+                                  qint64 frame_bytes) {
   const Descriptor from(::open(encode_path(rest).constData(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (from.get() < 0 || ::fstat(from.get(), &status) != 0) return io_failure(rest);
@@ -132,25 +102,33 @@ Expected<bool> put_around_picture(const QString& output, const QString& rest, qi
   const TopBox* media = nullptr;
   const TopBox* index = nullptr;
   for (const TopBox& box : *boxes) {
-    const TopBox** slot = box.type == "ftyp" ? &file_type : box.type == "mdat" ? &media : box.type == "moov" ? &index : nullptr;
-    if (!slot && box.type != "wide" && box.type != "free") return false;
+    const QByteArray& type = box.header.type;
+    const TopBox** slot = type == "ftyp"   ? &file_type
+                          : type == "mdat" ? &media
+                          : type == "moov" ? &index
+                                           : nullptr;
+    if (!slot && type != "wide" && type != "free") return false;
     if (slot && *slot) return false;
     if (slot) *slot = &box;
   }
-  if (!file_type || !media || !index || file_type->at != 0 || file_type->size != FILE_TYPE_BYTES) return false;
-  QByteArray moov(static_cast<qsizetype>(index->size), '\0');
-  if (!read_exactly(from.get(), moov.data(), index->size, index->at)) return io_failure(rest);
+  if (!file_type || !media || !index || file_type->at != 0 || file_type->header.box_bytes != FILE_TYPE_BYTES)
+    return false;
+  QByteArray moov(static_cast<qsizetype>(index->header.box_bytes), '\0');
+  if (!read_exactly(from.get(), moov.data(), moov.size(), index->at)) return io_failure(rest);
   const std::optional<OneFramePicture> first = one_frame_picture(moov);
-  const qint64 payload_at = media->at + media->header;
-  const qint64 payload_end = media->at + media->size;
-  if (!first || first->bytes != frame_bytes || first->offset < payload_at || first->offset + frame_bytes > payload_end)
+  const qint64 payload_at = media->at + media->header.header_bytes;
+  const qint64 payload_end = media->at + media->header.box_bytes;
+  if (!first || first->bytes != frame_bytes || first->offset < payload_at ||
+      first->offset + frame_bytes > payload_end)
     return false;
 
   // The rest's media follow the frames, its first frame left out, which the pieces wrote too.
   const qint64 picture_bytes = frames * frame_bytes;
   const qint64 rest_at = PICTURE_OFFSET + picture_bytes;
-  const qint64 rest_bytes = media->size - media->header - frame_bytes;
-  const qint64 rest_header = rest_bytes + 8 <= std::numeric_limits<quint32>::max() ? 8 : 16;
+  const qint64 rest_bytes = payload_end - payload_at - frame_bytes;
+  std::optional<QByteArray> rest_box_header = media_box_header(rest_bytes, 8);
+  if (!rest_box_header) rest_box_header = media_box_header(rest_bytes, 16);
+  const qint64 rest_header = rest_box_header->size();
   const qint64 rest_payload_at = rest_at + rest_header;
   const auto moved = [&](qint64 offset) {
     const qint64 within = offset - payload_at;
@@ -158,9 +136,9 @@ Expected<bool> put_around_picture(const QString& output, const QString& rest, qi
   };
   const std::optional<QByteArray> whole_index =
       index_with_picture_in_place(moov, PictureInPlace{frames, frame_bytes, PICTURE_OFFSET, moved});
-  const std::optional<QByteArray> picture_header = media_box_header(picture_bytes, PICTURE_OFFSET - FILE_TYPE_BYTES);
-  const std::optional<QByteArray> rest_box_header = media_box_header(rest_bytes, rest_header);
-  if (!whole_index || !picture_header || !rest_box_header) return false;
+  const std::optional<QByteArray> picture_header =
+      media_box_header(picture_bytes, PICTURE_OFFSET - FILE_TYPE_BYTES);
+  if (!whole_index || !picture_header) return false;
 
   QByteArray file_type_box(static_cast<qsizetype>(FILE_TYPE_BYTES), '\0');
   if (!read_exactly(from.get(), file_type_box.data(), FILE_TYPE_BYTES, 0)) return io_failure(rest);

@@ -19,4 +19,5 @@ constexpr qint64 PICTURE_OFFSET = 36;
 // rest of the output from `rest`, its first frame left out, and its index made that of every
 // frame. False, with nothing written, where `rest` is not a MOV of one frame of that size whose
 // index this program can carry over.
-Expected<bool> put_around_picture(const QString& output, const QString& rest, qint64 frames, qint64 frame_bytes);
+Expected<bool> put_around_picture(const QString& output, const QString& rest, qint64 frames,
+                                  qint64 frame_bytes);
