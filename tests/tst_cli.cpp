@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "test_support.h"
+#include "usable_cores.h"
 
 using namespace test_support;
 
@@ -153,6 +154,9 @@ class TestCli : public QObject {
     make_clip(clip(LONG_CLIP), 1920, 1080, true, 20);
     QVERIFY(QFile::copy(clip(LONG_CLIP), clip(OTHER_LONG_CLIP)));
     make_clip(clip("ten seconds.mp4"), 256, 240, true, 10);
+    // Too short to be cut into pieces on any machine, and long enough on every one.
+    make_clip(clip("five seconds.mp4"), 256, 240, true, 5);
+    make_clip(clip("twenty seconds.mp4"), 256, 240, true, 20);
     run_ffmpeg(
         {"-i", clip("ten seconds.mp4"), "-c:v", "copy", "-an", "-f", "h264", clip("ten seconds.h264")});
     make_clip(clip("refused.mp4"), 256, 120, false);
@@ -212,17 +216,32 @@ class TestCli : public QObject {
   }
 
   // Side by side, the input with the most work starts first, wherever it was named, so that it
-  // does not run alone at the end; the results keep the order of the inputs.
-  void the_longest_input_starts_first() {
+  // does not run alone at the end; but one cut into pieces, which keeps every core busy alone,
+  // starts last. The results keep the order of the inputs.
+  void the_order_of_the_starts_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<bool>("started_last");
+    QTest::newRow("the longest first") << QStringList{"with sound.mp4", "silent.mp4", "five seconds.mp4"}
+                                       << "[3/3] five seconds.mp4" << false;
+    QTest::newRow("pieces last") << QStringList{"twenty seconds.mp4", "with sound.mp4", "silent.mp4"}
+                                 << "[1/3] twenty seconds.mp4" << true;
+  }
+  void the_order_of_the_starts() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, moved);
+    QFETCH(bool, started_last);
+    if (started_last && usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");
     QTemporaryDir out;
-    const QStringList inputs{clip("with sound.mp4"), clip("silent.mp4"), clip("ten seconds.mp4")};
-    const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + inputs, clips_.path());
+    QStringList paths;
+    for (const QString& input : inputs) paths << clip(input);
+    const Finished finished = run(QStringList{"-j", "2", "-o", out.path()} + paths, clips_.path());
     QVERIFY2(finished.exit_code == 0, qPrintable(told(finished)));
     // The first two start side by side, in either order; the third only once one has ended.
     const QStringList starts = finished.standard_error.split('\n').filter(QRegularExpression(": converting$"));
     QCOMPARE(starts.size(), 3);
-    QVERIFY2(starts.mid(0, 2).contains(QStringLiteral("[3/3] ten seconds.mp4: converting")), qPrintable(starts.join('\n')));
-    QVERIFY2(summary_of(finished.standard_error).startsWith("Summary:\n  converted    " + inputs[0]),
+    QVERIFY2((starts.last() == moved + ": converting") == started_last, qPrintable(starts.join('\n')));
+    QVERIFY2(summary_of(finished.standard_error).startsWith("Summary:\n  converted    " + paths[0]),
              qPrintable(finished.standard_error));
   }
 
@@ -665,10 +684,12 @@ class TestCli : public QObject {
   }
 
   // Two encoders at once: one Ctrl-C ends both, removes what they wrote and starts nothing new.
+  // The clip left for last has the least work of three that are cut into pieces alike.
   void interrupt_stops_every_job() {
     QTemporaryDir out;
     QProcess process;
-    start(process, {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")},
+    start(process,
+          {"-j", "2", "-o", out.path(), clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("twenty seconds.mp4")},
           out.path());
     QTRY_VERIFY_WITH_TIMEOUT(
         has_unfinished_output(out.path(), LONG_CLIP) && has_unfinished_output(out.path(), OTHER_LONG_CLIP),
@@ -680,7 +701,7 @@ class TestCli : public QObject {
                              30000);
     QCOMPARE(summary_of(finished.standard_error),
              QString("Summary:\n  interrupted  %1\n  interrupted  %2\n  not started  %3\n")
-                 .arg(clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("silent.mp4")));
+                 .arg(clip(LONG_CLIP), clip(OTHER_LONG_CLIP), clip("twenty seconds.mp4")));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 

@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "diagnostics.h"
+#include "picture_pieces.h"
 #include "probe_helper.h"
 #include "run_failure.h"
 #include "tool_runner.h"
+#include "usable_cores.h"
 
 namespace {
 
@@ -82,11 +84,19 @@ std::optional<double> work_of(const RunRequest& request) {
 
 // The most work first, so that a long clip named last does not run alone at the end while the
 // other slots stand idle; what cannot be told goes first, in its order, since it may be long and
-// a file that cannot be read fails at once.
+// a file that cannot be read fails at once. A clip cut into pieces keeps every core busy alone, so
+// it goes last: the short clips before it share the cores evenly, where beside its pieces they
+// would each get a third of two, and the last of them would then run alone.
 std::vector<size_t> start_order(const std::vector<RunRequest>& requests) {
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&requests](size_t a, size_t b) {
+  const int cores = usable_cores();
+  const auto in_pieces = [&](size_t index) {
+    const RunRequest& request = requests[index];
+    return request.job && request.probed && may_encode_in_pieces(*request.job, request.probed->media, cores);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (in_pieces(a) != in_pieces(b)) return in_pieces(b);
     return work_of(requests[a]).value_or(INFINITY) > work_of(requests[b]).value_or(INFINITY);
   });
   return order;
