@@ -93,6 +93,9 @@ class PicturePiecesTest : public QObject {
                            "01:02:03:04", clip("closed groups.mov")});
     run_ffmpeg(picture + sound +
                QStringList{"-c:v", "libx264", "-g", "50", "-bf", "3", "-c:a", "aac", clip("b-frames.mp4")});
+    // Groups of 2.8 s: pieces of 10 s, or of 2, start between keyframes.
+    run_ffmpeg(picture + sound +
+               QStringList{"-c:v", "libx264", "-g", "70", "-bf", "3", "-c:a", "aac", clip("long groups.mp4")});
     run_ffmpeg(picture + QStringList{"-c:v", "libx265", "-x265-params",
                                      "keyint=25:open-gop=1:log-level=error", clip("open groups.mp4")});
     run_ffmpeg(picture + sound +
@@ -198,6 +201,22 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("open groups decode from a keyframe earlier")
         << scan_text("1/25", open_groups(2)) << 0.0 << 2 << 5
         << QStringList{"0 12  ", "12 8 0.080000 0.400000"};
+    QTest::newRow("between keyframes, decoded from the one before")
+        << scan_text("1/25", closed_groups(30, 10)) << 0.0 << 2 << 5
+        << QStringList{"0 15  ", "15 15 0.400000 0.200000"};
+    QTest::newRow("open groups only at keyframes")
+        << scan_text("1/25", open_groups(3)) << 0.0 << 2 << 5
+        << QStringList{"0 12  ", "12 18 0.080000 0.400000"};
+    QTest::newRow("twenty groups on eight cores")
+        << scan_text("1/30", closed_groups(600, 30)) << 0.0 << 8 << 60
+        << QStringList{"0 75  ",
+                       "75 75 2.000000 0.500000",
+                       "150 75 5.000000 ",
+                       "225 75 7.000000 0.500000",
+                       "300 75 10.000000 ",
+                       "375 75 12.000000 0.500000",
+                       "450 75 15.000000 ",
+                       "525 75 17.000000 0.500000"};
   }
   void cuts() {
     QFETCH(QByteArray, scan);
@@ -260,6 +279,7 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("HEVC, 10 bits") << "10-bit.mp4";
     QTest::newRow("H.264, enlarged to a size DNxHR takes") << "small.mp4";
     QTest::newRow("H.264, two sound tracks") << "two sounds.mov";
+    QTest::newRow("H.264, cut between keyframes") << "long groups.mp4";
   }
   void joined_pieces_are_a_single_pass() {
     if (usable_cores() < 2) QSKIP("pieces are encoded side by side on two cores or more");

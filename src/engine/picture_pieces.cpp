@@ -96,6 +96,16 @@ struct Keyframe {
   qint64 pts;
 };
 
+// Where a piece starts, and the keyframe it is decoded from.
+struct Cut {
+  qint64 frame;
+  std::vector<Keyframe>::const_iterator keyframe;
+};
+
+// What a frame decoded and converted only to be dropped costs, against one encoded too (H.264 at
+// 1080p into DNxHR: 4.6 ms of 10.6).
+constexpr double DROPPED_FRAME_COST = 0.5;
+
 std::vector<Keyframe> keyframes_of(const PictureScan& scan, const std::vector<qint64>& shown) {
   std::vector<Keyframe> keyframes;
   for (size_t packet = 0; packet < scan.pts.size(); ++packet) {
@@ -115,8 +125,9 @@ std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_
   const std::vector<qint64> shown = in_showing_order(scan.pts);
   const auto frame_count = static_cast<qint64>(shown.size());
   const std::vector<Keyframe> keyframes = keyframes_of(scan, shown);
+  const bool leading = scan.has_leading_pictures();
   // Each cut at the keyframe nearest to an even share, a piece never shorter than the shortest.
-  std::vector<size_t> cuts;
+  std::vector<Cut> cuts;
   qint64 last_cut = 0;
   for (int share = 1; share < count; ++share) {
     const qint64 wanted = frame_count * share / count;
@@ -125,26 +136,41 @@ std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_
           return std::llabs(a.frame - wanted) < std::llabs(b.frame - wanted);
         });
     if (nearest == keyframes.end()) break;
-    if (nearest->frame - last_cut < shortest_frames || frame_count - nearest->frame < shortest_frames)
-      continue;
-    cuts.push_back(static_cast<size_t>(nearest - keyframes.begin()));
-    last_cut = nearest->frame;
+    Cut cut{nearest->frame, nearest};
+    // Where every picture leans only on those of its own group, a piece may start at the even
+    // share itself, decoded from the keyframe before and the frames ahead of it dropped: worth it
+    // where the nearest keyframe is far against the dropped frames' cost, and these are fewer than
+    // half a share (twenty groups on eight cores would otherwise be pieces of two and of three).
+    const auto after =
+        std::upper_bound(keyframes.begin(), keyframes.end(), wanted,
+                         [](qint64 frame, const Keyframe& keyframe) { return frame < keyframe.frame; });
+    if (!leading && after != keyframes.begin()) {
+      const qint64 dropped = wanted - std::prev(after)->frame;
+      if (dropped * 2 <= frame_count / count &&
+          dropped * DROPPED_FRAME_COST < static_cast<double>(std::llabs(nearest->frame - wanted))) {
+        cut = {wanted, std::prev(after)};
+      }
+    }
+    if (cut.frame - last_cut < shortest_frames || frame_count - cut.frame < shortest_frames) continue;
+    cuts.push_back(cut);
+    last_cut = cut.frame;
   }
   if (cuts.empty()) return {PicturePiece{0, frame_count, {}, {}}};
   const qint64 start_microseconds = std::llround(start_seconds * 1e6);
-  const bool leading = scan.has_leading_pictures();
   std::vector<PicturePiece> pieces;
-  pieces.push_back({0, keyframes[cuts.front()].frame, {}, {}});
+  pieces.push_back({0, cuts.front().frame, {}, {}});
   for (size_t cut = 0; cut < cuts.size(); ++cut) {
-    const Keyframe& first = keyframes[cuts[cut]];
-    const qint64 end = cut + 1 < cuts.size() ? keyframes[cuts[cut + 1]].frame : frame_count;
-    PicturePiece piece{first.frame, end - first.frame, {}, {}};
+    const qint64 first = cuts[cut].frame;
+    const qint64 end = cut + 1 < cuts.size() ? cuts[cut + 1].frame : frame_count;
+    PicturePiece piece{first, end - first, {}, {}};
     // The leading pictures of the piece's keyframe belong to the piece before, but those after it
     // may still lean on the pictures before it: decoding starts a keyframe earlier.
-    const Keyframe& decoded_from = leading && cuts[cut] > 0 ? keyframes[cuts[cut] - 1] : first;
-    piece.seek = seconds_argument(decoded_from.pts, scan, start_microseconds);
-    if (decoded_from.pts != first.pts)
-      piece.lead_in = seconds_argument(first.pts - decoded_from.pts, scan, 0);
+    const auto decoded_from = leading && cuts[cut].keyframe > keyframes.begin()
+                                  ? std::prev(cuts[cut].keyframe)
+                                  : cuts[cut].keyframe;
+    piece.seek = seconds_argument(decoded_from->pts, scan, start_microseconds);
+    if (decoded_from->pts != shown[first])
+      piece.lead_in = seconds_argument(shown[first] - decoded_from->pts, scan, 0);
     pieces.push_back(piece);
   }
   return pieces;
