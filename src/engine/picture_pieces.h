@@ -14,8 +14,8 @@
 
 // DNxHR and ProRes code every frame on its own, so a long clip's picture can be encoded as pieces
 // side by side and the pieces joined, without encoding again, into the very file one encoder
-// would have written. A piece starts at one of the input's keyframes and holds an exact count of
-// frames.
+// would have written. A piece is decoded from one of the input's keyframes and holds an exact count
+// of frames.
 
 // The packets of a picture stream, as they are stored, read from all of it.
 struct PictureScan {
@@ -37,8 +37,8 @@ struct PicturePiece {
   qint64 first_frame = 0;
   qint64 frames = 0;
   // Where the decoder starts, in seconds from the input's start as "-ss" takes it: the piece's
-  // own keyframe, or the one before where leading pictures need their references. Empty for
-  // the input's start.
+  // own keyframe, the one before where leading pictures need their references, or the one before
+  // the piece where it starts between keyframes. Empty for the input's start.
   QString seek;
   // The frames decoded before the piece's first, in seconds, dropped; empty when there are none.
   QString lead_in;
@@ -49,8 +49,9 @@ struct PicturePiece {
 QStringList picture_scan_command(const QString& input_path, int stream_position);
 std::optional<PictureScan> parse_picture_scan(const QByteArray& csv);
 
-// The scan cut at keyframes into at most `count` pieces of about the same length, none shorter
-// than `shortest_frames`; `start_seconds` is the input's start, from which "-ss" counts.
+// The scan cut into at most `count` pieces of about the same length, none shorter than
+// `shortest_frames`, at keyframes or, where none is near, between them; `start_seconds` is the
+// input's start, from which "-ss" counts.
 std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_seconds, int count,
                                           qint64 shortest_frames);
 
