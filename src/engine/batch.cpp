@@ -46,19 +46,22 @@ void probe_ahead(std::vector<RunRequest>& requests, size_t workers, const StopTo
 }
 
 // Finds the inputs an earlier run converted, so that they are neither named nor converted again.
-// Each output folder is looked at once.
-void find_earlier(std::vector<RunRequest>& requests, const StopToken& stop) {
+// Each output folder is looked at once; the inputs, whose ends are read and hashed (a few
+// milliseconds each), on every worker.
+void find_earlier(std::vector<RunRequest>& requests, size_t workers, const StopToken& stop) {
+  const auto looked_for = [](const RunRequest& request) { return !request.again && request.url.isEmpty(); };
   std::map<QString, EarlierOutputs> by_folder;
-  for (RunRequest& request : requests) {
-    if (request.again || !request.url.isEmpty()) continue;
-    if (request.earlier_outputs) {
-      find_earlier_output(request, *request.earlier_outputs);
-      continue;
-    }
+  for (const RunRequest& request : requests) {
+    if (!looked_for(request) || request.earlier_outputs) continue;
     auto [place, added] = by_folder.try_emplace(request.output_dir);
     if (added) place->second = EarlierOutputs::in(request.output_dir, &stop);
-    find_earlier_output(request, place->second);
   }
+  side_by_side(requests.size(), workers, stop, [&](size_t index) {
+    RunRequest& request = requests[index];
+    if (!looked_for(request)) return;
+    find_earlier_output(
+        request, request.earlier_outputs ? *request.earlier_outputs : by_folder.at(request.output_dir));
+  });
 }
 
 // Names every output ahead, in the order the inputs were given: inputs sharing a stem are
@@ -117,7 +120,7 @@ std::vector<RunEnd> run_batch(const std::vector<RunRequest>& given, int jobs, Ba
                   [](const RunRequest& request) { return request.url.isEmpty(); }))
     start_probe_helper_ahead();
   if (requests.size() > 1) probe_ahead(requests, workers, stop);
-  find_earlier(requests, stop);
+  find_earlier(requests, workers, stop);
   if (requests.size() > 1) {
     name_ahead(requests, names);
     // One at a time, or once the person set the order, the inputs go in that order.
