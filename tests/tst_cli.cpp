@@ -155,7 +155,7 @@ class TestCli : public QObject {
     QVERIFY(QFile::copy(clip(LONG_CLIP), clip(OTHER_LONG_CLIP)));
     make_clip(clip("ten seconds.mp4"), 256, 240, true, 10);
     // Too short to be cut into pieces on any machine, and long enough on every one.
-    make_clip(clip("five seconds.mp4"), 256, 240, true, 5);
+    make_clip(clip("four seconds.mp4"), 256, 240, true, 4);
     make_clip(clip("twenty seconds.mp4"), 256, 240, true, 20);
     run_ffmpeg(
         {"-i", clip("ten seconds.mp4"), "-c:v", "copy", "-an", "-f", "h264", clip("ten seconds.h264")});
@@ -222,8 +222,8 @@ class TestCli : public QObject {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("moved");
     QTest::addColumn<bool>("started_last");
-    QTest::newRow("the longest first") << QStringList{"with sound.mp4", "silent.mp4", "five seconds.mp4"}
-                                       << "[3/3] five seconds.mp4" << false;
+    QTest::newRow("the longest first") << QStringList{"with sound.mp4", "silent.mp4", "four seconds.mp4"}
+                                       << "[3/3] four seconds.mp4" << false;
     QTest::newRow("pieces last") << QStringList{"twenty seconds.mp4", "with sound.mp4", "silent.mp4"}
                                  << "[1/3] twenty seconds.mp4" << true;
   }

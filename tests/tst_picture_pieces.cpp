@@ -103,6 +103,8 @@ class PicturePiecesTest : public QObject {
                            "keyint=25:open-gop=0:log-level=error", "-c:a", "aac", clip("10-bit.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=10", "-c:v", "libx264", "-g",
                 "25", clip("ten seconds.mp4")});
+    run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=256x144:rate=25:duration=6", "-c:v", "libx264", "-g",
+                "25", clip("six seconds.mp4")});
     run_ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=240x100:rate=25:duration=20", "-f", "lavfi", "-i",
                 "sine=duration=20", "-c:v", "libx264", "-g", "25", "-c:a", "aac", clip("small.mp4")});
     run_ffmpeg(picture + sound +
@@ -245,6 +247,8 @@ class PicturePiecesTest : public QObject {
     QTest::newRow("10 s on two cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 2 << false;
     QTest::newRow("10 s on four cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 4 << true;
     QTest::newRow("10 s on eight cores") << "ten seconds.mp4" << Target::Free << ProxySize::None << 8 << true;
+    QTest::newRow("6 s on four cores") << "six seconds.mp4" << Target::Free << ProxySize::None << 4 << false;
+    QTest::newRow("6 s on eight cores") << "six seconds.mp4" << Target::Free << ProxySize::None << 8 << true;
     QTest::newRow("picture copied") << "closed groups.mov" << Target::Studio << ProxySize::None << 2 << false;
     QTest::newRow("for the web") << "closed groups.mov" << Target::Web << ProxySize::None << 2 << false;
     QTest::newRow("with a proxy") << "closed groups.mov" << Target::Free << ProxySize::Half << 2 << false;

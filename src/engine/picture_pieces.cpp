@@ -190,8 +190,8 @@ bool looks_at_each_frame_alone(const QStringList& filters) {
 double shortest_seconds_in_pieces(int cores) {
   constexpr int MANY_CORES = 8;
   constexpr int FOUR_CORES = 4;
-  if (cores >= MANY_CORES) return 8;
-  return cores >= FOUR_CORES ? 10 : 20;
+  if (cores >= MANY_CORES) return 5;
+  return cores >= FOUR_CORES ? 8 : 20;
 }
 
 bool encodes_frames_alone(const Job& job) {

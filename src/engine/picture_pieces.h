@@ -57,9 +57,9 @@ std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_
 
 // The shortest clip that gains from pieces on `cores` cores. Scanning the input, starting the
 // pieces and writing the rest cost about a tenth of a second of 1080p whatever the length; on
-// eight cores a single encoder leaves half of them idle and 8 s gain 10% (measured when the pieces
-// were still joined by copying them, which cost a third of a second); on four, 10 s gain 5%; on
-// two a single encoder keeps nearly all busy, and 10 s gain nothing, 20 s about 6%.
+// eight cores a single encoder leaves half of them idle and 5 s gain 11%, 6 s 24%; on four, 8 s
+// gain 17%, 5 s and 6 s nothing; on two a single encoder keeps nearly all busy, and 10 s gain
+// nothing, 20 s about 6%.
 double shortest_seconds_in_pieces(int cores);
 // No piece is shorter than this; each costs a start of the encoder and a seek.
 constexpr double SHORTEST_PIECE_SECONDS = 2;
