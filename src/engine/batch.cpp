@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 #include "diagnostics.h"
 #include "picture_pieces.h"
@@ -94,14 +95,14 @@ std::vector<size_t> start_order(const std::vector<RunRequest>& requests) {
   std::vector<size_t> order(requests.size());
   std::iota(order.begin(), order.end(), size_t{0});
   const int cores = usable_cores();
-  const auto in_pieces = [&](size_t index) {
-    const RunRequest& request = requests[index];
-    return request.job && request.probed && may_encode_in_pieces(*request.job, request.probed->media, cores);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    if (in_pieces(a) != in_pieces(b)) return in_pieces(b);
-    return work_of(requests[a]).value_or(INFINITY) > work_of(requests[b]).value_or(INFINITY);
-  });
+  // Each request's place, worked out once: cut into pieces or not, then its work, most first.
+  std::vector<std::pair<bool, double>> place;
+  for (const RunRequest& request : requests) {
+    const bool in_pieces =
+        request.job && request.probed && may_encode_in_pieces(*request.job, request.probed->media, cores);
+    place.emplace_back(in_pieces, -work_of(request).value_or(INFINITY));
+  }
+  std::stable_sort(order.begin(), order.end(), [&place](size_t a, size_t b) { return place[a] < place[b]; });
   return order;
 }
 

@@ -145,10 +145,11 @@ std::vector<PicturePiece> cut_into_pieces(const PictureScan& scan, double start_
         std::upper_bound(keyframes.begin(), keyframes.end(), wanted,
                          [](qint64 frame, const Keyframe& keyframe) { return frame < keyframe.frame; });
     if (!leading && after != keyframes.begin()) {
-      const qint64 dropped = wanted - std::prev(after)->frame;
+      const auto before = std::prev(after);
+      const qint64 dropped = wanted - before->frame;
       if (dropped * 2 <= frame_count / count &&
           dropped * DROPPED_FRAME_COST < static_cast<double>(std::llabs(nearest->frame - wanted))) {
-        cut = {wanted, std::prev(after)};
+        cut = {wanted, before};
       }
     }
     if (cut.frame - last_cut < shortest_frames || frame_count - cut.frame < shortest_frames) continue;
